@@ -1,0 +1,106 @@
+#pragma once
+// The base of every behaviour. The world calls the steps below in a fixed order each frame:
+//   pointer and key events, physics steps (onPhysicsStep, the simulation, contact events),
+//   onFrame, timed sequences, navigation and clips (clip events), onLateFrame, drawing and sound.
+
+#include <coroutine>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/ref.h"
+
+namespace nl {
+
+class Object;
+class World;
+class Transform;
+class Collider;
+struct Collision;
+struct ControllerHit;
+struct PointerEvent;
+class Sequence;
+class Clock;
+class Random;
+class Preferences;
+
+namespace detail {
+struct Running;
+}
+
+class Component : public Tracked {
+public:
+    Component();
+    ~Component() override;
+
+    Object& object() const { return *object_; }
+    World& world() const;
+    Transform& transform() const;
+    Clock& clock() const;
+    Random& random() const;
+    Preferences& prefs() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// Enabled, and its object is active with all its parents.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* get() const;
+
+    /// Starts a timed sequence owned by this component: it runs at once up to its first wait and ends
+    /// when this component's object is made inactive or destroyed.
+    void start(Sequence sequence);
+
+    /// The Required fields of this component that are still unset, by type name.
+    std::vector<std::string> unsetRequired() const;
+    /// The class name, for messages.
+    std::string className() const;
+
+    // Steps. Each runs only while the component is enabled and its object active, except where said.
+    /// Once, when the object first becomes active, even if the component is disabled.
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    /// Once, before the first physics or per-frame step.
+    virtual void onFirstFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onFrame() {}
+    virtual void onLateFrame() {}
+    virtual void onDestroy() {}
+
+    // Events. Delivered to disabled components on active objects too.
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+    /// The character controller on this object touched a collider while moving.
+    virtual void onControllerHit(const ControllerHit&) {}
+    /// A clip playing on this object passed an event mark with this name.
+    virtual void onClipEvent(std::string_view) {}
+    // Pointer events, for components on a widget's object.
+    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
+    virtual void onDrag(const PointerEvent&) {}
+    virtual void onPointerClick(const PointerEvent&) {}
+    virtual void onPointerEnter(const PointerEvent&) {}
+    virtual void onPointerExit(const PointerEvent&) {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Sequence;
+    friend void detail::registerRequired(const RequiredField*);
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not since
+    std::vector<const RequiredField*> required_;
+    std::vector<detail::Running*> sequences_;
+};
+
+}  // namespace nl

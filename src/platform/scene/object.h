@@ -1,0 +1,136 @@
+#pragma once
+// A scene object: a name, a tag, a layer, a pose, children and components.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/transform.h"
+
+namespace nl {
+
+class World;
+
+class Object final : public Tracked {
+public:
+    Object(World& world, std::string name, std::uint64_t id);
+    ~Object() override;
+
+    World& world() const { return world_; }
+    std::uint64_t id() const { return id_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    Object* parent() const { return parent_; }
+    std::span<Object* const> children() const { return children_; }
+    /// Moves the object under another (or to the root), keeping its world pose unless told not to.
+    void setParent(Object* parent, bool keepWorldPose = true);
+    /// A child by name, or a path of names separated by '/'; inactive children too.
+    Object* child(std::string_view path) const;
+    bool isChildOf(const Object& ancestor) const;
+    /// "Parent/Child" from the root.
+    std::string path() const;
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        Component*& constructing = detail::constructingComponent();
+        Component* outer = constructing;
+        auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+        constructing = outer;
+        T& c = *owned;
+        attach(std::move(owned));
+        return c;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// This object's component, else the first in its active children, depth first.
+    template <class T>
+    T* getInChildren(bool includeInactive = false) const {
+        if (auto* t = get<T>()) return t;
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf())
+                if (auto* t = ch->getInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getInParents() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->get<T>()) return t;
+        return nullptr;
+    }
+    std::span<const std::unique_ptr<Component>> components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Component;
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components_)
+            if (c->alive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf()) ch->collect<T>(out, includeInactive);
+    }
+    void attach(std::unique_ptr<Component> c);
+    void refreshActive(bool parentActive);
+
+    World& world_;
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    Transform transform_{*this};
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::get() const {
+    return object_->get<T>();
+}
+
+}  // namespace nl
