@@ -1,0 +1,46 @@
+#pragma once
+// Object names, tags, clip names and layers that more than one file needs, spelt once.
+
+namespace nl::names {
+
+inline constexpr const char* GameController = "GameController";
+inline constexpr const char* Player = "Player";
+
+}  // namespace nl::names
+
+namespace nl::tags {
+
+inline constexpr const char* Untagged = "Untagged";
+inline constexpr const char* Player = "Player";
+inline constexpr const char* GameController = "GameController";
+inline constexpr const char* Floor = "floor";
+inline constexpr const char* Gravel = "grus";
+inline constexpr const char* Water = "water";
+
+}  // namespace nl::tags
+
+namespace nl::clips {
+
+inline constexpr const char* Idle = "idle";
+inline constexpr const char* HeadBob[3] = {"HeadBobAnimation", "HeadBobAnimation2", "HeadBobAnimation3"};
+inline constexpr const char* PlayerFall = "PlayerFall";
+inline constexpr const char* PlayerRise = "PlayerRise";
+inline constexpr const char* PlayerLand = "playerLand";
+inline constexpr const char* Crouch = "PlayerHukarSig";
+inline constexpr const char* Rise = "PlayerReserSig";
+
+}  // namespace nl::clips
+
+namespace nl::layers {
+
+// The layer numbers the game gives meaning to. Rays that want "the default layers" leave out only
+// kIgnoreRaycastLayer of the platform.
+inline constexpr int Default = 0;
+inline constexpr int Layer3 = 3;
+inline constexpr int Layer8 = 8;
+inline constexpr int Layer10 = 10;
+inline constexpr int Noisy = 11;
+inline constexpr int Player = 12;
+inline constexpr int PlasmaBlock = 13;
+
+}  // namespace nl::layers
