@@ -44,3 +44,11 @@ inline constexpr int Player = 12;
 inline constexpr int PlasmaBlock = 13;
 
 }  // namespace nl::layers
+
+namespace nl::clipEvents {
+
+// Marks in the head-bob clips and the climbing clip where a foot comes down.
+inline constexpr const char* Step = "step";
+inline constexpr const char* StepClimb = "stepClimb";
+
+}  // namespace nl::clipEvents
