@@ -19,12 +19,22 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, FocusLost };
+    enum class Kind {
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        FocusLost
+    };
     Kind kind;
-    int id = 0;         // finger id
-    vec2 position{0};   // fingers and the mouse
-    vec2 delta{0};      // mouse motion
-    std::string key;    // lower-case key name: "space", "w", "1", "escape", "return", "left shift"
+    int id = 0;        // finger id
+    vec2 position{0};  // fingers and the mouse
+    vec2 delta{0};     // mouse motion, y up like positions
+    std::string key;   // lower-case key name: "space", "w", "1", "escape", "return", "left shift"
 };
 
 class Input : public System {
@@ -58,6 +68,7 @@ public:
     void removeTouch(int id);
 
 private:
+    void apply(const InputEvent& e);
     std::deque<InputEvent> queue_;
     std::vector<InputEvent> frame_;
     std::vector<Touch> touches_;
@@ -67,6 +78,8 @@ private:
     ivec2 screen_{1280, 720};
 };
 
-inline Input& input(World& w) { return w.system<Input>(); }
+inline Input& input(World& w) {
+    return w.system<Input>();
+}
 
 }  // namespace nl

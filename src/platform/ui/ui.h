@@ -45,32 +45,43 @@ public:
 };
 
 /// A rectangle. Its object's transform is not used for layout on screen canvases.
+///
+/// Layout: the parent rectangle is that of the nearest widget above this one, or the whole canvas.
+/// The anchors pick a part of it (0..1 each way); the pivot sits at the anchors' point for the pivot,
+/// moved by `anchoredPosition`. All in reference pixels, y up.
 class Widget : public Component {
 public:
     vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f};
     vec2 anchoredPosition{0};
     /// Size beyond what the anchors span, in reference pixels.
     vec2 sizeDelta{100, 100};
-    /// Receives pointer events.
-    bool raycastTarget = true;
+    /// Catches fingers. Images and texts do by default; a bare rectangle only lays out its children,
+    /// unless this is set (a clear touch area).
+    bool raycastTarget = false;
 
     /// The rectangle in its own space, relative to the pivot, in reference pixels.
     Rect rect() const;
     vec2 size() const { return {rect().width, rect().height}; }
-    /// The rectangle on screen, in pixels.
+    /// The rectangle in its canvas, in reference pixels. A screen canvas starts at the screen's
+    /// bottom-left corner; a world canvas at its object's origin.
+    Rect canvasRect() const;
+    /// The rectangle on screen, in pixels (screen canvases).
     Rect screenRect() const;
-    /// A screen point as a point of this rectangle relative to its pivot, in reference pixels.
+    /// A screen point as a point of this rectangle relative to its pivot, in reference pixels. False
+    /// when the point cannot be brought onto the rectangle (world canvases are not touched).
     bool screenToLocal(vec2 screen, const Camera* camera, vec2& local) const;
     Canvas* canvas() const;
     /// Anchors, pivot and position copied from another rectangle.
     void copyLayout(const Widget& other);
 
-    void onEnable() override;
-    void onDisable() override;
+private:
+    /// Where the pivot sits in the canvas, and the size, in reference pixels.
+    void place(vec2& pivotAt, vec2& size) const;
 };
 
 class Image : public Widget {
 public:
+    Image() { raycastTarget = true; }
     enum class Fill { None, Horizontal, Vertical, Radial };
     Ref<Sprite> sprite;
     vec4 color{1};
@@ -92,6 +103,7 @@ private:
 
 class Text : public Widget {
 public:
+    Text() { raycastTarget = true; }
     enum class Align { Left, Center, Right };
     std::string text;
     /// A font the layer knows: "typewriter", "serif", "hand".
@@ -109,9 +121,10 @@ public:
     std::vector<std::function<void()>> onClick;
     /// Called at pointer down rather than at release, as the game's hold and jump buttons need.
     bool firesOnDown = false;
+    /// Lower-case key name, as Input spells it. Held down, it holds the button down.
     std::string deskKey;
     void click();
-    /// Shown, active and interactable.
+    /// Shown (active, enabled, on an enabled canvas) and interactable.
     bool usable() const;
     void onPointerDown(const PointerEvent&) override;
     void onPointerClick(const PointerEvent&) override;
@@ -135,11 +148,15 @@ private:
     bool on_ = false;
 };
 
+/// A horizontal slider on its object's rectangle: a finger sets the value where it is.
 class Slider : public Component {
 public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    float value() const { return value_; }
+    bool interactable = true;
+    /// Always within minValue..maxValue.
+    float value() const;
+    /// Calls the listeners only when the value changes.
     void setValue(float v);
     std::vector<std::function<void(float)>> onValueChanged;
     /// The filled part and the handle, moved to show the value.
@@ -149,9 +166,13 @@ public:
 
 private:
     void setFromPointer(const PointerEvent& e);
+    void show();
     float value_ = 0;
 };
 
+/// Hands pointer events to the widgets. Hit-testing picks the topmost raycast target under a finger
+/// (canvases by sortOrder, then hierarchy order, later on top); the events go to the nearest object
+/// from there up that has a component other than widgets, so a label passes its press to its button.
 class UiSystem : public System {
 public:
     explicit UiSystem(World& world) : System(world) {}
@@ -159,7 +180,7 @@ public:
     void deliverInput() override;
     void sceneUnloading() override;
 
-    /// Screen canvases, topmost last.
+    /// Active screen canvases, topmost last.
     std::vector<Canvas*> canvases() const;
     /// The widget a finger at this point would go down on, or null.
     Widget* hit(vec2 screen) const;
@@ -170,30 +191,47 @@ public:
     // on the joystick and the mouse drags the look field; keys press buttons.
     void setDeskJoystick(Widget* w) { deskJoystick_ = w; }
     void setDeskLookField(Widget* w) { deskLook_ = w; }
-    /// The game has the mouse (no menu or pause panel is up).
-    void setMouseCaptured(bool c) { captured_ = c; }
+    /// The game has the mouse (no menu or pause panel is up). Letting it go lifts the desk fingers;
+    /// taking it lifts the mouse's own. A new scene starts with the mouse free.
+    void setMouseCaptured(bool c);
     bool mouseCaptured() const { return captured_; }
     static constexpr int kDeskStickFinger = 1000, kDeskLookFinger = 1001, kMouseFinger = -1;
 
 private:
-    struct Press {
-        int pointer;
-        Ref<Object> target;
+    struct Pointer {
+        int id;
+        Ref<Object> owner;
         Ref<Object> hovered;
-        vec2 pressPosition;
-        vec2 last;
+        vec2 pressPosition{0};
+        vec2 last{0};
+        bool down = false;
+        /// Held by a key: its release clicks wherever the mouse is.
+        std::string key;
     };
-    void down(int pointer, vec2 p);
+    void handle(const InputEvent& e);
+    void down(int pointer, vec2 p, Object* target, std::string key = {});
     void move(int pointer, vec2 p);
-    void up(int pointer, vec2 p);
+    void up(int pointer, vec2 p, bool mayClick);
+    void hover(int pointer, Object* now, vec2 p);
     void releaseAll();
-    void deskKeys();
-    std::vector<Press> presses_;
+    void pressKey(const std::string& key);
+    void releaseKey(const std::string& key);
+    void leanOnJoystick();
+    void dragLook(vec2 delta);
+    void liftDeskFingers();
+    Pointer* find(int pointer);
+    const Pointer* find(int pointer) const;
+    Object* receiver(Widget* w) const;
+    PointerEvent event(const Pointer& ptr, vec2 p) const;
+
+    std::vector<Pointer> pointers_;
     Ref<Widget> deskJoystick_, deskLook_;
     bool captured_ = false;
-    vec2 deskLookPos_{0};
+    int nextKeyPointer_ = 2000;
 };
 
-inline UiSystem& ui(World& w) { return w.system<UiSystem>(); }
+inline UiSystem& ui(World& w) {
+    return w.system<UiSystem>();
+}
 
 }  // namespace nl

@@ -1,0 +1,89 @@
+// Where rectangles are: anchors into the parent's rectangle, a pivot, and one scale from the canvas's
+// reference height to the screen's.
+
+#include "platform/scene/object.h"
+#include "platform/ui/ui.h"
+
+namespace nl {
+
+float Canvas::scale() const {
+    if (worldSpace || referenceHeight <= 0) return 1;
+    return static_cast<float>(input(world()).screenSize().y) / referenceHeight;
+}
+
+Canvas* Widget::canvas() const {
+    return object().getInParents<Canvas>();
+}
+
+static Rect wholeCanvas(const Canvas& c) {
+    if (c.worldSpace) return {};
+    const ivec2 screen = input(c.world()).screenSize();
+    return {0, 0, static_cast<float>(screen.x) / c.scale(), c.referenceHeight};
+}
+
+// The parent rectangle in canvas space: the nearest widget above, else the whole canvas.
+static Rect parentRect(const Widget& w) {
+    for (const Object* o = w.object().parent(); o; o = o->parent()) {
+        if (const Widget* up = o->get<Widget>()) return up->canvasRect();
+        if (const Canvas* c = o->get<Canvas>()) return wholeCanvas(*c);
+    }
+    return {};
+}
+
+void Widget::place(vec2& pivotAt, vec2& size) const {
+    if (const Canvas* own = get<Canvas>()) {
+        if (own->worldSpace) {
+            // The root of a world canvas has its own size, its pivot at the object's origin.
+            size = sizeDelta;
+            pivotAt = vec2(0);
+        } else {
+            // The root of a screen canvas is the screen, whatever its anchors say.
+            const Rect all = wholeCanvas(*own);
+            size = {all.width, all.height};
+            pivotAt = pivot * size;
+        }
+        return;
+    }
+    const Rect parent = parentRect(*this);
+    const vec2 parentSize{parent.width, parent.height};
+    size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+    const vec2 reference = vec2(parent.x, parent.y) + glm::mix(anchorMin, anchorMax, pivot) * parentSize;
+    pivotAt = reference + anchoredPosition;
+}
+
+Rect Widget::rect() const {
+    vec2 at, size;
+    place(at, size);
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect Widget::canvasRect() const {
+    vec2 at, size;
+    place(at, size);
+    return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+}
+
+Rect Widget::screenRect() const {
+    const Rect r = canvasRect();
+    const Canvas* c = canvas();
+    const float s = c ? c->scale() : 1;
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+bool Widget::screenToLocal(vec2 screen, const Camera*, vec2& local) const {
+    const Canvas* c = canvas();
+    if (c && c->worldSpace) return false;
+    vec2 at, size;
+    place(at, size);
+    local = screen / (c ? c->scale() : 1.0f) - at;
+    return true;
+}
+
+void Widget::copyLayout(const Widget& other) {
+    anchorMin = other.anchorMin;
+    anchorMax = other.anchorMax;
+    pivot = other.pivot;
+    anchoredPosition = other.anchoredPosition;
+}
+
+}  // namespace nl
