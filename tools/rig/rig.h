@@ -1,0 +1,139 @@
+#pragma once
+// The game without a person: the real scenes on the real platform layer, a simulated clock, no window.
+// A script of one command a line drives it and every command answers with one line of JSON. The
+// tests use the same class as a C++ driver.
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/world.h"
+#include "rig/json.h"
+#include "rig/options.h"
+
+namespace nl {
+class Preferences;
+class Camera;
+class Widget;
+}  // namespace nl
+
+namespace nl::rig {
+
+class Picture;
+
+/// A command that could not be done; its message becomes the answer's "error".
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Rig {
+public:
+    using SceneRegistry = std::function<void(World&)>;
+
+    Rig(Options options, SceneRegistry registerScenes);
+    ~Rig();
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    /// Runs one line of a script. Answers with one line of JSON, or nothing for a blank or comment line.
+    std::string run(std::string_view line);
+    /// Runs every line and writes each answer, flushed, on its own line. The exit status: 1 if any
+    /// command failed, else 0.
+    int runScript(std::istream& in, std::ostream& out);
+    bool anyFailed() const { return anyFailed_; }
+
+    /// Problems met reading the preferences file, for standard error.
+    std::vector<std::string> preferenceWarnings() const;
+
+    World& world() { return *world_; }
+    const Options& options() const { return options_; }
+    float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
+    /// Runs whole frames of the simulated clock.
+    void step(int frames = 1);
+    void stepSeconds(float seconds);
+
+private:
+    using Args = std::vector<std::string>;
+    using Handler = Json (Rig::*)(const Args&);
+    static const std::map<std::string, Handler, std::less<>>& commands();
+
+    // Looking.
+    Json show(const Args&);
+    Json tagged(const Args&);
+    Json state(const Args&);
+    Json events(const Args&);
+    Json shot(const Args&);
+    Json view(const Args&);
+    Json listen(const Args&);
+    // Setting up.
+    Json pref(const Args&);
+    Json load(const Args&);
+    Json put(const Args&);
+    Json hide(const Args&);
+    // Playing.
+    Json wait(const Args&);
+    Json finger(const Args&);
+    Json tap(const Args&);
+    Json press(const Args&);
+    Json release(const Args&);
+    Json key(const Args&);
+    Json stick(const Args&);
+    Json face(const Args&);
+    // Whole runs.
+    Json audit(const Args&);
+    Json bench(const Args&);
+
+    // Helpers the commands share.
+    Object& object(const std::string& path) const;
+    Camera& mainCamera() const;
+    /// The widget on this object, checked that a finger at its centre would land on it.
+    Widget& touchable(const std::string& path) const;
+    Picture& picture();
+    void fingerDown(int id, vec2 p);
+    void fingerMove(int id, vec2 p);
+    void fingerUp(int id, vec2 p);
+    /// Holds the joystick leaning (x, y); (0, 0) lets go.
+    void holdStick(vec2 lean);
+    /// Drags the look field for one frame by this many pixels.
+    void dragLook(vec2 pixels);
+    void liftLook();
+    /// Turns the view until the point is in its middle; false if it would not come.
+    bool turnTowards(vec3 point, float tolerance, int maxFrames);
+    void afterFrame();
+    /// Walks the player through these points with the stick, turning the view with the look field
+    /// as it goes. `frame` runs each walking frame (the bench times it). Throws if a point is not reached.
+    void walkRoute(const std::vector<vec3>& route, const std::function<void()>& frame);
+    std::vector<vec3> benchRoute() const;
+    Object& player() const;
+
+    Options options_;
+    std::unique_ptr<Preferences> prefs_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Picture> picture_;
+    double simulatedSeconds_ = 0;
+    std::string lastScene_;
+    bool anyFailed_ = false;
+    bool loopbackOpen_ = false;
+
+    // Fingers the rig holds down on the game's behalf.
+    static constexpr int kStickFinger = 901, kLookFinger = 902, kTapFinger = 903, kPressFinger = 910;
+    bool stickDown_ = false;
+    bool lookDown_ = false;
+    vec2 lookAt_{0};
+    std::map<std::string, std::pair<int, vec2>> pressed_;
+    std::map<int, vec2> fingers_;
+    /// How far the view turns for a pixel of drag, learnt while facing (degrees a pixel, per axis).
+    vec2 lookGain_{0};
+};
+
+/// The whole program: options, script, answers. Exit status 0, 1 if a command failed, 2 if the
+/// command line was wrong.
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err, const Rig::SceneRegistry& registerScenes);
+
+}  // namespace nl::rig

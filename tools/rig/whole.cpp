@@ -1,0 +1,196 @@
+// Whole runs: checking a loaded scene, and timing a walk through the house.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/animation/animation.h"
+#include "platform/render/render.h"
+#include "player/mobile_fps.h"
+#include "rig/picture.h"
+#include "rig/rig.h"
+#include "shared/names.h"
+
+namespace nl::rig {
+
+namespace {
+
+std::string shortName(std::string n) {
+    const auto colons = n.rfind("::");
+    return colons == std::string::npos ? n : n.substr(colons + 2);
+}
+
+/// The clips a component plays by name on a holder the scene gives it.
+struct NeededClips {
+    const Animation* holder;
+    std::vector<const char*> clips;
+};
+
+std::vector<NeededClips> clipsNeeded(const Component& c) {
+    std::vector<NeededClips> out;
+    if (auto* body = dynamic_cast<const MobileFPS*>(&c)) {
+        if (body->CameraAnim)
+            out.push_back({body->CameraAnim.get(),
+                           {clips::Idle, clips::HeadBob[0], clips::HeadBob[1], clips::HeadBob[2],
+                            clips::PlayerFall, clips::PlayerRise}});
+    }
+    return out;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double percentile99(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(v.size() * 0.99))];
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+double residentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+Json Rig::audit(const Args& a) {
+    if (a.size() != 1) throw CommandError("usage: audit");
+    std::vector<std::string> problems;
+    std::set<std::string> classes;
+    for (Object* o : world_->objects()) {
+        for (const auto& owned : o->components()) {
+            const Component& c = *owned;
+            if (!c.alive()) continue;
+            const std::string name = shortName(c.className());
+            classes.insert(name);
+            for (const std::string& type : c.unsetRequired())
+                problems.push_back(fmt::format("{} ({}): unset {}", o->path(), name, shortName(type)));
+            for (const NeededClips& need : clipsNeeded(c))
+                for (const char* clip : need.clips)
+                    if (!need.holder->has(clip))
+                        problems.push_back(fmt::format("{} ({}): no clip {} on {}", o->path(), name, clip,
+                                                       need.holder->object().path()));
+        }
+    }
+    return Json()
+        .add("problems", problems)
+        .add("components", std::vector<std::string>(classes.begin(), classes.end()));
+}
+
+// ---- bench -----------------------------------------------------------------------------------------
+
+namespace {
+
+/// The route the bench walks: across the hall, up the stairs to the top landing, and back down.
+/// Points on the floors, in world units.
+struct Leg {
+    vec3 to;
+    const char* what;
+};
+
+}  // namespace
+
+Json Rig::bench(const Args& a) {
+    if (a.size() != 1) throw CommandError("usage: bench");
+    if (!world_->hasScene("Scene")) throw CommandError("no scene: Scene");
+    Picture& pic = picture();
+
+    const auto loadStart = std::chrono::steady_clock::now();
+    world_->loadScene("Scene");
+    const double loadMs = millisecondsSince(loadStart);
+    stickDown_ = lookDown_ = false;
+    pressed_.clear();
+    fingers_.clear();
+
+    std::vector<double> sim, draw;
+    FrameStats most;
+    auto timedFrame = [&] {
+        auto t = std::chrono::steady_clock::now();
+        step(1);
+        sim.push_back(millisecondsSince(t));
+        t = std::chrono::steady_clock::now();
+        pic.draw(*world_, options_.size);
+        pic.finish();
+        draw.push_back(millisecondsSince(t));
+        most.drawCalls = std::max(most.drawCalls, pic.stats().drawCalls);
+        most.triangles = std::max(most.triangles, pic.stats().triangles);
+    };
+    walkRoute(benchRoute(), timedFrame);
+    holdStick({0, 0});
+    liftLook();
+    timedFrame();
+
+    std::vector<double> floor;
+    for (int i = 0; i < 60; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        pic.drawFloor(options_.size);
+        pic.finish();
+        floor.push_back(millisecondsSince(t));
+    }
+    return Json()
+        .add("frames", static_cast<int>(sim.size()))
+        .add("simMs", median(sim))
+        .add("simP99Ms", percentile99(sim))
+        .add("frameMs", median(draw))
+        .add("frameP99Ms", percentile99(draw))
+        .add("floorMs", median(floor))
+        .add("drawCalls", most.drawCalls)
+        .add("triangles", static_cast<double>(most.triangles))
+        .add("loadMs", loadMs)
+        .add("rssMb", residentMegabytes());
+}
+
+Object& Rig::player() const {
+    Object* p = world_->find(names::Player);
+    if (!p) throw CommandError("there is no player in this scene");
+    return *p;
+}
+
+void Rig::walkRoute(const std::vector<vec3>& route, const std::function<void()>& frame) {
+    // Long enough for a slow walk across the whole house; a player stuck on a rail gives up.
+    const int patience = options_.fps * 40;
+    for (const vec3& to : route) {
+        int frames = 0;
+        for (;;) {
+            const vec3 at = player().transform().position();
+            const vec2 flat{to.x - at.x, to.z - at.z};
+            if (glm::length(flat) < 1.0f && std::abs(to.y - at.y) < 2.0f) break;
+            if (++frames > patience)
+                throw CommandError(fmt::format(
+                    "the walk stuck at ({:.1f}, {:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f}, {:.1f})", at.x,
+                    at.y, at.z, to.x, to.y, to.z));
+            const Camera& cam = mainCamera();
+            const vec3 f = cam.transform().forward();
+            const float yaw =
+                deltaAngle(glm::degrees(std::atan2(f.x, f.z)), glm::degrees(std::atan2(flat.x, flat.y)));
+            // Lean the stick towards the point at once, and bring the view round after it.
+            const float r = glm::radians(yaw);
+            holdStick(vec2{std::sin(r), std::cos(r)});
+            if (std::abs(yaw) > 4.0f) {
+                const float drag = lookGain_.x == 0 ? (yaw > 0 ? 12.0f : -12.0f)
+                                                    : std::clamp(yaw / lookGain_.x * 0.25f, -60.0f, 60.0f);
+                const float before = cam.transform().euler().y;
+                dragLook({drag, 0});
+                frame();
+                const float turned = deltaAngle(before, mainCamera().transform().euler().y);
+                if (std::abs(drag) >= 4.0f && std::abs(turned) > 0.05f) lookGain_.x = turned / drag;
+            } else {
+                frame();
+            }
+        }
+    }
+}
+
+}  // namespace nl::rig
