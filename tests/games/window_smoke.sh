@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The game in a real window: started in a virtual X screen, walked and looked about with keys and the
+# mouse, it must stay alive and show a picture that is not blank and that changes as the player moves.
+# With no display at all it must say so and stop, not run unseen.
+#
+#     tests/games/window_smoke.sh build/nightlatch
+set -euo pipefail
+
+game=$(realpath "${1:?usage: window_smoke.sh path/to/nightlatch}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Preferences of a first start, away from the real ones.
+export XDG_CONFIG_HOME="$work/config"
+
+fail() {
+    echo "window smoke: $*" >&2
+    exit 1
+}
+
+if [[ "${2:-}" != --inside ]]; then
+    # With no display the game must refuse, with a message, exit 1.
+    set +e
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$game" >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    [[ $status -eq 1 ]] || fail "with no display the game exited $status, not 1"
+    [[ -s "$work/err" ]] || fail "with no display the game said nothing"
+    grep -qi display "$work/err" || fail "with no display the message does not say so: $(cat "$work/err")"
+
+    rm -rf "$work"
+    exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$game" --inside
+fi
+
+"$game" >"$work/game.out" 2>"$work/game.err" &
+pid=$!
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    [[ -n "$window" ]] && break
+    alive || fail "the game stopped before its window showed: $(cat "$work/game.err")"
+    sleep 0.2
+done
+[[ -n "$window" ]] || fail "no window appeared"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 2
+
+shot() { import -window root "$work/$1.png"; }
+shot start
+
+# Walk forward, turn with the mouse, jump and crouch.
+xdotool keydown w
+sleep 1.5
+xdotool mousemove_relative -- 160 0
+sleep 0.3
+xdotool mousemove_relative -- 160 20
+sleep 0.3
+xdotool key space
+sleep 0.5
+xdotool key c
+sleep 0.5
+xdotool keyup w
+sleep 0.5
+shot walked
+
+alive || fail "the game died while being played: $(tail -n 5 "$work/game.err")"
+
+# Not blank: the picture has real variation in it.
+spread=$(convert "$work/walked.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the picture is blank (spread $spread)"
+# Changed: walking and turning moved a good part of the picture.
+changed=$(compare -metric AE -fuzz 5% "$work/start.png" "$work/walked.png" null: 2>&1 || true)
+changed=${changed%% *}
+awk -v c="$changed" 'BEGIN { exit !(c > 5000) }' || fail "the picture did not change ($changed pixels)"
+
+# A window manager's close asks the game to quit; SDL turns the signal into the same request.
+kill -TERM "$pid"
+for _ in $(seq 1 50); do
+    alive || break
+    sleep 0.2
+done
+if alive; then
+    kill -KILL "$pid"
+    fail "the game did not quit when asked"
+fi
+set +e
+wait "$pid"
+status=$?
+set -e
+[[ $status -eq 0 ]] || fail "the game exited $status on quitting"
+echo "window smoke: alive, picture changed by $changed pixels, quit cleanly"
