@@ -1,7 +1,9 @@
 #pragma once
 // Clips: keyframed tracks on an object and its children, with named event marks. A clip holder
-// plays one clip at a time (cross-fades blend two for 0.3 s).
+// plays one clip at a time (cross-fades blend two for 0.3 s). Only a playing clip writes its tracks,
+// so a pose that a component sets on a bone survives unless a playing clip drives that same bone.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,8 @@
 #include "platform/scene/world.h"
 
 namespace nl {
+
+class Animator;
 
 /// One animated property of one object below the holder.
 struct Track {
@@ -24,14 +28,16 @@ struct Track {
     };
     std::vector<Key> keys;
     /// For Property::Float: applies the sampled value to whatever it drives (a controller's height,
-    /// a colour's alpha...). Given the object the track targets.
+    /// a colour's alpha...). Given the object the track targets. During a cross-fade the clip with
+    /// the greater weight sets it: we cannot read the property back to blend from it.
     std::function<void(Object&, float)> apply;
 };
 
 class Clip : public Tracked {
 public:
     enum class Wrap { Once, Loop, ClampForever };
-    Clip(std::string name, float length, Wrap wrap = Wrap::Once) : name(std::move(name)), length(length), wrap(wrap) {}
+    Clip(std::string name, float length, Wrap wrap = Wrap::Once)
+        : name(std::move(name)), length(length), wrap(wrap) {}
     std::string name;
     float length;
     Wrap wrap;
@@ -48,11 +54,13 @@ public:
     Clip& euler(std::string target, std::vector<std::pair<float, vec3>> keys);
     Clip& scale(std::string target, std::vector<std::pair<float, vec3>> keys);
     Clip& active(std::string target, std::vector<std::pair<float, bool>> keys);
-    Clip& value(std::string target, std::vector<std::pair<float, float>> keys, std::function<void(Object&, float)> apply);
+    Clip& value(std::string target, std::vector<std::pair<float, float>> keys,
+                std::function<void(Object&, float)> apply);
     Clip& event(float time, std::string name);
 };
 
-/// The clip holder on an object.
+/// The clip holder on an object. Orders given while its object is inactive are ignored; clip speeds
+/// may be set at any time.
 class Animation : public Component {
 public:
     Animation();
@@ -62,13 +70,16 @@ public:
     std::string defaultClip;
     bool playAutomatically = true;
 
-    /// An unknown name never plays. Playing the clip that already plays does not restart it.
+    /// An unknown name never plays. Playing the clip that already plays does not restart it. Playing
+    /// one stops the others.
     bool play(std::string_view name);
     /// Plays from the start even if it was playing.
     bool restart(std::string_view name);
+    /// Fades the clip in and the others out; one already playing goes on from where it is.
     bool crossFade(std::string_view name, float seconds = 0.3f);
     void stop(std::string_view name);
     void stop();
+    /// A clip at speed 0 still plays; one that has run to its end (Once) does not.
     bool isPlaying(std::string_view name) const;
     bool isPlaying() const;
     /// Length in seconds of a clip, 0 if unknown.
@@ -89,7 +100,22 @@ public:
 private:
     friend class Animator;
     State* state(std::string_view name) const;
+    void begin(State& s);
+    void stopState(State& s);
+    void fadeOthers(const State& keep, float seconds);
+    // The frame's work, run by the Animator; false once this holder or the scene went away.
+    struct Pass;
+    enum class Fired { All, Changed, Gone };
+    bool tick(const Pass& pass, float dt);
+    bool advance(const Pass& pass, State& s, float dt);
+    Fired fireBetween(const Pass& pass, State& s, float from, float to, bool forward, bool toIsEnd);
+    bool fire(const Pass& pass, const std::string& event);
+    void applyPose(const Pass& pass);
+    bool stillHere() const;
+
     std::vector<std::unique_ptr<State>> states_;
+    Animator* animator_ = nullptr;  // while enabled and active
+    bool defaultPending_ = false;
 };
 
 /// Advances every clip holder and fires clip events once per pass, however long the frame.
@@ -98,10 +124,13 @@ public:
     explicit Animator(World& world) : System(world) {}
     int order() const override { return 40; }
     void advance(float dt) override;
+    void sceneUnloading() override;
 
 private:
     friend class Animation;
     std::vector<Animation*> holders_;
+    // Changes when a scene unloads, so that a pass cut short by it touches nothing more.
+    std::uint64_t epoch_ = 0;
 };
 
 }  // namespace nl
