@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/host.h"
 #include "platform/render/render.h"
 
 namespace nl::rig {
@@ -28,9 +29,10 @@ public:
     void forgetScene();
 
 private:
-    struct Context;
-    std::unique_ptr<Context> context_;
-    Renderer renderer_;
+    void fit(ivec2 size);
+    std::unique_ptr<Host> host_;
+    /// Made once the context is there, and gone before it.
+    std::unique_ptr<Renderer> renderer_;
 };
 
 /// RGBA rows from the top, to a PNG file. Throws CommandError if it cannot be written.

@@ -152,6 +152,10 @@ Json Rig::bench(const Args& a) {
         .add("rssMb", residentMegabytes());
 }
 
+std::vector<vec3> Rig::benchRoute() const {
+    return {};
+}
+
 Object& Rig::player() const {
     Object* p = world_->find(names::Player);
     if (!p) throw CommandError("there is no player in this scene");
