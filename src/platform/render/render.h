@@ -13,6 +13,8 @@
 
 namespace nl {
 
+/// Triangles wind clockwise seen from their front; the back is culled unless the material is
+/// double-sided.
 class Mesh : public Tracked {
 public:
     struct Submesh {
@@ -21,6 +23,7 @@ public:
     explicit Mesh(std::string name = {}) : name(std::move(name)) {}
     std::string name;
     std::vector<vec3> positions, normals;
+    /// v = 0 is the top row of the texture.
     std::vector<vec2> uv;
     /// Per-vertex colour, multiplied in; baked light and dirt live here.
     std::vector<vec4> colors;
@@ -36,7 +39,8 @@ public:
 class Material : public Tracked {
 public:
     enum class Shader { Lit, Unlit, Transparent, Additive, Sky };
-    explicit Material(std::string name = {}, Shader shader = Shader::Lit) : name(std::move(name)), shader(shader) {}
+    explicit Material(std::string name = {}, Shader shader = Shader::Lit)
+        : name(std::move(name)), shader(shader) {}
     std::string name;
     Shader shader;
     vec4 color{1};
@@ -57,6 +61,11 @@ public:
     /// Rooms seen through this one's openings.
     std::vector<Ref<Room>> neighbours;
     bool contains(vec3 p) const;
+    void onEnable() override;
+
+private:
+    friend struct Drawables;
+    bool listed_ = false;
 };
 
 class MeshRenderer : public Component {
@@ -67,6 +76,11 @@ public:
     /// The room found above it when null.
     Ref<Room> room;
     Room* roomOf() const;
+    void onEnable() override;
+
+private:
+    friend struct Drawables;
+    bool listed_ = false;
 };
 
 class Light : public Component {
@@ -77,8 +91,14 @@ public:
     float intensity = 1;
     float range = 10;
     float spotAngle = 60;
-    /// The room found above it when null; directional lights light every room.
+    /// The room found above it when null; directional lights light every room, and so does a lamp
+    /// that belongs to no room (the player's torch goes where the player goes).
     Ref<Room> room;
+    void onEnable() override;
+
+private:
+    friend struct Drawables;
+    bool listed_ = false;
 };
 
 class Camera : public Component {
@@ -103,6 +123,11 @@ public:
     void screenPointToRay(vec2 screen, vec3& origin, vec3& direction) const;
     /// Size it projects for, when it has no target; set by the host and the rig.
     static ivec2& screenSize();
+    void onEnable() override;
+
+private:
+    friend struct Drawables;
+    bool listed_ = false;
 };
 
 /// A line of some width between two points.
@@ -112,6 +137,11 @@ public:
     float width = 0.05f;
     vec4 color{1, 0, 0, 1};
     bool useWorldSpace = true;
+    void onEnable() override;
+
+private:
+    friend struct Drawables;
+    bool listed_ = false;
 };
 
 /// Soft billboards moving on their own: dust, smoke, sparks, water.
@@ -129,6 +159,7 @@ public:
     bool emitting = true;
     void emit(int count);
     void onFrame() override;
+    void onEnable() override;
     struct Particle {
         vec3 position, velocity;
         float age, life;
@@ -138,6 +169,10 @@ public:
 private:
     std::vector<Particle> particles_;
     float debt_ = 0;
+    friend struct Drawables;
+    bool listed_ = false;
+    /// Its own numbers, so that smoke never shifts the game's random draws.
+    Random spray_{0x5eed};
 };
 
 /// Fog, sky, ambient light and quality, per scene.
@@ -160,7 +195,9 @@ private:
     std::uint64_t qualityChanges_ = 0;
 };
 
-inline RenderSettings& renderSettings(World& w) { return w.system<RenderSettings>(); }
+inline RenderSettings& renderSettings(World& w) {
+    return w.system<RenderSettings>();
+}
 
 struct FrameStats {
     int drawCalls = 0;

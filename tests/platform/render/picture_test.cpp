@@ -1,0 +1,173 @@
+// Pictures of a small house: two rooms side by side, a lamp in each, a box in the first.
+
+#include <gtest/gtest.h>
+
+#include "picture.h"
+
+namespace nl {
+namespace {
+
+using test::draw;
+
+struct HouseFixture : ::testing::Test {
+    // The context comes first: the renderer makes its programs as it is built.
+    Host& host = test::offscreen();
+    World world;
+    Renderer renderer;
+    std::unique_ptr<Mesh> box = test::boxMesh({2, 2, 2}, vec4(0.8f, 0.7f, 0.6f, 1));
+    std::unique_ptr<Mesh> wall = test::boxMesh({40, 8, 0.2f});
+    Material plaster{"plaster"};
+    Room* kitchen = nullptr;
+    Room* hall = nullptr;
+
+    void SetUp() override {
+        host.makeCurrent();
+        renderSettings(world).fog = false;
+        renderSettings(world).ambient = vec3(0);
+        kitchen = &room("Kitchen", {-10, 0, -10}, {10, 8, 10});
+        hall = &room("Hall", {10, 0, -10}, {30, 8, 10});
+        kitchen->neighbours.push_back(hall);
+        hall->neighbours.push_back(kitchen);
+    }
+
+    Room& room(const std::string& name, vec3 min, vec3 max) {
+        Room& r = world.create(name).add<Room>();
+        r.label = name;
+        r.boundsMin = min, r.boundsMax = max;
+        return r;
+    }
+
+    MeshRenderer& put(Mesh& mesh, Room* in, vec3 at, const Material* material = nullptr) {
+        Object& o = world.create(mesh.name, in ? &in->object() : nullptr);
+        o.transform().setPosition(at);
+        auto& r = o.add<MeshRenderer>();
+        r.mesh = &mesh;
+        r.materials.push_back(const_cast<Material*>(material ? material : &plaster));
+        return r;
+    }
+
+    Light& lamp(Room* in, vec3 at, float range = 12) {
+        Object& o = world.create("Lamp", in ? &in->object() : nullptr);
+        o.transform().setPosition(at);
+        Light& l = o.add<Light>();
+        l.range = range;
+        l.intensity = 2;
+        return l;
+    }
+};
+
+TEST_F(HouseFixture, RenderLitBoxShowsAndTheNextRoomsLampStaysThere) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    put(*box, kitchen, {0, 2, 0});
+    // The hall's lamp stands close enough to reach the box, but belongs to another room.
+    Light& hallLamp = lamp(hall, {1.5f, 3, -1.5f}, 12);
+    const float dark = draw(renderer, world).brightness({0.4f, 0.4f}, {0.6f, 0.6f});
+    EXPECT_LT(dark, 2.0f) << "the hall's lamp lit the kitchen";
+
+    hallLamp.room = kitchen;
+    const test::Picture lit = draw(renderer, world);
+    lit.save("/tmp/nightlatch-render-lit-box.png");
+    EXPECT_GT(lit.brightness({0.4f, 0.4f}, {0.6f, 0.6f}), 40.0f);
+    EXPECT_LT(lit.brightness({0, 0}, {0.1f, 0.1f}), 2.0f) << "the box should stand against a black room";
+}
+
+TEST_F(HouseFixture, RenderFogDarkensFarThings) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    Material glow{"glow", Material::Shader::Unlit};
+    put(*box, nullptr, {-3, 2, 0}, &glow);  // 6 units away
+    put(*box, nullptr, {9, 2, 24}, &glow);  // 31 units away
+    RenderSettings& s = renderSettings(world);
+    s.fog = true, s.fogStart = 4, s.fogEnd = 40, s.fogColor = vec3(0);
+    const test::Picture p = draw(renderer, world, {320, 180});
+    p.save("/tmp/nightlatch-render-fog.png");
+    const vec2 nearAt = vec2(world.find("Camera")->get<Camera>()->worldToViewport({-3, 2, 0}));
+    const vec2 farAt = vec2(world.find("Camera")->get<Camera>()->worldToViewport({9, 2, 24}));
+    const vec4 nearColor = p.at(int(nearAt.x * 320), int((1 - nearAt.y) * 180));
+    const vec4 farColor = p.at(int(farAt.x * 320), int((1 - farAt.y) * 180));
+    EXPECT_GT(nearColor.r, 150);
+    EXPECT_LT(farColor.r, nearColor.r * 0.5f);
+    EXPECT_GT(farColor.r, 5) << "not yet fully fogged";
+}
+
+TEST_F(HouseFixture, RenderCameraDrawsIntoATextureBeforeTheMainPicture) {
+    // A red box seen by a small camera; its picture hangs on a square in front of the main camera.
+    Material red{"red", Material::Shader::Unlit};
+    red.color = {1, 0, 0, 1};
+    put(*box, nullptr, {50, 2, 5}, &red);
+    Texture monitor("monitor", 64, 64);
+    Camera& cctv = test::placeCamera(world, {50, 2, 0}, {0, 0, 1});
+    cctv.target = &monitor;
+    cctv.clearColor = {0, 0, 1, 1};
+    Camera& eye = test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    eye.depth = 1;
+    Material screen{"screen", Material::Shader::Unlit};
+    screen.texture = &monitor;
+    auto panel = test::boxMesh({4, 4, 0.1f});
+    for (vec2& uv : panel->uv) uv = vec2(0.5f);
+    put(*panel, nullptr, {0, 2, 0}, &screen);
+    const test::Picture p = draw(renderer, world);
+    p.save("/tmp/nightlatch-render-target.png");
+    const vec4 middle = p.at(160, 90);
+    EXPECT_GT(middle.r, 200) << "the panel should show the red box's middle";
+    EXPECT_LT(middle.b, 30);
+}
+
+TEST_F(HouseFixture, RenderTextureTargetKeepsItsTopRowFirst) {
+    // The top of what a target camera sees must land at v = 0, as every art texture has it.
+    Material red{"red", Material::Shader::Unlit}, green{"green", Material::Shader::Unlit};
+    red.color = {1, 0, 0, 1}, green.color = {0, 1, 0, 1};
+    auto slab = test::boxMesh({8, 2, 0.2f});
+    put(*slab, nullptr, {50, 3.5f, 5}, &red);
+    put(*slab, nullptr, {50, 0.5f, 5}, &green);
+    Texture monitor("monitor", 64, 64);
+    Camera& cctv = test::placeCamera(world, {50, 2, 0}, {0, 0, 1});
+    cctv.target = &monitor;
+    Camera& eye = test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    eye.depth = 1;
+    Material screen{"screen", Material::Shader::Unlit};
+    screen.texture = &monitor;
+    auto panel = test::boxMesh({6, 6, 0.1f});
+    put(*panel, nullptr, {0, 2, 0}, &screen);
+    // The panel's front face: v runs 0 at the top to 1 at the bottom.
+    for (std::size_t i = 0; i < panel->positions.size(); ++i)
+        panel->uv[i] = {panel->positions[i].x / 6 + 0.5f, 0.5f - panel->positions[i].y / 6};
+    ++panel->version;
+    const test::Picture p = draw(renderer, world);
+    EXPECT_GT(p.brightness({0.45f, 0.3f}, {0.55f, 0.35f}), 0);
+    const vec4 high = p.at(160, 60), low = p.at(160, 120);
+    EXPECT_GT(high.r, high.g) << "red was above";
+    EXPECT_GT(low.g, low.r) << "green was below";
+}
+
+TEST_F(HouseFixture, RenderSameWorldTwiceGivesTheSamePixels) {
+    test::placeCamera(world, {0, 2, -6}, {0.2f, -0.1f, 1});
+    put(*box, kitchen, {0, 2, 0});
+    put(*box, kitchen, {3, 1, 4});
+    put(*wall, kitchen, {0, 4, 9});
+    lamp(kitchen, {2, 5, -2});
+    lamp(kitchen, {-3, 1, 2}).type = Light::Type::Spot;
+    renderSettings(world).fog = true;
+    const test::Picture a = draw(renderer, world), b = draw(renderer, world);
+    EXPECT_GT(a.brightness(), 1.0f);
+    EXPECT_EQ(a.rgba, b.rgba);
+}
+
+TEST_F(HouseFixture, RenderCullsRoomsTheCameraCannotSee) {
+    Room& cellar = room("Cellar", {-10, -20, -10}, {10, -12, 10});  // no opening to the kitchen
+    put(*box, kitchen, {0, 2, 0});
+    put(*box, hall, {20, 2, 0});
+    put(*box, &cellar, {0, -16, 0});
+    put(*box, nullptr, {0, 2, 4});  // in no room: always considered
+    Camera& cam = test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    cam.fieldOfView = 170;  // wide enough to take in the hall's doorway
+    draw(renderer, world);
+    EXPECT_EQ(renderer.stats().drawCalls, 3) << "kitchen, hall and the loose box";
+    // Looking away from the hall leaves it out.
+    cam.fieldOfView = 40;
+    cam.transform().setRotation(lookRotation({-1, 0, 0}));
+    draw(renderer, world);
+    EXPECT_EQ(renderer.stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace nl
