@@ -10,6 +10,8 @@ constexpr float kLandingSlope = -0.3f;
 void pushRigid::onControllerHit(const ControllerHit& hit) {
     RigidBody* body = hit.rigidBody();
     if (!body || body->isKinematic()) return;
+    // Standing still touches things too, with no direction to push them in.
+    if (hit.moveLength <= 0) return;
     if (hit.moveDirection.y < kLandingSlope) return;
     body->setVelocity(vec3(hit.moveDirection.x, 0, hit.moveDirection.z) * pushPower);
 }
