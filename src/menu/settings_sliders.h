@@ -1,0 +1,30 @@
+#pragma once
+// The two sliders of the settings page. Each shows what is stored, or its own default when nothing
+// (or exactly 0) is, and stores its value every frame from its first; an unchanged value costs
+// nothing, and so a fresh store holds both values as soon as the page has been seen.
+
+#include "platform/ui/ui.h"
+
+namespace nl {
+
+/// How strongly the look follows a drag or the desk mouse.
+class Sensitivity : public Component {
+public:
+    Required<Slider> SensitivitySlider;
+    static constexpr float kDefault = 2.0f;
+
+    void onFirstFrame() override;
+    void onFrame() override;
+};
+
+/// The master volume of everything heard.
+class GameVolume : public Component {
+public:
+    Required<Slider> volumeSlider;
+    static constexpr float kDefault = 5.0f;
+
+    void onFirstFrame() override;
+    void onFrame() override;
+};
+
+}  // namespace nl
