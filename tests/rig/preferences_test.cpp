@@ -26,12 +26,12 @@ void writeAll(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-struct Run {
+struct Outcome {
     int status;
     std::string out, err;
 };
 
-Run runWith(const fs::path& prefs, const std::string& script) {
+Outcome runWith(const fs::path& prefs, const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out, err;
     testing::internal::CaptureStderr();
@@ -73,9 +73,10 @@ TEST_F(RigPreferences, ATruncatedFileKeepsItsWholeLines) {
     for (const char* key : {"DifficultyData", "ExtraTraps", "MouseSens"}) survivors += probe.has(key);
     EXPECT_EQ(survivors, 2);
 
-    const Run r = runWith(file, "pref DifficultyData\npref ExtraTraps\npref MouseSens\n");
+    const Outcome r = runWith(file, "pref DifficultyData\npref ExtraTraps\npref MouseSens\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find(file.string()), std::string::npos) << "the damage is reported with the file: " << r.err;
+    EXPECT_NE(r.err.find(file.string()), std::string::npos)
+        << "the damage is reported with the file: " << r.err;
     // Two of the three values still read as written.
     int kept = (r.out.find(R"({"ok":true,"value":2})") != std::string::npos) +
                (r.out.find(R"({"ok":true,"value":1})") != std::string::npos) +
@@ -87,7 +88,7 @@ TEST_F(RigPreferences, ABinaryFileIsReportedAndLeftAlone) {
     std::string noise;
     for (int i = 0; i < 600; ++i) noise += static_cast<char>((i * 37 + 11) % 256);
     writeAll(file, noise);
-    const Run r = runWith(file, "load Desk\npref DifficultyData\nwait 1\n");
+    const Outcome r = runWith(file, "load Desk\npref DifficultyData\nwait 1\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
     EXPECT_NE(r.out.find(R"({"ok":true,"value":0,"absent":true})"), std::string::npos) << r.out;
@@ -99,7 +100,7 @@ TEST_F(RigPreferences, AFolderThatCannotBeWrittenKeepsTheValuesInPlay) {
     // A file where the folder should be stops even a superuser.
     writeAll(dir / "blocked", "");
     const fs::path unwritable = dir / "blocked" / "preferences";
-    const Run r = runWith(unwritable, "pref DifficultyData 3\npref DifficultyData\nload Desk\nstate\n");
+    const Outcome r = runWith(unwritable, "pref DifficultyData 3\npref DifficultyData\nload Desk\nstate\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find(R"({"ok":true,"value":3,"saved":false})"), std::string::npos) << r.out;
     EXPECT_NE(r.err, "") << "one clear line says the preferences could not be saved";
@@ -110,7 +111,7 @@ TEST_F(RigPreferences, AReadOnlyFileIsNotTouched) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
     fs::permissions(file, fs::perms::owner_read);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const Run r = runWith(file, "pref DifficultyData 4\npref DifficultyData\n");
+    const Outcome r = runWith(file, "pref DifficultyData 4\npref DifficultyData\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find(R"("value":4)"), std::string::npos) << r.out;
     EXPECT_NE(r.err, "");

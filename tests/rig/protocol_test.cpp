@@ -17,13 +17,13 @@ std::vector<std::string> lines(const std::string& s) {
     return out;
 }
 
-struct Run {
+struct Outcome {
     int status;
     std::vector<std::string> answers;
     std::string err;
 };
 
-Run runScript(const std::string& script, std::vector<std::string> args = {}) {
+Outcome runScript(const std::string& script, std::vector<std::string> args = {}) {
     std::istringstream in(script);
     std::ostringstream out, err;
     const int status = runCommandLine(args, in, out, err, rigtest::registerDesk);
@@ -31,7 +31,7 @@ Run runScript(const std::string& script, std::vector<std::string> args = {}) {
 }
 
 TEST(RigProtocol, AnswersEachCommandOnceAndGoesOnAfterAFailure) {
-    const Run r = runScript(
+    const Outcome r = runScript(
         "# a comment line gives no answer\n"
         "\n"
         "load Desk\n"
@@ -55,7 +55,7 @@ TEST(RigProtocol, AnswersEachCommandOnceAndGoesOnAfterAFailure) {
 }
 
 TEST(RigProtocol, ExitsZeroWhenEveryCommandWorked) {
-    const Run r = runScript("load Desk\nwait 0.5\nstate\n");
+    const Outcome r = runScript("load Desk\nwait 0.5\nstate\n");
     EXPECT_EQ(r.status, 0);
     ASSERT_EQ(r.answers.size(), 3u);
     EXPECT_EQ(r.answers[2], R"({"ok":true,"scene":"Desk","time":0.5167,"timeScale":1})");
@@ -64,7 +64,8 @@ TEST(RigProtocol, ExitsZeroWhenEveryCommandWorked) {
 TEST(RigProtocol, WrongArgumentsSayHowTheCommandIsUsed) {
     Rig rig({}, rigtest::registerDesk);
     rig.run("load Desk");
-    for (const char* line : {"show", "wait soon", "wait -1", "put Bell 1 2", "finger 1 sideways 0 0", "view 0 0 0 0 x"}) {
+    for (const char* line :
+         {"show", "wait soon", "wait -1", "put Bell 1 2", "finger 1 sideways 0 0", "view 0 0 0 0 x"}) {
         const std::string answer = rig.run(line);
         EXPECT_NE(answer.find(R"({"ok":false,"error":")"), std::string::npos) << line << " -> " << answer;
     }
@@ -86,7 +87,7 @@ TEST(RigCommandLine, RefusesWhatItDoesNotKnowWithExitTwo) {
         {{"/nonexistent/bench.rig"}, "cannot read the script"},
     };
     for (const Case& c : cases) {
-        const Run r = runScript("state\n", c.args);
+        const Outcome r = runScript("state\n", c.args);
         EXPECT_EQ(r.status, 2) << c.says;
         EXPECT_TRUE(r.answers.empty()) << c.says;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -129,7 +130,8 @@ TEST(RigPlaying, TouchesOnlyWhatAFingerCouldReach) {
     rig.run("events");
     EXPECT_EQ(rig.run("tap Bell"), R"({"ok":true})");
     EXPECT_EQ(rig.run("events"), R"({"ok":true,"log":["rang Bell"],"sounds":[],"clips":[]})");
-    EXPECT_EQ(rig.run("tap \"Hidden Bell\""), R"({"ok":false,"error":"Hidden Bell is covered by Hud/Curtain"})");
+    EXPECT_EQ(rig.run("tap \"Hidden Bell\""),
+              R"({"ok":false,"error":"Hidden Bell is covered by Hud/Curtain"})");
     EXPECT_EQ(rig.run("tap \"Put Away\""), R"({"ok":false,"error":"Put Away is hidden"})");
     EXPECT_EQ(rig.run("tap Lamp"), R"({"ok":false,"error":"Lamp is not on the screen"})");
     // A held press rings at its release, like a person lifting a thumb.
