@@ -8,7 +8,7 @@
 namespace nl {
 namespace {
 
-struct CameraFixture : ::testing::Test {
+struct RenderCamera : ::testing::Test {
     World world;
     Camera* camera = nullptr;
     void SetUp() override {
@@ -19,7 +19,7 @@ struct CameraFixture : ::testing::Test {
     }
 };
 
-TEST_F(CameraFixture, RenderCameraProjectsLeftHandedWithPitchLookingDown) {
+TEST_F(RenderCamera, CameraProjectsLeftHandedWithPitchLookingDown) {
     struct Case {
         vec3 euler, point;
         vec3 viewport;  // x, y in 0..1 from the bottom-left, z the depth
@@ -46,7 +46,7 @@ TEST_F(CameraFixture, RenderCameraProjectsLeftHandedWithPitchLookingDown) {
     EXPECT_NEAR(camera->worldToViewport({1, 2 + up, 13}).y, 1.0f, 1e-3f);
 }
 
-TEST_F(CameraFixture, RenderCameraScreenRaysMeetWhatTheyProject) {
+TEST_F(RenderCamera, CameraScreenRaysMeetWhatTheyProject) {
     camera->transform().setEuler({20, -35, 0});
     const vec3 points[] = {{4, 0, 9}, {-3, 5, 12}, {1, 2, 4}};
     for (const vec3& p : points) {
@@ -66,7 +66,7 @@ TEST_F(CameraFixture, RenderCameraScreenRaysMeetWhatTheyProject) {
     EXPECT_NEAR(glm::dot(direction, camera->transform().forward()), 1.0f, 1e-5f);
 }
 
-TEST_F(CameraFixture, RenderCameraUsesItsTargetsShapeAndACustomProjection) {
+TEST_F(RenderCamera, CameraUsesItsTargetsShapeAndACustomProjection) {
     Texture square("square", 64, 64);
     camera->target = &square;
     EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);

@@ -9,7 +9,7 @@ namespace {
 
 using test::draw;
 
-struct HouseFixture : ::testing::Test {
+struct RenderHouse : ::testing::Test {
     // The context comes first: the renderer makes its programs as it is built.
     Host& host = test::offscreen();
     World world;
@@ -56,7 +56,7 @@ struct HouseFixture : ::testing::Test {
     }
 };
 
-TEST_F(HouseFixture, RenderLitBoxShowsAndTheNextRoomsLampStaysThere) {
+TEST_F(RenderHouse, LitBoxShowsAndTheNextRoomsLampStaysThere) {
     test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
     put(*box, kitchen, {0, 2, 0});
     // The hall's lamp stands close enough to reach the box, but belongs to another room.
@@ -71,7 +71,7 @@ TEST_F(HouseFixture, RenderLitBoxShowsAndTheNextRoomsLampStaysThere) {
     EXPECT_LT(lit.brightness({0, 0}, {0.1f, 0.1f}), 2.0f) << "the box should stand against a black room";
 }
 
-TEST_F(HouseFixture, RenderFogDarkensFarThings) {
+TEST_F(RenderHouse, FogDarkensFarThings) {
     test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
     Material glow{"glow", Material::Shader::Unlit};
     put(*box, nullptr, {-3, 2, 0}, &glow);  // 6 units away
@@ -89,7 +89,7 @@ TEST_F(HouseFixture, RenderFogDarkensFarThings) {
     EXPECT_GT(farColor.r, 5) << "not yet fully fogged";
 }
 
-TEST_F(HouseFixture, RenderCameraDrawsIntoATextureBeforeTheMainPicture) {
+TEST_F(RenderHouse, CameraDrawsIntoATextureBeforeTheMainPicture) {
     // A red box seen by a small camera; its picture hangs on a square in front of the main camera.
     Material red{"red", Material::Shader::Unlit};
     red.color = {1, 0, 0, 1};
@@ -112,7 +112,7 @@ TEST_F(HouseFixture, RenderCameraDrawsIntoATextureBeforeTheMainPicture) {
     EXPECT_LT(middle.b, 30);
 }
 
-TEST_F(HouseFixture, RenderTextureTargetKeepsItsTopRowFirst) {
+TEST_F(RenderHouse, TextureTargetKeepsItsTopRowFirst) {
     // The top of what a target camera sees must land at v = 0, as every art texture has it.
     Material red{"red", Material::Shader::Unlit}, green{"green", Material::Shader::Unlit};
     red.color = {1, 0, 0, 1}, green.color = {0, 1, 0, 1};
@@ -139,7 +139,7 @@ TEST_F(HouseFixture, RenderTextureTargetKeepsItsTopRowFirst) {
     EXPECT_GT(low.g, low.r) << "green was below";
 }
 
-TEST_F(HouseFixture, RenderSameWorldTwiceGivesTheSamePixels) {
+TEST_F(RenderHouse, SameWorldTwiceGivesTheSamePixels) {
     test::placeCamera(world, {0, 2, -6}, {0.2f, -0.1f, 1});
     put(*box, kitchen, {0, 2, 0});
     put(*box, kitchen, {3, 1, 4});
@@ -152,7 +152,7 @@ TEST_F(HouseFixture, RenderSameWorldTwiceGivesTheSamePixels) {
     EXPECT_EQ(a.rgba, b.rgba);
 }
 
-TEST_F(HouseFixture, RenderCullsRoomsTheCameraCannotSee) {
+TEST_F(RenderHouse, CullsRoomsTheCameraCannotSee) {
     Room& cellar = room("Cellar", {-10, -20, -10}, {10, -12, 10});  // no opening to the kitchen
     put(*box, kitchen, {0, 2, 0});
     put(*box, hall, {20, 2, 0});
@@ -167,6 +167,67 @@ TEST_F(HouseFixture, RenderCullsRoomsTheCameraCannotSee) {
     cam.transform().setRotation(lookRotation({-1, 0, 0}));
     draw(renderer, world);
     EXPECT_EQ(renderer.stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+/// A one-sided square facing -z: seen from the front only.
+std::unique_ptr<Mesh> panelMesh(float size) {
+    auto m = std::make_unique<Mesh>("panel");
+    const float h = size / 2;
+    m->positions = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    m->computeNormals();
+    m->computeBounds();
+    return m;
+}
+
+TEST_F(RenderHouse, SeeThroughThingsBlendFarToNear) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    auto pane = panelMesh(4);
+    Material red{"red glass", Material::Shader::Transparent},
+        green{"green glass", Material::Shader::Transparent};
+    red.color = {1, 0, 0, 0.6f}, green.color = {0, 1, 0, 0.6f};
+    renderSettings(world).ambient = vec3(1);  // glass lit by the room alone
+    put(*pane, nullptr, {0, 2, 0}, &red);     // near
+    put(*pane, nullptr, {0, 2, 3}, &green);   // far, listed after the near one
+    const vec4 c = test::draw(renderer, world).at(160, 90);
+    // The near pane goes on last, so its colour leads.
+    EXPECT_GT(c.r, 100);
+    EXPECT_GT(c.r, c.g * 1.5f);
+    EXPECT_GT(c.g, 20) << "the far pane shows through";
+}
+
+TEST_F(RenderHouse, MirroredCameraTurnsItsCullingInsideOut) {
+    Camera& cam = test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    Material white{"white", Material::Shader::Unlit};
+    auto pane = panelMesh(4);
+    put(*pane, nullptr, {0, 2, 0}, &white);
+    ASSERT_GT(test::draw(renderer, world).brightness({0.45f, 0.45f}, {0.55f, 0.55f}), 250);
+    cam.customProjection = glm::scale(mat4(1), vec3(-1, 1, 1)) * cam.projection();
+    EXPECT_EQ(test::draw(renderer, world).brightness({0.45f, 0.45f}, {0.55f, 0.55f}), 0)
+        << "a mirrored view winds the front face backwards";
+    cam.invertCulling = true;
+    EXPECT_GT(test::draw(renderer, world).brightness({0.45f, 0.45f}, {0.55f, 0.55f}), 250);
+}
+
+TEST_F(RenderHouse, SkyFillsOnlyWhatNothingCovers) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    Material sky{"night sky", Material::Shader::Sky};
+    sky.color = {0, 0, 1, 1};  // zenith
+    sky.emissive = {0, 0, 1};  // horizon
+    renderSettings(world).sky = &sky;
+    Material white{"white", Material::Shader::Unlit};
+    auto pane = panelMesh(4);
+    put(*pane, nullptr, {0, 2, 0}, &white);
+    const test::Picture p = test::draw(renderer, world);
+    EXPECT_GT(p.at(160, 90).r, 250) << "the pane stands in front of the sky";
+    EXPECT_GT(p.at(5, 5).b, 250);
+    EXPECT_LT(p.at(5, 5).r, 5);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// Widgets drawn over the picture: fills, fades and type.
+
+#include <gtest/gtest.h>
+
+#include "picture.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+
+namespace nl {
+namespace {
+
+struct RenderCanvas : ::testing::Test {
+    Host& host = test::offscreen();
+    World world;
+    Renderer renderer;
+    Canvas* canvas = nullptr;
+    Texture white{"white", 4, 4};
+    Sprite blank{"blank", &white};
+
+    void SetUp() override {
+        input(world).setScreenSize({320, 180});
+        Object& root = world.create("Canvas");
+        root.add<Widget>();
+        canvas = &root.add<Canvas>();
+        canvas->referenceHeight = 180;
+    }
+
+    /// A widget filling the canvas.
+    template <class T>
+    T& whole(const std::string& name) {
+        Object& o = world.create(name, &canvas->object());
+        T& w = o.add<T>();
+        w.anchorMin = vec2(0), w.anchorMax = vec2(1), w.sizeDelta = vec2(0);
+        return w;
+    }
+};
+
+TEST_F(RenderCanvas, ImageFillsShowOnlyTheirShare) {
+    Image& bar = whole<Image>("Bar");
+    bar.sprite = &blank;
+    bar.color = {1, 0, 0, 1};
+    struct Case {
+        Image::Fill fill;
+        vec2 lit, dark;  // points that must be red and must stay black, as fractions from the top-left
+    };
+    const Case cases[] = {
+        {Image::Fill::Horizontal, {0.1f, 0.5f}, {0.9f, 0.5f}},
+        {Image::Fill::Vertical, {0.5f, 0.9f}, {0.5f, 0.1f}},
+        {Image::Fill::Radial, {0.9f, 0.5f}, {0.1f, 0.5f}},  // half a turn from the top, clockwise
+    };
+    bar.setFillAmount(0.5f);
+    for (const Case& c : cases) {
+        bar.fill = c.fill;
+        const test::Picture p = test::draw(renderer, world);
+        EXPECT_GT(p.at(int(c.lit.x * 320), int(c.lit.y * 180)).r, 250) << int(c.fill);
+        EXPECT_LT(p.at(int(c.dark.x * 320), int(c.dark.y * 180)).r, 5) << int(c.fill);
+    }
+}
+
+TEST_F(RenderCanvas, ImageDrawsAtItsDisplayedAlpha) {
+    Image& veil = whole<Image>("Veil");
+    veil.color = {1, 1, 1, 1};
+    veil.crossFadeAlpha(0.25f, 0);
+    world.frame(0.02f);
+    ASSERT_NEAR(veil.displayedAlpha(), 0.25f, 1e-3f);
+    const float grey = test::draw(renderer, world).brightness();
+    EXPECT_NEAR(grey, 255 * 0.25f, 4);
+}
+
+TEST_F(RenderCanvas, TextInkStaysInItsRectangleInEveryFace) {
+    for (const char* face : {"typewriter", "serif", "hand"}) {
+        Text& label = whole<Text>("Label");
+        label.anchorMin = {0.5f, 0.5f}, label.anchorMax = {1, 1};  // the top-right quarter
+        label.text = "Find the three keys";
+        label.font = face;
+        label.fontSize = 24;
+        const test::Picture p = test::draw(renderer, world);
+        p.save(std::string("/tmp/nightlatch-render-text-") + face + ".png");
+        EXPECT_GT(p.brightness({0.5f, 0}, {1, 0.5f}), 5) << face;
+        EXPECT_EQ(p.brightness({0, 0}, {0.5f, 1}), 0) << face;
+        EXPECT_EQ(p.brightness({0, 0.5f}, {1, 1}), 0) << face;
+        world.destroy(label.object());
+        world.frame(0.02f);
+    }
+}
+
+}  // namespace
+}  // namespace nl
