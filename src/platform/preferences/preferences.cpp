@@ -1,6 +1,7 @@
 #include "platform/preferences/preferences.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <bit>
@@ -88,14 +89,17 @@ Preferences::~Preferences() {
 std::filesystem::path Preferences::defaultFile() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
+    if (!home || !home[0])
+        if (const passwd* user = ::getpwuid(::getuid())) home = user->pw_dir;
     std::filesystem::path base;
-    // The XDG rule: only an absolute path counts.
+    // The XDG rule: only an absolute path counts. Never a shared folder such as /tmp, where another
+    // user could lay a trap for the file.
     if (xdg && xdg[0] == '/')
         base = xdg;
     else if (home && home[0])
         base = std::filesystem::path(home) / ".config";
     else
-        base = std::filesystem::temp_directory_path();
+        base = ".config";
     return base / "nightlatch" / "preferences";
 }
 
@@ -257,7 +261,10 @@ bool Preferences::save() {
 
     std::filesystem::path temp = *file_;
     temp += ".new";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file of our own: what a crash left behind goes, and a link laid in its place is not
+    // followed.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         complain(std::strerror(errno));
         return false;

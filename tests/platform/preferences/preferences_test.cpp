@@ -103,6 +103,24 @@ TEST_F(PreferencesFile, ChangesReachTheDiskWithinASecondByTick) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+// A crash can leave the half-written copy behind, and a link can be planted where it goes: neither
+// is written through, and the settings still arrive.
+TEST_F(PreferencesFile, ALeftOverCopyOrALinkInItsPlaceIsNotWrittenThrough) {
+    const fs::path victim = dir / "victim";
+    writeAll(victim, "keep me\n");
+    fs::path temp = file;
+    temp += ".new";
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(victim, temp);
+    {
+        Preferences p(file);
+        p.setInt("Items", 1);
+    }
+    EXPECT_EQ(readAll(victim), "keep me\n");
+    EXPECT_EQ(Preferences(file).getInt("Items"), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+}
+
 // Each damage spoils one line; the other keys survive and the damaged key reads as absent.
 TEST_F(PreferencesDamage, ADamagedLineReadsAsAbsentAndTheOthersSurvive) {
     const std::string before = "int DifficultyData=2\nreal MouseSens=3.5\n";
