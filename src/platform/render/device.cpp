@@ -258,6 +258,25 @@ void Device::forget() {
     textures_.clear();
 }
 
+void Device::forgetDead() {
+    std::erase_if(meshes_, [](const auto& entry) {
+        const MeshCopy& m = entry.second;
+        if (m.source) return false;
+        const GLuint buffers[2] = {m.vbo, m.ibo};
+        glDeleteBuffers(2, buffers);
+        glDeleteVertexArrays(1, &m.vao);
+        return true;
+    });
+    std::erase_if(textures_, [](const auto& entry) {
+        const TextureCopy& t = entry.second;
+        if (t.source) return false;
+        glDeleteTextures(1, &t.id);
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+        return true;
+    });
+}
+
 const MeshCopy* Device::mesh(Mesh& m) {
     if (m.positions.empty() || m.indices.empty()) return nullptr;
     MeshCopy& copy = meshes_[&m];

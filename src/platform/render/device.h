@@ -75,6 +75,8 @@ public:
     /// A framebuffer of the texture's size that draws into it.
     const TextureCopy& target(Texture& t);
     void forget();
+    /// Frees the copies of meshes and textures that no longer exist.
+    void forgetDead();
 
     /// Draws triangles (three vertices each) from memory.
     void streamTriangles(const std::vector<SpriteVertex>& vertices);

@@ -223,6 +223,8 @@ public:
     struct Internal;
 
 private:
+    void gatherCanvases(World& world);
+    void drawScreenCanvases(ivec2 size);
     std::unique_ptr<Internal> internal_;
     FrameStats stats_;
 };

@@ -109,6 +109,55 @@ struct Renderer::Internal {
     std::vector<int> chosenLamps;
     std::vector<Draw> opaque, seeThrough, skyDomes;
     std::vector<gpu::SpriteVertex> sprites;
+    std::vector<Canvas*> worldCanvases, screenCanvases;
+
+    /// The window's picture at High quality: two samples a pixel, resolved when it is done.
+    struct Smoothed {
+        GLuint fbo = 0, color = 0, depth = 0;
+        // The window's own format may differ from ours, and samples resolve only between equal
+        // formats, so they resolve here first.
+        GLuint resolvedFbo = 0, resolved = 0;
+        ivec2 size{0};
+        bool failed = false;
+    } smoothed;
+
+    /// The framebuffer to draw the window's picture into: the smoothed one when it can be had.
+    GLuint smoothedTarget(ivec2 size) {
+        Smoothed& s = smoothed;
+        if (s.failed) return 0;
+        if (s.fbo && s.size == size) return s.fbo;
+        if (!s.fbo) {
+            glGenFramebuffers(1, &s.fbo);
+            glGenRenderbuffers(1, &s.color);
+            glGenRenderbuffers(1, &s.depth);
+            glGenFramebuffers(1, &s.resolvedFbo);
+            glGenRenderbuffers(1, &s.resolved);
+        }
+        s.size = size;
+        glBindRenderbuffer(GL_RENDERBUFFER, s.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 2, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 2, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depth);
+        s.failed = glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
+        glBindRenderbuffer(GL_RENDERBUFFER, s.resolved);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.resolvedFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.resolved);
+        s.failed = s.failed || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return s.failed ? 0 : s.fbo;
+    }
+
+    ~Internal() {
+        if (smoothed.fbo) glDeleteFramebuffers(1, &smoothed.fbo);
+        if (smoothed.color) glDeleteRenderbuffers(1, &smoothed.color);
+        if (smoothed.depth) glDeleteRenderbuffers(1, &smoothed.depth);
+        if (smoothed.resolvedFbo) glDeleteFramebuffers(1, &smoothed.resolvedFbo);
+        if (smoothed.resolved) glDeleteRenderbuffers(1, &smoothed.resolved);
+    }
 
     Internal() {
         floorQuad.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
@@ -471,8 +520,7 @@ private:
     }
 
     void drawWorldCanvases() {
-        for (Canvas* canvas : world_.componentsOf<Canvas>()) {
-            if (!canvas->worldSpace || !canvas->isActiveAndEnabled()) continue;
+        for (Canvas* canvas : in_.worldCanvases) {
             useSprites(true);
             stats_.drawCalls += gpu::drawCanvas(*canvas, in_.device, in_.fonts, view_.viewProj);
         }
@@ -522,6 +570,8 @@ void Renderer::render(World& world, ivec2 size) {
     stats_ = {};
     Drawables& all = drawables(world);
     all.pruneAll();
+    internal_->device.forgetDead();
+    gatherCanvases(world);
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
 
@@ -544,7 +594,10 @@ void Renderer::render(World& world, ivec2 size) {
         Pass(*internal_, world, stats_, view).run();
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    // Only the window is smoothed: pictures read back for the rig and the tests stay exact.
+    const bool smooth = screen == 0 && renderSettings(world).qualityLevel() == 2;
+    const GLuint into = smooth ? internal_->smoothedTarget(size) : GLuint(screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, size.x, size.y);
     if (main) {
         Pass(*internal_, world, stats_, cameraView(*main, size, false)).run();
@@ -553,8 +606,29 @@ void Renderer::render(World& world, ivec2 size) {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    drawScreenCanvases(size);
+    if (into != GLuint(screen)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, into);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, internal_->smoothed.resolvedFbo);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, internal_->smoothed.resolvedFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(screen));
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screen));
+    }
+}
 
-    // The screen canvases, topmost last, in screen pixels.
+void Renderer::gatherCanvases(World& world) {
+    Internal& in = *internal_;
+    in.worldCanvases.clear(), in.screenCanvases.clear();
+    for (Canvas* c : world.componentsOf<Canvas>())
+        if (c->isActiveAndEnabled()) (c->worldSpace ? in.worldCanvases : in.screenCanvases).push_back(c);
+    // Topmost last, as the widgets take their fingers.
+    std::stable_sort(in.screenCanvases.begin(), in.screenCanvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
+void Renderer::drawScreenCanvases(ivec2 size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -562,9 +636,8 @@ void Renderer::render(World& world, ivec2 size) {
     const mat4 pixels = glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f);
     glUseProgram(internal_->device.sprite.id);
     glUniform3f(internal_->device.sprite.fog, 0, 0, 0);
-    for (Canvas* canvas : ui(world).canvases())
-        if (canvas && !canvas->worldSpace && canvas->isActiveAndEnabled())
-            stats_.drawCalls += gpu::drawCanvas(*canvas, internal_->device, internal_->fonts, pixels);
+    for (Canvas* canvas : internal_->screenCanvases)
+        stats_.drawCalls += gpu::drawCanvas(*canvas, internal_->device, internal_->fonts, pixels);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
@@ -572,6 +645,8 @@ void Renderer::render(World& world, ivec2 size) {
 void Renderer::renderFrom(World& world, ivec2 size, vec3 position, quat rotation, float fov) {
     stats_ = {};
     drawables(world).pruneAll();
+    internal_->device.forgetDead();
+    gatherCanvases(world);
     View v;
     const mat4 pose = glm::translate(mat4(1), position) * glm::mat4_cast(rotation);
     v.view = glm::inverse(pose);

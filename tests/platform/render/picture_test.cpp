@@ -232,3 +232,49 @@ TEST_F(RenderHouse, SkyFillsOnlyWhatNothingCovers) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+TEST_F(RenderHouse, QualityDecidesHowManyLampsAnObjectTakes) {
+    // Eight small lamps in a ring round the box, each lighting its own side.
+    test::placeCamera(world, {0, 9, 0.01f}, {0, -1, 0.001f});
+    auto floor = test::boxMesh({12, 0.2f, 12});
+    put(*floor, kitchen, {0, 0, 0});
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * float(i));
+        lamp(kitchen, {4 * std::sin(a), 1, 4 * std::cos(a)}, 3);
+    }
+    float light[3];
+    for (int q = 0; q < 3; ++q) {
+        renderSettings(world).setQualityLevel(q);
+        light[q] = test::draw(renderer, world).brightness();
+    }
+    EXPECT_LT(light[0], light[1]);
+    EXPECT_LT(light[1], light[2]);
+    renderSettings(world).setQualityLevel(2);
+    EXPECT_EQ(renderSettings(world).qualityChanges(), 3u)
+        << "Medium to Low, back, then High; the same again is none";
+}
+
+TEST(RenderParticles, EmitAtTheirRateAndDieAtTheirAge) {
+    World world;
+    Object& o = world.create("Dust");
+    auto& dust = o.add<ParticleSystem>();
+    dust.rate = 20;
+    dust.lifetime = 0.5f;
+    dust.startSpeed = 1;
+    dust.spread = 0;
+    for (int i = 0; i < 20; ++i) world.frame(0.01f);  // 0.2 s
+    EXPECT_NEAR(double(dust.particles().size()), 4, 1);
+    for (const auto& p : dust.particles())
+        EXPECT_GT(p.position.z, 0) << "they leave along the object's forward";
+    dust.emitting = false;
+    for (int i = 0; i < 60; ++i) world.frame(0.01f);
+    EXPECT_TRUE(dust.particles().empty());
+    dust.emit(3);
+    EXPECT_EQ(dust.particles().size(), 3u);
+}
+
+}  // namespace
+}  // namespace nl
