@@ -3,6 +3,7 @@
 // Detour, and a small mover of our own along them. An enabled obstacle always blocks an agent; it
 // changes planned paths only while it carves.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace nl {
 
+/// Walks its object along the mesh. Its object's position is where its feet are.
 class NavAgent : public Component {
 public:
     NavAgent();
@@ -24,14 +26,18 @@ public:
     float height = 2.0f;
 
     /// A point off the mesh or out of reach means the nearest reachable point. Setting the same one
-    /// every step costs nothing.
+    /// every step costs nothing. Ignored, returning false, while the agent is disabled or inactive.
     bool setDestination(vec3 target);
+    /// Where the path ends: the reachable point nearest the one asked for.
     vec3 destination() const { return destination_; }
     bool isStopped() const { return stopped_; }
-    void setStopped(bool s) { stopped_ = s; }
+    /// A stopped agent keeps its path and stands. Ignored while disabled or inactive.
+    void setStopped(bool s);
     /// Exactly zero when stopped, at speed 0, arrived or blocked.
     vec3 velocity() const { return velocity_; }
+    /// Along the path from where the agent stands to its end; 0 without a path.
     float remainingDistance() const;
+    /// Paths are found at once, so one is never pending.
     bool pathPending() const { return false; }
     bool hasPath() const { return !path_.empty(); }
     const std::vector<vec3>& path() const { return path_; }
@@ -44,12 +50,20 @@ public:
 
 private:
     friend class Navigation;
+    void forget();
     vec3 destination_{0};
+    vec3 asked_{0};  // the destination as given, to know it again
     std::vector<vec3> path_;
     std::size_t corner_ = 0;
     vec3 velocity_{0};
+    float pace_ = 0;  // speed along the path now, as it speeds up
     bool stopped_ = false;
     bool hasDestination_ = false;
+    bool onMesh_ = false;
+    std::uint64_t poly_ = 0;          // the mesh polygon under its feet
+    std::uint64_t movedVersion_ = 0;  // its transform's version when the agent last put it...
+    vec3 putAt_{0};                   // ...and where
+    std::uint64_t meshVersion_ = 0;   // the mesh its path was planned on
 };
 
 /// A box that blocks agents: always when enabled, and in planning too while `carve` is set.
@@ -58,9 +72,15 @@ public:
     explicit NavObstacle(vec3 size = vec3(1), vec3 center = vec3(0));
     ~NavObstacle() override;
     bool carve = false;
+    /// The box in the object's space.
     vec3 size, center;
     void onEnable() override;
     void onDisable() override;
+
+private:
+    friend class Navigation;
+    std::uint32_t carved_ = 0;  // the cut it makes in the mesh, 0 when none
+    vec3 carvedMin_{0}, carvedMax_{0};
 };
 
 class Navigation : public System {
@@ -77,7 +97,8 @@ public:
     bool ready() const;
     /// Nearest point on the mesh within maxDistance.
     std::optional<vec3> samplePosition(vec3 p, float maxDistance) const;
-    /// A path along the mesh, or empty when there is none.
+    /// The corners of a path along the mesh, from the mesh under `from` to the reachable point
+    /// nearest `to`; empty when `from` is off the mesh.
     std::vector<vec3> findPath(vec3 from, vec3 to) const;
 
     /// Agents walk this tall and wide; the mesh is built for them.
@@ -89,11 +110,19 @@ public:
 private:
     friend class NavAgent;
     friend class NavObstacle;
+    void carveObstacles();
+    void move(NavAgent& a, float dt);
+    bool plan(NavAgent& a);
+    bool snap(NavAgent& a);
+    vec3 separation(const NavAgent& a, vec3 heading) const;
+    bool blocked(const NavAgent& a, vec3 from, vec3 to) const;
     std::unique_ptr<Internal> internal_;
     std::vector<NavAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
 };
 
-inline Navigation& navigation(World& w) { return w.system<Navigation>(); }
+inline Navigation& navigation(World& w) {
+    return w.system<Navigation>();
+}
 
 }  // namespace nl

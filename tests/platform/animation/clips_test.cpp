@@ -12,11 +12,19 @@ using namespace nl;
 
 namespace {
 
-/// Writes down every clip event its object hears.
+/// Writes down every clip event its object hears, also where it outlives the object.
 class Ear : public Component {
 public:
+    Ear() = default;
+    explicit Ear(std::vector<std::string>& journal) : journal_(&journal) {}
     std::vector<std::string> heard;
-    void onClipEvent(std::string_view name) override { heard.emplace_back(name); }
+    void onClipEvent(std::string_view name) override {
+        heard.emplace_back(name);
+        if (journal_) journal_->emplace_back(name);
+    }
+
+private:
+    std::vector<std::string>* journal_ = nullptr;
 };
 
 /// Destroys its object at the mark "break".
@@ -305,8 +313,9 @@ TEST_F(Clips, EventsReachDisabledComponentsOfTheHolderOnly) {
 }
 
 TEST_F(Clips, AnObjectDestroyedByAnEventHearsNoMore) {
+    std::vector<std::string> heard;
+    door.add<Ear>(heard);
     door.add<Wrecker>();
-    Ear& after = door.add<Ear>();
     anim->add(clip("collapse", 0.2f)
                   .event(0.01f, "break")
                   .event(0.02f, "late")
@@ -320,7 +329,7 @@ TEST_F(Clips, AnObjectDestroyedByAnEventHearsNoMore) {
     anim->play("collapse");
     pendulum.play("swing");
     run(0.1f, 3);
-    EXPECT_TRUE(after.heard.empty());
+    EXPECT_EQ(heard, std::vector<std::string>{"break"});
     EXPECT_EQ(tick.heard, std::vector<std::string>{"tick"});
     EXPECT_EQ(world.find("Door"), nullptr);
 }

@@ -1,0 +1,679 @@
+#include "platform/navigation/navigation.h"
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourTileCache.h>
+#include <recastnavigation/DetourTileCacheBuilder.h>
+#include <recastnavigation/Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/physics/physics.h"
+
+namespace nl {
+
+namespace {
+
+// The mesh: cells a fifth of a unit wide, tiles of 48 cells so that a door cuts only the tiles
+// around it. With fewer query nodes long paths across the house came back incomplete.
+constexpr float kCell = 0.2f;
+constexpr float kCellHeight = 0.05f;
+constexpr int kTileCells = 48;
+constexpr int kLayersPerTile = 8;
+constexpr int kMaxObstacles = 256;
+constexpr int kQueryNodes = 8192;
+constexpr int kMaxPathPolys = 1024;
+constexpr int kMaxCorners = 256;
+constexpr int kMaxVisited = 16;
+constexpr unsigned short kWalkableFlag = 1;
+
+// An agent this near its end has arrived.
+constexpr float kArrived = 1e-3f;
+// How quickly agents that overlap slide apart, per second.
+constexpr float kSeparationRate = 4;
+// A carving obstacle that moved less than this keeps its cut.
+constexpr float kRecarveDistance = 0.05f;
+
+vec3 v3(const float* f) {
+    return {f[0], f[1], f[2]};
+}
+vec3 flat(vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+/// Triangles in world space, as Recast takes them.
+struct Soup {
+    std::vector<float> verts;
+    std::vector<int> tris;
+
+    int vertex(vec3 p) {
+        verts.insert(verts.end(), {p.x, p.y, p.z});
+        return static_cast<int>(verts.size() / 3 - 1);
+    }
+    vec3 at(int i) const { return v3(&verts[static_cast<std::size_t>(i) * 3]); }
+    /// A face of a closed solid, wound so that it faces away from `inside`.
+    void face(int a, int b, int c, vec3 inside) {
+        const vec3 pa = at(a), pb = at(b), pc = at(c);
+        const vec3 n = glm::cross(pb - pa, pc - pa);
+        if (glm::dot(n, (pa + pb + pc) / 3.0f - inside) < 0) std::swap(b, c);
+        tris.insert(tris.end(), {a, b, c});
+    }
+    /// A prism: `ring` points around at `bottom`, the same at `top`, all in the object's space.
+    void prism(const mat4& m, const std::vector<vec2>& ring, float bottom, float top, vec3 offset) {
+        const int n = static_cast<int>(ring.size());
+        const vec3 inside = vec3(m * vec4(offset + vec3(0, (bottom + top) / 2, 0), 1));
+        const int first = static_cast<int>(verts.size() / 3);
+        for (vec2 r : ring) vertex(vec3(m * vec4(offset + vec3(r.x, bottom, r.y), 1)));
+        for (vec2 r : ring) vertex(vec3(m * vec4(offset + vec3(r.x, top, r.y), 1)));
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            face(first + i, first + j, first + n + j, inside);
+            face(first + i, first + n + j, first + n + i, inside);
+        }
+        for (int i = 1; i + 1 < n; ++i) {
+            face(first, first + i, first + i + 1, inside);
+            face(first + n, first + n + i, first + n + i + 1, inside);
+        }
+    }
+};
+
+std::vector<vec2> circle(float radius) {
+    std::vector<vec2> ring;
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * glm::two_pi<float>() / 8;
+        ring.emplace_back(radius * std::cos(a), radius * std::sin(a));
+    }
+    return ring;
+}
+
+void addCollider(Soup& soup, const Collider& c) {
+    const mat4& m = c.object().transform().localToWorld();
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        const vec3 h = box->size() * 0.5f;
+        soup.prism(m, {{-h.x, -h.z}, {h.x, -h.z}, {h.x, h.z}, {-h.x, h.z}}, -h.y, h.y, c.center());
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        soup.prism(m, circle(sphere->radius()), -sphere->radius(), sphere->radius(), c.center());
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+        const float half = std::max(capsule->height() / 2, capsule->radius());
+        soup.prism(m, circle(capsule->radius()), -half, half, c.center());
+    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
+        const int first = static_cast<int>(soup.verts.size() / 3);
+        for (vec3 v : mesh->vertices()) soup.vertex(vec3(m * vec4(v + c.center(), 1)));
+        const auto& idx = mesh->indices();
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            int a = first + static_cast<int>(idx[i]), b = first + static_cast<int>(idx[i + 1]),
+                d = first + static_cast<int>(idx[i + 2]);
+            // Stairs and ramps come wound either way; walking is on whichever side faces up.
+            if (glm::cross(soup.at(b) - soup.at(a), soup.at(d) - soup.at(a)).y < 0) std::swap(b, d);
+            soup.tris.insert(soup.tris.end(), {a, b, d});
+        }
+    }
+}
+
+/// Whether a collider belongs in the mesh: doors, agents and the player are absent from it.
+bool partOfTheHouse(const Collider& c) {
+    if (dynamic_cast<const CharacterController*>(&c)) return false;
+    const Object& o = c.object();
+    return !o.getInParents<NavObstacle>() && !o.getInParents<NavAgent>() && !c.attachedRigidBody();
+}
+
+// Tiles are kept as built: they are small and the house has few.
+struct PlainTiles : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override {
+        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(compressed, buffer, static_cast<std::size_t>(bufferSize));
+        *compressedSize = bufferSize;
+        return DT_SUCCESS;
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override {
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(buffer, compressed, static_cast<std::size_t>(compressedSize));
+        *bufferSize = compressedSize;
+        return DT_SUCCESS;
+    }
+};
+
+struct WalkableFlags : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
+        for (int i = 0; i < params->polyCount; ++i) {
+            areas[i] = 0;
+            flags[i] = kWalkableFlag;
+        }
+    }
+};
+
+}  // namespace
+
+struct Navigation::Internal {
+    rcContext ctx{false};
+    PlainTiles tiles;
+    WalkableFlags flags;
+    dtTileCacheAlloc alloc;
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtTileCache* cache = nullptr;
+    dtQueryFilter filter;
+    // Changes whenever the mesh does, so that agents plan again.
+    std::uint64_t version = 1;
+    bool cutsChanged = false;
+
+    Internal() { filter.setIncludeFlags(kWalkableFlag); }
+    ~Internal() { clear(); }
+    void clear() {
+        dtFreeTileCache(cache);
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        cache = nullptr, query = nullptr, mesh = nullptr;
+        ++version;
+    }
+
+    bool nearest(vec3 p, vec3 halfExtents, dtPolyRef& ref, vec3& at) const {
+        float found[3];
+        ref = 0;
+        if (dtStatusFailed(query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, found)) || !ref)
+            return false;
+        at = v3(found);
+        return true;
+    }
+    /// The mesh nearest a point anywhere, looking wider until something turns up.
+    bool nearestAnywhere(vec3 p, dtPolyRef& ref, vec3& at) const {
+        for (vec3 reach : {vec3(1, 3, 1), vec3(4, 6, 4), vec3(16, 16, 16), vec3(64, 32, 64)})
+            if (nearest(p, reach, ref, at)) return true;
+        return false;
+    }
+    /// Corners from a point on the mesh to the reachable point nearest `to`.
+    std::vector<vec3> route(dtPolyRef startRef, vec3 start, vec3 to, vec3& end) const {
+        dtPolyRef endRef;
+        if (!nearestAnywhere(to, endRef, end)) {
+            end = start;
+            return {start};
+        }
+        std::vector<dtPolyRef> polys(kMaxPathPolys);
+        int count = 0;
+        query->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count, kMaxPathPolys);
+        if (count == 0) {
+            end = start;
+            return {start};
+        }
+        // Out of reach: the path ends on the reachable polygon nearest the goal.
+        if (polys[static_cast<std::size_t>(count) - 1] != endRef) {
+            float closest[3];
+            query->closestPointOnPoly(polys[static_cast<std::size_t>(count) - 1], &end.x, closest, nullptr);
+            end = v3(closest);
+        }
+        std::vector<float> corners(kMaxCorners * 3);
+        int cornerCount = 0;
+        query->findStraightPath(&start.x, &end.x, polys.data(), count, corners.data(), nullptr, nullptr,
+                                &cornerCount, kMaxCorners);
+        std::vector<vec3> out;
+        for (int i = 0; i < cornerCount; ++i) out.push_back(v3(&corners[static_cast<std::size_t>(i) * 3]));
+        if (out.empty()) out.push_back(start);
+        return out;
+    }
+    /// Slides from one point of the mesh towards another; where it got, and on which polygon.
+    vec3 slide(dtPolyRef& ref, vec3 from, vec3 to) const {
+        float result[3];
+        dtPolyRef visited[kMaxVisited];
+        int count = 0;
+        if (dtStatusFailed(
+                query->moveAlongSurface(ref, &from.x, &to.x, &filter, result, visited, &count, kMaxVisited)))
+            return from;
+        if (count > 0) ref = visited[count - 1];
+        vec3 at = v3(result);
+        float h;
+        if (dtStatusSucceed(query->getPolyHeight(ref, result, &h))) at.y = h;
+        return at;
+    }
+
+    void buildTile(const rcConfig& cfg, const Soup& soup, const std::vector<unsigned char>& areas, int tx,
+                   int ty);
+};
+
+// ---- the mesh --------------------------------------------------------------------------------------
+
+Navigation::Navigation(World& world) : System(world), internal_(std::make_unique<Internal>()) {}
+Navigation::~Navigation() = default;
+
+bool Navigation::ready() const {
+    return internal_->query != nullptr;
+}
+
+void Navigation::sceneLoaded() {
+    build();
+}
+
+void Navigation::sceneUnloading() {
+    internal_->clear();
+    for (NavObstacle* o : obstacles_) o->carved_ = 0;
+}
+
+void Navigation::Internal::buildTile(const rcConfig& base, const Soup& soup,
+                                     const std::vector<unsigned char>& areas, int tx, int ty) {
+    rcConfig cfg = base;
+    const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
+    cfg.bmin[0] = base.bmin[0] + static_cast<float>(tx) * tileWidth - border;
+    cfg.bmin[2] = base.bmin[2] + static_cast<float>(ty) * tileWidth - border;
+    cfg.bmax[0] = base.bmin[0] + static_cast<float>(tx + 1) * tileWidth + border;
+    cfg.bmax[2] = base.bmin[2] + static_cast<float>(ty + 1) * tileWidth + border;
+
+    rcHeightfield* solid = rcAllocHeightfield();
+    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+    rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
+    const int nverts = static_cast<int>(soup.verts.size() / 3),
+              ntris = static_cast<int>(soup.tris.size() / 3);
+    const bool built =
+        rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
+        rcRasterizeTriangles(&ctx, soup.verts.data(), nverts, soup.tris.data(), areas.data(), ntris, *solid,
+                             cfg.walkableClimb) &&
+        [&] {
+            rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+            rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+            rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+            return true;
+        }() &&
+        rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
+        rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact) &&
+        rcBuildHeightfieldLayers(&ctx, *compact, cfg.borderSize, cfg.walkableHeight, *layers);
+    for (int i = 0; built && i < layers->nlayers; ++i) {
+        const rcHeightfieldLayer& layer = layers->layers[i];
+        dtTileCacheLayerHeader header{};
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = tx, header.ty = ty, header.tlayer = i;
+        dtVcopy(header.bmin, layer.bmin);
+        dtVcopy(header.bmax, layer.bmax);
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        unsigned char* data = nullptr;
+        int size = 0;
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&tiles, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+            continue;
+        if (dtStatusFailed(cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
+    }
+    rcFreeHeightfieldLayerSet(layers);
+    rcFreeCompactHeightfield(compact);
+    rcFreeHeightField(solid);
+}
+
+void Navigation::build() {
+    Internal& in = *internal_;
+    in.clear();
+    for (NavObstacle* o : obstacles_) o->carved_ = 0;
+
+    Soup soup;
+    for (Collider* c : physics(world()).staticColliders())
+        if (partOfTheHouse(*c)) addCollider(soup, *c);
+    if (soup.tris.empty()) return;
+
+    rcConfig cfg{};
+    cfg.cs = kCell;
+    cfg.ch = kCellHeight;
+    cfg.walkableSlopeAngle = maxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12 / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 4;
+    cfg.mergeRegionArea = 400;
+    cfg.maxVertsPerPoly = 6;
+    cfg.tileSize = kTileCells;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), cfg.bmin, cfg.bmax);
+    cfg.bmax[1] += agentHeight;
+    // Heights are kept in whole cells, rounded up. Floors lie a round distance above the lowest
+    // point, so starting a hair above it rounds them onto themselves rather than a cell higher.
+    cfg.bmin[1] += kCellHeight * 0.02f;
+    int gridW = 0, gridH = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
+    const int tilesX = (gridW + kTileCells - 1) / kTileCells, tilesZ = (gridH + kTileCells - 1) / kTileCells;
+
+    dtTileCacheParams tp{};
+    dtVcopy(tp.orig, cfg.bmin);
+    tp.cs = cfg.cs;
+    tp.ch = cfg.ch;
+    tp.width = tp.height = kTileCells;
+    tp.walkableHeight = agentHeight;
+    tp.walkableRadius = agentRadius;
+    tp.walkableClimb = agentClimb;
+    tp.maxSimplificationError = cfg.maxSimplificationError;
+    tp.maxTiles = tilesX * tilesZ * kLayersPerTile;
+    tp.maxObstacles = kMaxObstacles;
+
+    const int tileBits =
+        std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tp.maxTiles)))), 14);
+    dtNavMeshParams mp{};
+    dtVcopy(mp.orig, cfg.bmin);
+    mp.tileWidth = mp.tileHeight = kTileCells * cfg.cs;
+    mp.maxTiles = 1 << tileBits;
+    mp.maxPolys = 1 << (22 - tileBits);
+
+    in.cache = dtAllocTileCache();
+    in.mesh = dtAllocNavMesh();
+    in.query = dtAllocNavMeshQuery();
+    if (dtStatusFailed(in.cache->init(&tp, &in.alloc, &in.tiles, &in.flags)) ||
+        dtStatusFailed(in.mesh->init(&mp)) || dtStatusFailed(in.query->init(in.mesh, kQueryNodes))) {
+        world().log("navigation: the mesh could not be set up");
+        in.clear();
+        return;
+    }
+
+    std::vector<unsigned char> areas(soup.tris.size() / 3, 0);
+    rcMarkWalkableTriangles(&in.ctx, cfg.walkableSlopeAngle, soup.verts.data(),
+                            static_cast<int>(soup.verts.size() / 3), soup.tris.data(),
+                            static_cast<int>(areas.size()), areas.data());
+    for (int tz = 0; tz < tilesZ; ++tz)
+        for (int tx = 0; tx < tilesX; ++tx) in.buildTile(cfg, soup, areas, tx, tz);
+    for (int tz = 0; tz < tilesZ; ++tz)
+        for (int tx = 0; tx < tilesX; ++tx) in.cache->buildNavMeshTilesAt(tx, tz, in.mesh);
+    ++in.version;
+}
+
+std::optional<vec3> Navigation::samplePosition(vec3 p, float maxDistance) const {
+    if (!ready()) return std::nullopt;
+    dtPolyRef ref;
+    vec3 at;
+    if (!internal_->nearest(p, vec3(maxDistance), ref, at) || glm::distance(at, p) > maxDistance)
+        return std::nullopt;
+    return at;
+}
+
+std::vector<vec3> Navigation::findPath(vec3 from, vec3 to) const {
+    if (!ready()) return {};
+    dtPolyRef start;
+    vec3 at, end;
+    if (!internal_->nearest(from, vec3(2, 4, 2), start, at)) return {};
+    return internal_->route(start, at, to, end);
+}
+
+// ---- obstacles -------------------------------------------------------------------------------------
+
+NavObstacle::NavObstacle(vec3 size, vec3 center) : size(size), center(center) {}
+NavObstacle::~NavObstacle() = default;
+
+void NavObstacle::onEnable() {
+    navigation(world()).obstacles_.push_back(this);
+}
+
+void NavObstacle::onDisable() {
+    Navigation& nav = navigation(world());
+    std::erase(nav.obstacles_, this);
+    Navigation::Internal& in = nav.internal();
+    if (carved_ && in.cache) {
+        in.cache->removeObstacle(carved_);
+        in.cutsChanged = true;
+    }
+    carved_ = 0;
+}
+
+void Navigation::carveObstacles() {
+    Internal& in = *internal_;
+    for (NavObstacle* o : obstacles_) {
+        const bool wanted = o->carve && o->isActiveAndEnabled();
+        vec3 lo(1e30f), hi(-1e30f);
+        if (wanted) {
+            // The box's footprint, widened by an agent's radius: Detour does not widen cuts itself.
+            const mat4& m = o->transform().localToWorld();
+            for (int i = 0; i < 8; ++i) {
+                const vec3 corner = o->center + o->size * vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f,
+                                                               i & 4 ? 0.5f : -0.5f);
+                const vec3 w = vec3(m * vec4(corner, 1));
+                lo = glm::min(lo, w), hi = glm::max(hi, w);
+            }
+            lo -= vec3(agentRadius, 0, agentRadius);
+            hi += vec3(agentRadius, 0, agentRadius);
+        }
+        const bool moved = glm::any(glm::greaterThan(glm::abs(lo - o->carvedMin_), vec3(kRecarveDistance))) ||
+                           glm::any(glm::greaterThan(glm::abs(hi - o->carvedMax_), vec3(kRecarveDistance)));
+        if (o->carved_ && (!wanted || moved)) {
+            in.cache->removeObstacle(o->carved_);
+            o->carved_ = 0;
+            in.cutsChanged = true;
+        }
+        if (wanted && !o->carved_) {
+            dtObstacleRef ref = 0;
+            if (dtStatusSucceed(in.cache->addBoxObstacle(&lo.x, &hi.x, &ref))) {
+                o->carved_ = ref;
+                o->carvedMin_ = lo, o->carvedMax_ = hi;
+                in.cutsChanged = true;
+            }
+        }
+    }
+    if (!in.cutsChanged) return;
+    in.cutsChanged = false;
+    bool upToDate = false;
+    for (int i = 0; i < 256 && !upToDate; ++i) in.cache->update(0, in.mesh, &upToDate);
+    ++in.version;
+}
+
+bool Navigation::blocked(const NavAgent& a, vec3 from, vec3 to) const {
+    for (const NavObstacle* o : obstacles_) {
+        if (!o->isActiveAndEnabled()) continue;
+        const Transform& t = o->transform();
+        const vec3 scale = glm::max(glm::abs(t.lossyScale()), vec3(1e-4f));
+        const vec3 reach = glm::abs(o->size) * 0.5f + vec3(a.radius, a.height * 0.5f, a.radius) / scale;
+        auto inside = [&](vec3 feet) {
+            const vec3 local = t.inverseTransformPoint(feet + vec3(0, a.height * 0.5f, 0)) - o->center;
+            return glm::all(glm::lessThanEqual(glm::abs(local), reach));
+        };
+        // One that closed on the agent lets it walk out.
+        if (inside(to) && !inside(from)) return true;
+    }
+    return false;
+}
+
+// ---- agents ----------------------------------------------------------------------------------------
+
+NavAgent::NavAgent() = default;
+NavAgent::~NavAgent() = default;
+
+void NavAgent::onEnable() {
+    navigation(world()).agents_.push_back(this);
+    onMesh_ = false;                            // finds the mesh under it at its next move
+    physics(world()).setMover(object(), true);  // trigger zones notice a walking enemy
+}
+
+void NavAgent::onDisable() {
+    std::erase(navigation(world()).agents_, this);
+    physics(world()).setMover(object(), false);
+    forget();
+}
+
+void NavAgent::forget() {
+    resetPath();
+    stopped_ = false;
+    onMesh_ = false;
+}
+
+void NavAgent::resetPath() {
+    path_.clear();
+    corner_ = 0;
+    hasDestination_ = false;
+    velocity_ = vec3(0);
+    pace_ = 0;
+}
+
+void NavAgent::setStopped(bool s) {
+    if (!isActiveAndEnabled()) return;
+    stopped_ = s;
+    if (s) velocity_ = vec3(0), pace_ = 0;
+}
+
+bool NavAgent::setDestination(vec3 target) {
+    if (!isActiveAndEnabled()) return false;
+    Navigation& nav = navigation(world());
+    if (hasDestination_ && target == asked_ && onMesh_ && meshVersion_ == nav.internal().version) return true;
+    asked_ = target;
+    hasDestination_ = true;
+    if (!nav.ready()) return true;  // planned once there is a mesh
+    if (!onMesh_) onMesh_ = nav.snap(*this);
+    return nav.plan(*this);
+}
+
+float NavAgent::remainingDistance() const {
+    if (path_.empty() || corner_ >= path_.size()) return 0;
+    float d = glm::distance(transform().position(), path_[corner_]);
+    for (std::size_t i = corner_ + 1; i < path_.size(); ++i) d += glm::distance(path_[i - 1], path_[i]);
+    // Arrived is arrived, however the last step rounded.
+    if (d <= stoppingDistance + kArrived) return std::min(d < kArrived ? 0 : d, stoppingDistance);
+    return d;
+}
+
+bool NavAgent::warp(vec3 position) {
+    if (!isActiveAndEnabled()) return false;
+    Navigation& nav = navigation(world());
+    if (!nav.ready()) return false;
+    dtPolyRef ref;
+    vec3 at;
+    if (!nav.internal().nearest(position, vec3(1, 2, 1), ref, at)) return false;
+    resetPath();
+    transform().setPosition(at);
+    poly_ = ref;
+    onMesh_ = true;
+    putAt_ = at;
+    movedVersion_ = transform().version();
+    meshVersion_ = nav.internal().version;
+    return true;
+}
+
+bool Navigation::snap(NavAgent& a) {
+    dtPolyRef ref;
+    vec3 at;
+    if (!internal_->nearest(a.transform().position(), vec3(2, 4, 2), ref, at)) return false;
+    a.poly_ = ref;
+    a.putAt_ = a.transform().position();
+    a.movedVersion_ = a.transform().version();
+    a.meshVersion_ = internal_->version;
+    return true;
+}
+
+bool Navigation::plan(NavAgent& a) {
+    a.path_.clear();
+    a.corner_ = 0;
+    if (!a.onMesh_) return false;
+    vec3 start;
+    float closest[3];
+    const vec3 feet = a.transform().position();
+    internal_->query->closestPointOnPoly(static_cast<dtPolyRef>(a.poly_), &feet.x, closest, nullptr);
+    start = v3(closest);
+    a.path_ = internal_->route(static_cast<dtPolyRef>(a.poly_), start, a.asked_, a.destination_);
+    a.meshVersion_ = internal_->version;
+    return !a.path_.empty();
+}
+
+vec3 Navigation::separation(const NavAgent& a, vec3 heading) const {
+    const vec3 here = a.transform().position();
+    const vec3 right = glm::cross(kUp, heading);
+    vec3 push(0);
+    for (const NavAgent* other : agents_) {
+        if (other == &a || !other->isActiveAndEnabled()) continue;
+        const vec3 there = other->transform().position();
+        if (std::abs(there.y - here.y) > std::max(a.height, other->height)) continue;
+        const vec3 apart = flat(here - there);
+        const float distance = glm::length(apart), reach = a.radius + other->radius;
+        if (distance >= reach) continue;
+        const float overlap = reach - distance;
+        push += (distance > 1e-4f ? apart / distance : right) * overlap;
+        // Meeting one ahead, each steps to its right, as people do in a doorway.
+        if (glm::dot(-apart, heading) > 0) push += right * overlap * 0.5f;
+    }
+    // Never pushed back along its way: agents slide past each other, they do not jam.
+    const float along = glm::dot(push, heading);
+    if (along < 0) push -= heading * along;
+    return push;
+}
+
+void Navigation::move(NavAgent& a, float dt) {
+    Internal& in = *internal_;
+    Transform& t = a.transform();
+    const bool movedByOthers =
+        t.version() != a.movedVersion_ && glm::distance(t.position(), a.putAt_) > 1e-4f;
+    if (!a.onMesh_ || movedByOthers || a.meshVersion_ != in.version) {
+        a.onMesh_ = snap(a);
+        if (a.hasDestination_) plan(a);
+    }
+    a.velocity_ = vec3(0);
+    const float remaining = a.remainingDistance();
+    if (dt <= 0 || !a.onMesh_ || !a.hasDestination_ || a.stopped_ || a.speed <= 0 || a.path_.empty() ||
+        remaining <= a.stoppingDistance + kArrived) {
+        a.pace_ = 0;
+        return;
+    }
+    a.pace_ = a.acceleration > 0 ? std::min(a.pace_ + a.acceleration * dt, a.speed) : a.speed;
+    a.pace_ = std::min(a.pace_, a.speed);
+    float budget = std::min(a.pace_ * dt, remaining - a.stoppingDistance);
+
+    const vec3 start = t.position();
+    vec3 at = start;
+    vec3 heading(0);
+    auto ref = static_cast<dtPolyRef>(a.poly_);
+    while (budget > 1e-6f && a.corner_ < a.path_.size()) {
+        const vec3 corner = a.path_[a.corner_];
+        const vec3 toCorner = corner - at;
+        const float length = glm::length(flat(toCorner));
+        if (length < 1e-4f) {
+            ++a.corner_;
+            continue;
+        }
+        if (heading == vec3(0)) heading = flat(toCorner) / length;
+        const float step = std::min(budget, length);
+        const vec3 goal = step >= length ? corner : at + toCorner * (step / length);
+        dtPolyRef next = ref;
+        const vec3 reached = in.slide(next, at, goal);
+        if (blocked(a, at, reached)) {
+            a.pace_ = 0;
+            break;
+        }
+        at = reached, ref = next;
+        budget -= step;
+        if (step < length) break;
+        ++a.corner_;
+    }
+    if (heading != vec3(0) && at != start) {
+        const vec3 push = separation(a, heading) * std::min(1.0f, kSeparationRate * dt);
+        if (push != vec3(0)) {
+            dtPolyRef next = ref;
+            const vec3 reached = in.slide(next, at, at + push);
+            if (!blocked(a, at, reached)) at = reached, ref = next;
+        }
+    }
+    if (at == start) return;  // blocked: it stands, its velocity exactly zero
+
+    a.velocity_ = (at - start) / dt;
+    t.setPosition(at);
+    t.setRotation(rotateTowards(t.rotation(), lookRotation(heading), a.angularSpeed * dt));
+    a.poly_ = ref;
+    a.putAt_ = at;
+    a.movedVersion_ = t.version();
+}
+
+void Navigation::advance(float dt) {
+    if (!ready()) {
+        for (NavAgent* a : agents_) a->velocity_ = vec3(0);
+        return;
+    }
+    carveObstacles();
+    const std::vector<NavAgent*> agents = agents_;
+    for (NavAgent* a : agents)
+        if (a->alive() && a->isActiveAndEnabled()) move(*a, dt);
+}
+
+}  // namespace nl
