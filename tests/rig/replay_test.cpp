@@ -35,8 +35,8 @@ Playthrough play(const fs::path& shot) {
 TEST(RigReplay, TheSameSeedAndScriptGiveTheSameAnswersAndPicture) {
     const fs::path dir = fs::path(testing::TempDir()) / ("rig-replay-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    const Playthrough first = play(dir / "first.png");
-    const Playthrough second = play(dir / "second.png");
+    const Playthrough first = play(dir / "shot.png");
+    const Playthrough second = play(dir / "shot.png");
     for (const std::string& a : first.answers) EXPECT_EQ(a.rfind(R"({"ok":true)", 0), 0u) << a;
     EXPECT_EQ(first.answers, second.answers);
     ASSERT_FALSE(first.picture.empty());

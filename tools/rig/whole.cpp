@@ -133,6 +133,8 @@ Json Rig::bench(const Args& a) {
     timedFrame();
 
     std::vector<double> floor;
+    pic.drawFloor(options_.size);  // its shader and texture are made at the first call
+    pic.finish();
     for (int i = 0; i < 60; ++i) {
         const auto t = std::chrono::steady_clock::now();
         pic.drawFloor(options_.size);
