@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,11 @@ struct AudioSystem::Internal {
     std::vector<ALuint> spare;
     std::vector<AudioListener*> listeners;
 
+    // The room's echo, on outputs that can make one; 0 where they cannot.
+    ALuint reverbSlot = 0, reverbEffect = 0;
+    LPALDELETEEFFECTS deleteEffects = nullptr;
+    LPALDELETEAUXILIARYEFFECTSLOTS deleteSlots = nullptr;
+
     void makeCurrent() const {
         if (context) alcMakeContextCurrent(context);
     }
@@ -126,6 +132,9 @@ struct AudioSystem::Internal {
         spare.clear();
         for (auto& [sound, b] : buffers) freeBuffers(b);
         buffers.clear();
+        if (reverbSlot) deleteSlots(1, &reverbSlot);
+        if (reverbEffect) deleteEffects(1, &reverbEffect);
+        reverbSlot = reverbEffect = 0;
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
@@ -146,7 +155,41 @@ struct AudioSystem::Internal {
         makeCurrent();
         alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
         alDopplerFactor(0);
+        makeReverb();
         return true;
+    }
+
+    /// Old rooms of wood and plaster: a short, dark echo, felt more than heard.
+    void makeReverb() {
+        if (!alcIsExtensionPresent(device, "ALC_EXT_EFX")) return;
+        auto genEffects = reinterpret_cast<LPALGENEFFECTS>(alGetProcAddress("alGenEffects"));
+        auto effecti = reinterpret_cast<LPALEFFECTI>(alGetProcAddress("alEffecti"));
+        auto effectf = reinterpret_cast<LPALEFFECTF>(alGetProcAddress("alEffectf"));
+        auto genSlots =
+            reinterpret_cast<LPALGENAUXILIARYEFFECTSLOTS>(alGetProcAddress("alGenAuxiliaryEffectSlots"));
+        auto sloti = reinterpret_cast<LPALAUXILIARYEFFECTSLOTI>(alGetProcAddress("alAuxiliaryEffectSloti"));
+        deleteEffects = reinterpret_cast<LPALDELETEEFFECTS>(alGetProcAddress("alDeleteEffects"));
+        deleteSlots = reinterpret_cast<LPALDELETEAUXILIARYEFFECTSLOTS>(
+            alGetProcAddress("alDeleteAuxiliaryEffectSlots"));
+        if (!genEffects || !effecti || !effectf || !genSlots || !sloti || !deleteEffects || !deleteSlots)
+            return;
+        alGetError();
+        genEffects(1, &reverbEffect);
+        effecti(reverbEffect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+        effectf(reverbEffect, AL_REVERB_DENSITY, 0.6f);
+        effectf(reverbEffect, AL_REVERB_DIFFUSION, 0.9f);
+        effectf(reverbEffect, AL_REVERB_GAIN, 0.3f);
+        effectf(reverbEffect, AL_REVERB_GAINHF, 0.55f);
+        effectf(reverbEffect, AL_REVERB_DECAY_TIME, 0.9f);
+        effectf(reverbEffect, AL_REVERB_REFLECTIONS_GAIN, 0.2f);
+        effectf(reverbEffect, AL_REVERB_LATE_REVERB_GAIN, 0.9f);
+        genSlots(1, &reverbSlot);
+        sloti(reverbSlot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(reverbEffect));
+        if (alGetError() != AL_NO_ERROR) {
+            if (reverbSlot) deleteSlots(1, &reverbSlot);
+            if (reverbEffect) deleteEffects(1, &reverbEffect);
+            reverbSlot = reverbEffect = 0;
+        }
     }
 };
 
@@ -351,6 +394,7 @@ void AudioSystem::renderLoopback(float seconds, std::vector<float>& stereoOut) {
     in.renderSamples(in.device, stereoOut.data() + at, static_cast<ALCsizei>(frames));
 }
 
+// The old scene's sources silence themselves as they are destroyed.
 void AudioSystem::sceneUnloading() {}
 
 void AudioSystem::sceneLoaded() {
@@ -379,7 +423,8 @@ struct Wanted {
     bool held;
 };
 
-void syncVoice(AudioSystem::Internal& in, const AudioSource& s, AudioSource::Voice& v, const Wanted& w) {
+void syncVoice(AudioSystem::Internal& in, const AudioSource& s, AudioSource::Voice& v, const Wanted& w,
+               bool reverb) {
     const bool flat = !s.spatial;
     if (!v.al) {
         v.al = in.newVoice();
@@ -405,6 +450,11 @@ void syncVoice(AudioSystem::Internal& in, const AudioSource& s, AudioSource::Voi
         alSourcef(v.al, AL_REFERENCE_DISTANCE, near);
         alSourcef(v.al, AL_MAX_DISTANCE, std::max(near, finiteOr(s.maxDistance, near)));
     }
+    // Only what stands in the house echoes in it; the echo fades with distance as the sound does.
+    const bool echo = reverb && in.reverbSlot && !flat;
+    alSource3i(v.al, AL_AUXILIARY_SEND_FILTER, echo ? static_cast<ALint>(in.reverbSlot) : AL_EFFECTSLOT_NULL,
+               0, AL_FILTER_NULL);
+    alSourcef(v.al, AL_ROOM_ROLLOFF_FACTOR, 1);
     alSourcefv(v.al, AL_POSITION, at);
     alSourcef(v.al, AL_GAIN, w.gain);
     alSourcei(v.al, AL_LOOPING, w.loop ? AL_TRUE : AL_FALSE);
@@ -464,7 +514,8 @@ void AudioSystem::present(float dt) {
                 s->time_ = 0;
                 s->retire(s->main_);
             }
-            if (s->playing_ && device) syncVoice(in, *s, *s->main_, {s->time_, s->volume_, s->loop, held});
+            if (s->playing_ && device)
+                syncVoice(in, *s, *s->main_, {s->time_, s->volume_, s->loop, held}, reverb_);
         }
 
         for (auto& v : s->oneShots_) {
@@ -473,7 +524,7 @@ void AudioSystem::present(float dt) {
             if (!clip || v->time >= clip->length() - kEndSlack)
                 s->retire(v);
             else if (device)
-                syncVoice(in, *s, *v, {v->time, s->volume_ * v->scale, false, held});
+                syncVoice(in, *s, *v, {v->time, s->volume_ * v->scale, false, held}, reverb_);
         }
         std::erase(s->oneShots_, nullptr);
         if (s->paused_ && !s->playing_ && s->oneShots_.empty()) s->paused_ = false;

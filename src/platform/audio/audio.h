@@ -104,6 +104,10 @@ public:
     void setPaused(bool p) { paused_ = p; }
     bool paused() const { return paused_; }
 
+    /// A room's echo on every placed sound (flat ones stay dry). On unless switched off.
+    void setReverb(bool on) { reverb_ = on; }
+    bool reverb() const { return reverb_; }
+
     /// Opens the default device. False, with one line on standard error, when there is none: the
     /// game plays on in silence.
     bool openDevice();
@@ -125,6 +129,7 @@ private:
     AudioListener* listener_ = nullptr;
     float master_ = 5;
     bool paused_ = false;
+    bool reverb_ = true;
 };
 
 inline AudioSystem& audio(World& w) {

@@ -95,6 +95,7 @@ TEST(AudioLoopback, PlacedSoundsComeFromTheirSideAndFadeWithDistance) {
     auto clip = tone(0.5f, 1);
     auto render = [&](vec3 at, bool earsOn = true) {
         Room r;
+        r.sound.setReverb(false);  // the dry path alone
         r.ears.transform().setPosition({0, 1, 0});
         r.speaker.transform().setPosition(at);
         r.listener.setEnabled(earsOn);
@@ -112,6 +113,22 @@ TEST(AudioLoopback, PlacedSoundsComeFromTheirSideAndFadeWithDistance) {
     const Levels far = render({0, 1, 8});
     EXPECT_NEAR(far.rms[0] / ahead.rms[0], 0.25, 0.03);  // a quarter as loud at four times as far
     EXPECT_EQ(render({0, 1, 2}, false).peak, 0);         // nobody listening
+}
+
+TEST(AudioLoopback, PlacedSoundsEchoInTheRoomAndFlatOnesStayDry) {
+    auto knock = tone(0.5f, 0.05f);
+    auto tail = [&](bool spatial, bool reverb) {
+        Room r;
+        r.sound.setReverb(reverb);
+        r.speaker.transform().setPosition({0, 0, 2});
+        r.source.spatial = spatial;
+        r.source.playOneShot(knock.get());
+        r.run(0.5f);
+        return measure(r.mix, 0.1f).peak;  // well after the knock itself has ended
+    };
+    EXPECT_GT(tail(true, true), 1e-3f);
+    EXPECT_LT(tail(true, false), 1e-6f);
+    EXPECT_LT(tail(false, true), 1e-6f);
 }
 
 TEST(AudioLoopback, TwoRendersOfOneScriptAreIdentical) {
