@@ -84,5 +84,35 @@ TEST_F(RenderCanvas, TextInkStaysInItsRectangleInEveryFace) {
     }
 }
 
+TEST_F(RenderCanvas, WorldCanvasStandsInTheSceneBehindWhatIsNearer) {
+    // A clue pinned to a wall two units ahead: 200 reference pixels at a hundredth of a unit each.
+    Camera& eye = test::placeCamera(world, {0, 0, -2}, {0, 0, 1});
+    eye.clearColor = {0, 0, 0, 1};
+    Object& board = world.create("Clue");
+    Widget& root = board.add<Widget>();
+    root.sizeDelta = {200, 200};
+    Canvas& pinned = board.add<Canvas>();
+    pinned.worldSpace = true;
+    pinned.worldScale = 0.01f;
+    Object& note = world.create("Note", &board);
+    Image& paper = note.add<Image>();
+    paper.anchorMin = vec2(0), paper.anchorMax = vec2(1), paper.sizeDelta = vec2(0);
+    paper.color = {1, 1, 0, 1};
+    const test::Picture p = test::draw(renderer, world);
+    p.save("/tmp/nightlatch-render-world-canvas.png");
+    EXPECT_GT(p.at(160, 90).g, 250) << "the note faces the camera in the middle of the view";
+    EXPECT_EQ(p.brightness({0, 0}, {0.1f, 0.1f}), 0) << "and covers two units, not the whole view";
+
+    // A dark box between the eye and the note hides its middle.
+    auto box = test::boxMesh(vec3(0.5f), vec4(0, 0, 0, 1));
+    Material unlit{"unlit", Material::Shader::Unlit};
+    Object& blocker = world.create("Box");
+    blocker.transform().setPosition({0, 0, -1});
+    auto& r = blocker.add<MeshRenderer>();
+    r.mesh = box.get();
+    r.materials.push_back(&unlit);
+    EXPECT_LT(test::draw(renderer, world).at(160, 90).g, 5);
+}
+
 }  // namespace
 }  // namespace nl
