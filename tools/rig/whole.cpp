@@ -91,17 +91,6 @@ Json Rig::audit(const Args& a) {
 
 // ---- bench -----------------------------------------------------------------------------------------
 
-namespace {
-
-/// The route the bench walks: across the hall, up the stairs to the top landing, and back down.
-/// Points on the floors, in world units.
-struct Leg {
-    vec3 to;
-    const char* what;
-};
-
-}  // namespace
-
 Json Rig::bench(const Args& a) {
     if (a.size() != 1) throw CommandError("usage: bench");
     if (!world_->hasScene("Scene")) throw CommandError("no scene: Scene");
@@ -155,7 +144,13 @@ Json Rig::bench(const Args& a) {
 }
 
 std::vector<vec3> Rig::benchRoute() const {
-    return {};
+    // From the front hall into the stairwell, up the east flight to the first landing, across it, up
+    // the west flight to the top landing, and the same way back down to where the player woke.
+    const vec3 hall{6, 0, -12}, wellSouth{11, 0, -18.8f}, footOfStair{14.5f, 0, -18.8f};
+    const vec3 landingEast{14.5f, 6, -6}, landingWest{9.5f, 6, -6}, topLanding{9.5f, 12, -18.8f};
+    const vec3 woke = player().transform().position();
+    return {hall,        wellSouth,   footOfStair, landingEast, landingWest, topLanding,
+            landingWest, landingEast, footOfStair, wellSouth,   hall,        woke};
 }
 
 Object& Rig::player() const {
