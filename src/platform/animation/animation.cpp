@@ -296,11 +296,13 @@ bool Animation::tick(const Pass& pass, float dt) {
         defaultPending_ = false;
         play(defaultClip);
     }
-    // Clips added by an event handler join in next frame.
+    // A clip started or added by an event handler during this pass runs from the next frame.
     const std::size_t count = states_.size();
+    std::vector<std::uint64_t> runs;
+    for (const auto& s : states_) runs.push_back(s->run);
     for (std::size_t i = 0; i < count; ++i) {
         State& s = *states_[i];
-        if (!s.playing) continue;
+        if (!s.playing || s.run != runs[i]) continue;
         if (!s.clip) {
             stopState(s);
             continue;

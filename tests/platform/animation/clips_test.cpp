@@ -35,6 +35,14 @@ public:
     }
 };
 
+/// Plays "after" at the mark "done", as an enemy's reaction clip hands back to walking.
+class HandOver : public Component {
+public:
+    void onClipEvent(std::string_view name) override {
+        if (name == "done") get<Animation>()->play("after");
+    }
+};
+
 /// Something a clip can drive through a setter, as the player's crouch drives the body's height.
 class Body : public Component {
 public:
@@ -310,6 +318,19 @@ TEST_F(Clips, EventsReachDisabledComponentsOfTheHolderOnly) {
     run(0.1f);
     EXPECT_EQ(asleep.heard, std::vector<std::string>{"knock"});
     EXPECT_TRUE(onChild.heard.empty());
+}
+
+TEST_F(Clips, AnEventThatStartsAnotherClipEndsThePassOfItsOwn) {
+    Ear& ear = door.add<Ear>();
+    door.add<HandOver>();
+    anim->add(clip("sprayed", 0.2f).event(0.01f, "done").event(0.05f, "never"));
+    anim->add(clip("after", 0.2f).event(0, "after starts").event(0.15f, "after ends"));
+    anim->play("sprayed");
+    run(0.1f);
+    EXPECT_EQ(ear.heard, std::vector<std::string>{"done"});
+    EXPECT_EQ(anim->time("after"), 0);  // it runs from the next frame
+    run(0.1f, 3);
+    EXPECT_EQ(ear.heard, (std::vector<std::string>{"done", "after starts", "after ends"}));
 }
 
 TEST_F(Clips, AnObjectDestroyedByAnEventHearsNoMore) {
