@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 
@@ -33,6 +36,24 @@ void toDevice(vec3 v, ALfloat out[3]) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = -v.z;
+}
+
+/// Runs `f` with standard error shut. Each layer under the device (the sound server, the card's
+/// library, OpenAL) reports a missing card in several lines of its own; the player needs one.
+template <class F>
+auto quietly(F f) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int sink = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    if (sink >= 0) close(sink);
+    auto result = f();
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    return result;
 }
 
 }  // namespace
@@ -336,7 +357,7 @@ bool AudioSystem::hasOutput() const {
 
 bool AudioSystem::openDevice() {
     if (internal_->device) return true;
-    ALCdevice* d = alcOpenDevice(nullptr);
+    ALCdevice* d = quietly([] { return alcOpenDevice(nullptr); });
     // The output limiter holds the mix under full scale when master volume goes past 5.
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     if (!d || !internal_->start(d, attributes)) {
