@@ -27,7 +27,7 @@ class AudioSource : public Component {
 public:
     AudioSource();
     ~AudioSource() override;
-    /// Setting a new clip stops the source.
+    /// Setting a different clip stops the source; setting the one it has changes nothing.
     void setClip(Ref<Sound> clip);
     Sound* clip() const { return clip_.get(); }
     float volume() const { return volume_; }
@@ -44,8 +44,8 @@ public:
     /// Goes on through the global pause (the pause panel's click).
     bool ignorePause = false;
 
-    /// Starts the clip from the beginning, or resumes it where pause() left it. A source that is
-    /// disabled or on an inactive object plays nothing.
+    /// Starts the clip from the beginning (again, if it was playing), or resumes it where pause()
+    /// left it. A source that is disabled or on an inactive object plays nothing.
     void play();
     /// Plays a clip once on a voice of its own, beside whatever else this source plays.
     void playOneShot(Ref<Sound> clip, float volumeScale = 1);
