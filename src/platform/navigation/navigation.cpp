@@ -118,7 +118,8 @@ void addCollider(Soup& soup, const Collider& c) {
 bool partOfTheHouse(const Collider& c) {
     if (dynamic_cast<const CharacterController*>(&c)) return false;
     const Object& o = c.object();
-    return !o.getInParents<NavObstacle>() && !o.getInParents<NavAgent>() && !c.attachedRigidBody();
+    return !o.getInParents<NavObstacle>() && !o.getInParents<NavAgent>() &&
+           !o.getInParents<CharacterController>() && !c.attachedRigidBody();
 }
 
 // Tiles are kept as built: they are small and the house has few.
