@@ -1,5 +1,6 @@
 #include "platform/render/device.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -281,16 +282,23 @@ const MeshCopy* Device::mesh(Mesh& m) {
     if (m.positions.empty() || m.indices.empty()) return nullptr;
     MeshCopy& copy = meshes_[&m];
     // A dead mesh whose address came back is a different mesh.
-    if (copy.source.get() == &m && copy.version == m.version) return &copy;
+    if (copy.source.get() == &m && copy.version == m.version) return copy.usable ? &copy : nullptr;
     copy.source = &m;
     copy.version = m.version;
+    // An index past the last vertex would have the device read memory that is not ours.
+    const std::size_t n = m.positions.size();
+    copy.usable = std::all_of(m.indices.begin(), m.indices.end(), [n](std::uint32_t i) { return i < n; });
+    if (!copy.usable) {
+        std::fprintf(stderr, "nightlatch: the mesh \"%s\" points past its vertices and is not drawn\n",
+                     m.name.c_str());
+        return nullptr;
+    }
     if (!copy.vao) {
         glGenVertexArrays(1, &copy.vao);
         glGenBuffers(1, &copy.vbo);
         glGenBuffers(1, &copy.ibo);
     }
     // Position, normal, uv and colour, interleaved; what the mesh lacks takes a neutral value.
-    const std::size_t n = m.positions.size();
     std::vector<float> data;
     data.reserve(n * 12);
     for (std::size_t i = 0; i < n; ++i) {

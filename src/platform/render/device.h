@@ -38,6 +38,7 @@ struct MeshCopy {
     Ref<Mesh> source;
     std::uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    bool usable = false;
 };
 
 struct TextureCopy {

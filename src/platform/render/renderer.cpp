@@ -298,6 +298,7 @@ private:
             std::vector<Mesh::Submesh> parts = mesh.submeshes;
             if (parts.empty()) parts.push_back({0, std::uint32_t(mesh.indices.size())});
             for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (std::uint64_t(parts[i].first) + parts[i].count > mesh.indices.size()) continue;
                 const Material* m = nullptr;
                 if (!r.materials.empty()) m = r.materials[std::min(i, r.materials.size() - 1)].get();
                 if (!m) m = &fallbackMaterial();
@@ -367,8 +368,10 @@ private:
                 glUniform4fv(p.lightSpot, d.lampCount, &spot[0][0]);
             }
         }
-        // Added light must fade to nothing in the fog, not to the fog's colour.
+        // Added light must fade to nothing in the fog, not to the fog's colour; a sky dome stands
+        // beyond all fog.
         if (m.shader == Material::Shader::Additive) glUniform3f(p.fogColor, 0, 0, 0);
+        if (m.shader == Material::Shader::Sky) glUniform3f(p.fog, 0, 0, 0);
         if (m.doubleSided)
             glDisable(GL_CULL_FACE);
         else
@@ -376,6 +379,8 @@ private:
         glDrawElements(GL_TRIANGLES, GLsizei(d.part.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(std::uintptr_t(d.part.first) * sizeof(std::uint32_t)));
         if (m.shader == Material::Shader::Additive) glUniform3fv(p.fogColor, 1, &settings_.fogColor[0]);
+        if (m.shader == Material::Shader::Sky)
+            glUniform3f(p.fog, settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f);
         ++stats_.drawCalls;
         stats_.triangles += d.part.count / 3;
     }

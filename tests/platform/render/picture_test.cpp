@@ -278,3 +278,24 @@ TEST(RenderParticles, EmitAtTheirRateAndDieAtTheirAge) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+TEST_F(RenderHouse, MeshThatPointsPastItsDataIsLeftOut) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    Material white{"white", Material::Shader::Unlit};
+    auto pastVertices = test::boxMesh(vec3(1));
+    pastVertices->indices.back() = 100000;
+    auto pastIndices = test::boxMesh(vec3(1));
+    pastIndices->submeshes = {{0, 30}, {30, 600}};
+    put(*pastVertices, nullptr, {-2, 2, 0}, &white);
+    put(*pastIndices, nullptr, {2, 2, 0}, &white);
+    put(*box, nullptr, {0, 5, 0}, &white);
+    const test::Picture p = test::draw(renderer, world);
+    EXPECT_EQ(renderer.stats().drawCalls, 2) << "the good box and the good part of the second";
+    EXPECT_GT(p.brightness(), 1);
+}
+
+}  // namespace
+}  // namespace nl
