@@ -30,6 +30,11 @@ void World::log(std::string line) {
     events_.log.push_back(std::move(line));
 }
 
+// A system made during a phase (the first clip holder of a scene, say) joins from the next phase.
+std::vector<System*> World::systemsNow() const {
+    return orderedSystems_;
+}
+
 void World::sortSystems() {
     orderedSystems_.clear();
     for (auto& [type, s] : systems_) orderedSystems_.push_back(s.get());
@@ -278,7 +283,7 @@ void World::frame(float realDt) {
     clock_.time_ += clock_.delta_;
     clock_.realTime_ += realDt;
 
-    for (System* s : orderedSystems_) s->deliverInput();
+    for (System* s : systemsNow()) s->deliverInput();
 
     runStarts();
     clock_.physicsDebt_ += clock_.delta_;
@@ -288,16 +293,16 @@ void World::frame(float realDt) {
         clock_.inPhysics_ = true;
         runStarts();
         eachStarted(components_, [](Component& c) { c.onPhysicsStep(); });
-        for (System* s : orderedSystems_) s->simulate(Clock::kPhysicsStep);
+        for (System* s : systemsNow()) s->simulate(Clock::kPhysicsStep);
         clock_.inPhysics_ = false;
     }
 
     runStarts();
     eachStarted(components_, [](Component& c) { c.onFrame(); });
     runSequences();
-    for (System* s : orderedSystems_) s->advance(clock_.delta_);
+    for (System* s : systemsNow()) s->advance(clock_.delta_);
     eachStarted(components_, [](Component& c) { c.onLateFrame(); });
-    for (System* s : orderedSystems_) s->present(clock_.delta_);
+    for (System* s : systemsNow()) s->present(clock_.delta_);
 
     freeDestroyed();
     if (!requestedScene_.empty()) {
@@ -329,7 +334,7 @@ bool World::hasScene(std::string_view name) const {
 }
 
 void World::unloadScene() {
-    for (System* s : orderedSystems_) s->sceneUnloading();
+    for (System* s : systemsNow()) s->sceneUnloading();
     for (auto& o : objects_)
         if (!o->parent_) destroy(*o);
     running_.clear();
@@ -356,7 +361,7 @@ void World::loadScene(const std::string& name) {
         Building building(*this);
         it->second(*this);
     }
-    for (System* s : orderedSystems_) s->sceneLoaded();
+    for (System* s : systemsNow()) s->sceneLoaded();
 }
 
 }  // namespace nl

@@ -182,6 +182,7 @@ private:
     void freeDestroyed();
     void unloadScene();
     void sortSystems();
+    std::vector<System*> systemsNow() const;
 
     Clock clock_;
     Random random_;

@@ -233,3 +233,25 @@ TEST(Transforms, EulerOrderAndHandedness) {
     o.transform().setPose({5, 0, 0}, eulerToQuat({0, 90, 0}));
     EXPECT_NEAR(glm::distance(kid.transform().position(), vec3(7, 0, 0)), 0, 1e-4);
 }
+
+TEST(Frame, SystemsMadeDuringAFrameJoinSafely) {
+    struct Late : System {
+        using System::System;
+        int order() const override { return 5; }
+        void advance(float) override { ++advanced; }
+        int advanced = 0;
+    };
+    struct Maker : Component {
+        void onFrame() override { world().system<Late>(); }
+    };
+    struct Early : System {
+        using System::System;
+        int order() const override { return 1; }
+        void advance(float) override { world().system<Late>(); }
+    };
+    World w;
+    w.system<Early>();
+    w.create("M").add<Maker>();
+    runFrames(w, 3);
+    EXPECT_GE(w.system<Late>().advanced, 2);
+}
