@@ -28,7 +28,8 @@ std::unique_ptr<Font> Font::load(const std::string& file) {
     stbtt_pack_context pack;
     if (!stbtt_PackBegin(&pack, coverage.data(), font->atlasSize_, font->atlasSize_, 0, 2, nullptr))
         return nullptr;
-    stbtt_PackFontRange(&pack, bytes.data(), 0, kBakeSize, kFirst, kCount, packed.data());
+    if (!stbtt_PackFontRange(&pack, bytes.data(), 0, kBakeSize, kFirst, kCount, packed.data()))
+        std::fprintf(stderr, "nightlatch: not every letter of %s fits its atlas\n", file.c_str());
     stbtt_PackEnd(&pack);
     for (int i = 0; i < kCount; ++i) {
         const stbtt_packedchar& p = packed[i];

@@ -515,8 +515,12 @@ private:
                 const gpu::SpriteVertex e{c + right * half - up * half, {1, 1}, color};
                 in_.sprites.insert(in_.sprites.end(), {a, b, d, a, d, e});
             }
-            useSprites(!ps.additive);
-            if (ps.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            useSprites(true);
+            if (ps.additive) {
+                // Sparks fade into the fog as added light does: to nothing.
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                glUniform3f(in_.device.sprite.fogColor, 0, 0, 0);
+            }
             glUniform1i(in_.device.sprite.mode, ps.texture ? 0 : 1);
             glBindTexture(GL_TEXTURE_2D, in_.device.texture(const_cast<Texture*>(ps.texture.get())));
             in_.device.streamTriangles(in_.sprites);

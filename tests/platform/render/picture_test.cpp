@@ -299,3 +299,25 @@ TEST_F(RenderHouse, MeshThatPointsPastItsDataIsLeftOut) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+TEST_F(RenderHouse, ParticlesShowAsSoftDotsExceptAtLowQuality) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    Object& o = world.create("Smoke");
+    o.transform().setPosition({0, 2, 0});
+    auto& smoke = o.add<ParticleSystem>();
+    smoke.startSpeed = 0;
+    smoke.startSize = smoke.endSize = 1;
+    smoke.lifetime = 10;
+    smoke.emit(5);
+    const test::Picture p = test::draw(renderer, world);
+    EXPECT_GT(p.at(160, 90).r, 100);
+    EXPECT_EQ(p.brightness({0, 0}, {0.3f, 0.3f}), 0) << "a dot, not a sheet";
+    renderSettings(world).setQualityLevel(0);
+    EXPECT_EQ(test::draw(renderer, world).brightness(), 0);
+}
+
+}  // namespace
+}  // namespace nl
