@@ -75,7 +75,7 @@ TEST_F(RenderCanvas, TextInkStaysInItsRectangleInEveryFace) {
         label.font = face;
         label.fontSize = 24;
         const test::Picture p = test::draw(renderer, world);
-        p.save(std::string("/tmp/nightlatch-render-text-") + face + ".png");
+        p.save(std::string("text-") + face);
         EXPECT_GT(p.brightness({0.5f, 0}, {1, 0.5f}), 5) << face;
         EXPECT_EQ(p.brightness({0, 0}, {0.5f, 1}), 0) << face;
         EXPECT_EQ(p.brightness({0, 0.5f}, {1, 1}), 0) << face;
@@ -99,7 +99,7 @@ TEST_F(RenderCanvas, WorldCanvasStandsInTheSceneBehindWhatIsNearer) {
     paper.anchorMin = vec2(0), paper.anchorMax = vec2(1), paper.sizeDelta = vec2(0);
     paper.color = {1, 1, 0, 1};
     const test::Picture p = test::draw(renderer, world);
-    p.save("/tmp/nightlatch-render-world-canvas.png");
+    p.save("world-canvas");
     EXPECT_GT(p.at(160, 90).g, 250) << "the note faces the camera in the middle of the view";
     EXPECT_EQ(p.brightness({0, 0}, {0.1f, 0.1f}), 0) << "and covers two units, not the whole view";
 

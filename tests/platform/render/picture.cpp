@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -63,7 +64,8 @@ vec4 Picture::at(int x, int y) const {
     return vec4(p[0], p[1], p[2], p[3]);
 }
 
-void Picture::save(const std::string& file) const {
+void Picture::save(const std::string& name) const {
+    const auto file = std::filesystem::temp_directory_path() / ("nightlatch-render-" + name + ".png");
     stbi_write_png(file.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4);
 }
 

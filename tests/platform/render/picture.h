@@ -26,7 +26,8 @@ struct Picture {
     /// Mean brightness 0..255 of a region given in fractions of the picture (from the top-left).
     float brightness(vec2 from = {0, 0}, vec2 to = {1, 1}) const;
     vec4 at(int x, int y) const;
-    void save(const std::string& file) const;
+    /// Keeps the picture for a person to look at: nightlatch-render-<name>.png in the temporary folder.
+    void save(const std::string& name) const;
 };
 
 Picture draw(Renderer& renderer, World& world, ivec2 size = {320, 180});

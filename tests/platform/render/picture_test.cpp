@@ -66,7 +66,7 @@ TEST_F(RenderHouse, LitBoxShowsAndTheNextRoomsLampStaysThere) {
 
     hallLamp.room = kitchen;
     const test::Picture lit = draw(renderer, world);
-    lit.save("/tmp/nightlatch-render-lit-box.png");
+    lit.save("lit-box");
     EXPECT_GT(lit.brightness({0.4f, 0.4f}, {0.6f, 0.6f}), 40.0f);
     EXPECT_LT(lit.brightness({0, 0}, {0.1f, 0.1f}), 2.0f) << "the box should stand against a black room";
 }
@@ -79,7 +79,7 @@ TEST_F(RenderHouse, FogDarkensFarThings) {
     RenderSettings& s = renderSettings(world);
     s.fog = true, s.fogStart = 4, s.fogEnd = 40, s.fogColor = vec3(0);
     const test::Picture p = draw(renderer, world, {320, 180});
-    p.save("/tmp/nightlatch-render-fog.png");
+    p.save("fog");
     const vec2 nearAt = vec2(world.find("Camera")->get<Camera>()->worldToViewport({-3, 2, 0}));
     const vec2 farAt = vec2(world.find("Camera")->get<Camera>()->worldToViewport({9, 2, 24}));
     const vec4 nearColor = p.at(int(nearAt.x * 320), int((1 - nearAt.y) * 180));
@@ -106,7 +106,7 @@ TEST_F(RenderHouse, CameraDrawsIntoATextureBeforeTheMainPicture) {
     for (vec2& uv : panel->uv) uv = vec2(0.5f);
     put(*panel, nullptr, {0, 2, 0}, &screen);
     const test::Picture p = draw(renderer, world);
-    p.save("/tmp/nightlatch-render-target.png");
+    p.save("target");
     const vec4 middle = p.at(160, 90);
     EXPECT_GT(middle.r, 200) << "the panel should show the red box's middle";
     EXPECT_LT(middle.b, 30);
