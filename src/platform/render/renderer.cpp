@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -251,11 +252,8 @@ private:
     /// The strongest lamps that reach the box and belong to its room.
     std::pair<int, int> chooseLamps(const Room* room, const Box& box) {
         const int limit = kLightsPerObject[std::size_t(settings_.qualityLevel())];
-        struct Scored {
-            float score;
-            int index;
-        };
-        std::vector<Scored> reaching;
+        std::vector<Scored>& reaching = scored_;
+        reaching.clear();
         for (int i = 0; i < int(in_.lamps.size()); ++i) {
             const Lamp& l = in_.lamps[std::size_t(i)];
             if (l.directional) {
@@ -295,8 +293,10 @@ private:
             const Room* lightRoom = room ? room : roomAt(box.center());
             const auto [firstLamp, lampCount] = chooseLamps(lightRoom, box);
             const float distance = glm::length(box.center() - view_.eye);
-            std::vector<Mesh::Submesh> parts = mesh.submeshes;
-            if (parts.empty()) parts.push_back({0, std::uint32_t(mesh.indices.size())});
+            const Mesh::Submesh whole{0, std::uint32_t(mesh.indices.size())};
+            const std::span<const Mesh::Submesh> parts = mesh.submeshes.empty()
+                                                             ? std::span<const Mesh::Submesh>(&whole, 1)
+                                                             : std::span(mesh.submeshes);
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 if (std::uint64_t(parts[i].first) + parts[i].count > mesh.indices.size()) continue;
                 const Material* m = nullptr;
@@ -541,6 +541,11 @@ private:
     const View& view_;
     RenderSettings& settings_;
     Frustum frustum_;
+    struct Scored {
+        float score;
+        int index;
+    };
+    std::vector<Scored> scored_;
     const gpu::MeshCopy* boundMesh_ = nullptr;
     GLuint boundTexture_ = ~0u;
 };
