@@ -1,11 +1,48 @@
 #include "scenes/scenes.h"
 
-#include "platform/scene/world.h"
+#include "gameflow/life_line_system.h"
+#include "gameflow/player_dead.h"
+#include "platform/physics/physics.h"
+#include "player/interact_inventory.h"
+#include "scenes/actors/player.h"
+#include "scenes/house/house.h"
+#include "scenes/panels/hud.h"
+#include "shared/names.h"
 
 namespace nl::scenes {
 
-void registerScenes(World& world) {
-    world.addScene("Scene", [](World&) {});
+namespace {
+
+void nameLayers(World& w) {
+    PhysicsWorld& p = physics(w);
+    p.setLayerName(layers::Default, "Default");
+    p.setLayerName(layers::Noisy, "Noisy");
+    p.setLayerName(layers::Player, "Player");
+    p.setLayerName(layers::PlasmaBlock, "PlasmaBlock");
+}
+
+Object& gameController(World& w, const Hud& hud) {
+    Object& o = w.create(names::GameController);
+    o.setTag(tags::GameController);
+    o.add<InteractInventory>();
+    o.add<LifeLineSystem>().LifeLine = hud.lifeLine;
+    o.add<PlayerDead>();
+    return o;
+}
+
+void nightInTheHouse(World& w) {
+    nameLayers(w);
+    const Hud hud = buildHud(w);
+    Object& controller = gameController(w, hud);
+    const PlayerActor player = buildPlayer(w, hud, controller);
+    const house::Piece piece = house::build(w, player);
+    player.body->transform().setPose(piece.start, eulerToQuat(vec3(0, piece.startYaw, 0)));
+}
+
+}  // namespace
+
+void registerScenes(World& w) {
+    w.addScene("Scene", nightInTheHouse);
 }
 
 }  // namespace nl::scenes

@@ -1,5 +1,5 @@
 #pragma once
-// The game's scenes, registered with the world by name.
+// The scenes of the game, by name: "Scene" is the house at night.
 
 namespace nl {
 class World;
@@ -7,7 +7,6 @@ class World;
 
 namespace nl::scenes {
 
-/// Registers "Menu" and "Scene" (for now an empty "Scene", until the house is built).
 void registerScenes(World& world);
 
 }  // namespace nl::scenes

@@ -1,0 +1,344 @@
+#include "art/surfaces.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "art/noise.h"
+#include "art/paint.h"
+
+namespace nl::art {
+
+namespace {
+
+constexpr int kSize = 256;
+
+float fractf(float x) {
+    return x - std::floor(x);
+}
+
+vec4 opaque(vec3 c) {
+    return vec4(glm::clamp(c, vec3(0), vec3(1)), 1);
+}
+
+// Eight planks across, each broken by two butt joints at its own places. Worn paler in the middle of
+// each plank, grimy along the gaps, with a nail pair at every joint.
+vec4 boards(vec2 uv) {
+    constexpr int planks = 8;
+    const float across = uv.x * planks;
+    const int plank = static_cast<int>(across);
+    const float fu = across - static_cast<float>(plank);
+    const float joint = lattice(plank, 0, 11);
+    const float along = fractf(uv.y - joint) * 2;
+    const int piece = static_cast<int>(along) + plank * 2;
+    const float fv = fractf(along);
+
+    const float tone = lattice(piece, 1, 12);
+    vec3 c = glm::mix(rgb(0x3e2c1f), rgb(0x6a5038), tone * 0.8f + 0.1f);
+    const float grain = fbm(vec2(uv.x * 64, uv.y * 4), {64, 4}, 4, 13 + static_cast<std::uint32_t>(piece));
+    const float lines = 0.5f + 0.5f * std::sin((fu * 9 + grain * 6) * 6.2832f);
+    c *= 0.82f + 0.18f * grain + 0.08f * lines;
+    c = glm::mix(c, rgb(0x8a7860), 0.18f * (1 - std::abs(fu - 0.5f) * 2) * fbm(uv * 6.0f, {6, 6}, 3, 14));
+    const float dirt = fbm(uv * 4.0f, {4, 4}, 4, 15);
+    c *= 0.75f + 0.35f * dirt;
+    const float edge = std::min(fu, 1 - fu);
+    c *= 0.55f + 0.45f * band(edge, 0.0f, 0.07f);
+    if (edge < 0.03f) c = rgb(0x0d0906);
+    const float jointEdge = std::min(fv, 1 - fv) * 0.5f;
+    if (jointEdge < 0.004f) c = rgb(0x120c08);
+    // In pixels of a 256 picture: a plank is 32 wide, a piece 128 long.
+    const vec2 px(fu * 32, std::min(fv, 1 - fv) * 128);
+    if (glm::length(px - vec2(8, 4)) < 1.6f || glm::length(px - vec2(24, 4)) < 1.6f) c = rgb(0x1a1512);
+    return opaque(c);
+}
+
+// Peeling decides where the paper has come away. Shared by the wallpaper and its edge shadow.
+float peel(vec2 uv) {
+    return fbm(uv * 3.0f, {3, 3}, 5, 21);
+}
+
+// A faded green paper with a lattice of small diamonds and stripes, stained by damp and torn away to
+// the plaster in patches, the torn edges pale and curling.
+vec4 wallpaper(vec2 uv) {
+    vec3 c = rgb(0x56624a);
+    const float stripe = fractf(uv.x * 8);
+    if (stripe < 0.08f) c = rgb(0x6a7356);
+    const float du = std::abs(fractf(uv.x * 4) - 0.5f), dv = std::abs(fractf(uv.y * 4) - 0.5f);
+    const float d = du + dv;
+    if (std::abs(d - 0.33f) < 0.018f) c = rgb(0x8b8452);
+    if (d < 0.07f) c = rgb(0x958a50);
+    if (std::abs(d - 0.12f) < 0.012f) c = rgb(0x3f4936);
+    c *= 0.85f + 0.25f * fbm(uv * 16.0f, {16, 16}, 3, 22);
+
+    const float damp = fbm(uv * 2.0f + vec2(0.3f), {2, 2}, 5, 23);
+    const vec3 stain = rgb(0x6b5a38);
+    c = glm::mix(c, c * stain * 1.6f, band(damp, 0.52f, 0.62f) * 0.7f);
+    if (std::abs(damp - 0.6f) < 0.008f) c *= 0.7f;  // the tide mark of old damp
+
+    const float p = peel(uv);
+    if (p > 0.64f) {
+        const float crumb = fbm(uv * 24.0f, {24, 24}, 3, 24);
+        const vec3 plaster = glm::mix(rgb(0x6e675a), rgb(0x9a9283), crumb);
+        return opaque(plaster * (0.8f + 0.2f * band(p, 0.64f, 0.72f)));
+    }
+    if (p > 0.61f) return opaque(rgb(0xb3a788) * (0.85f + 0.15f * fbm(uv * 32.0f, {32, 32}, 2, 25)));
+    if (p > 0.57f) c *= 0.55f + 0.45f * (0.61f - p) / 0.04f;  // shadow under the lifted edge
+    return opaque(c);
+}
+
+// Tongue-and-groove boards standing upright, dark varnish worn through where boots and chairs rubbed.
+vec4 wainscot(vec2 uv) {
+    constexpr int boardsAcross = 6;
+    const float across = uv.x * boardsAcross;
+    const int board = static_cast<int>(across);
+    const float fu = across - static_cast<float>(board);
+    vec3 c = glm::mix(rgb(0x2e1d12), rgb(0x45301f), lattice(board, 3, 31));
+    const float grain = fbm(vec2(uv.x * 48, uv.y * 3), {48, 3}, 4, 32 + static_cast<std::uint32_t>(board));
+    c *= 0.8f + 0.3f * grain;
+    const float edge = std::min(fu, 1 - fu);
+    if (edge < 0.025f)
+        c = rgb(0x0f0a06);
+    else if (edge < 0.06f)
+        c *= 1.25f;  // the bead catches the light
+    const float scuff = fbm(uv * 8.0f, {8, 8}, 4, 33);
+    c = glm::mix(c, rgb(0x5b4735), band(scuff, 0.62f, 0.75f) * 0.6f);
+    return opaque(c);
+}
+
+// Old lime plaster: blotched, with hair cracks and brown damp.
+vec4 plaster(vec2 uv) {
+    vec3 c = glm::mix(rgb(0x716b60), rgb(0x908a7d), fbm(uv * 6.0f, {6, 6}, 5, 41));
+    const Cells k = cells(uv * 7.0f, {7, 7}, 42);
+    const float crackZone = fbm(uv * 3.0f, {3, 3}, 3, 43);
+    if (k.second - k.nearest < 0.025f && crackZone > 0.55f) c *= 0.45f;
+    const float damp = fbm(uv * 2.0f, {2, 2}, 4, 44);
+    c = glm::mix(c, c * rgb(0x9c8a66), band(damp, 0.55f, 0.7f));
+    return opaque(c);
+}
+
+// Eight courses of bricks in running bond; each brick its own red, some sooted, edges chipped.
+vec4 brick(vec2 uv) {
+    constexpr int courses = 8, perCourse = 4;
+    const int row = static_cast<int>(uv.y * courses);
+    const float offset = (row % 2) * 0.5f;
+    const float bx = uv.x * perCourse + offset;
+    const int col = static_cast<int>(std::floor(bx)) % perCourse;
+    const float fu = fractf(bx), fv = fractf(uv.y * courses);
+    const float chip = fbm(uv * 32.0f, {32, 32}, 3, 51) * 0.05f;
+    const float mortarU = 0.035f + chip, mortarV = 0.07f + chip;
+    const float grit = fbm(uv * 48.0f, {48, 48}, 2, 52);
+    if (fu < mortarU || fu > 1 - mortarU || fv < mortarV || fv > 1 - mortarV)
+        return opaque(rgb(0x4f4a42) * (0.7f + 0.4f * grit));
+    const float h = lattice(col, row, 53);
+    vec3 c = glm::mix(rgb(0x5e2618), rgb(0x8a4a2c), h);
+    if (lattice(col, row, 54) > 0.8f) c *= 0.55f;  // soot
+    c *= 0.8f + 0.3f * grit;
+    c *= 0.7f + 0.3f * fbm(uv * 3.0f, {3, 3}, 3, 55);
+    return opaque(c);
+}
+
+// Black and white tiles gone grey, with dark grout and a few cracked ones.
+vec4 tile(vec2 uv) {
+    constexpr int n = 8;
+    const int tx = static_cast<int>(uv.x * n), ty = static_cast<int>(uv.y * n);
+    const float fu = fractf(uv.x * n), fv = fractf(uv.y * n);
+    const float edge = std::min(std::min(fu, 1 - fu), std::min(fv, 1 - fv));
+    const float dirt = fbm(uv * 4.0f, {4, 4}, 4, 61);
+    if (edge < 0.04f) return opaque(rgb(0x37332c) * (0.7f + 0.4f * dirt));
+    vec3 c = ((tx + ty) % 2 == 0) ? rgb(0xaea895) : rgb(0x24211e);
+    c *= 0.88f + 0.12f * lattice(tx, ty, 62);
+    c *= 0.75f + 0.35f * dirt;
+    if (lattice(tx, ty, 63) > 0.85f) {
+        const Cells k = cells(uv * 16.0f, {16, 16}, 64);
+        if (k.second - k.nearest < 0.03f) c *= 0.4f;
+    }
+    c *= 1 - 0.25f * (1 - band(edge, 0.04f, 0.1f));
+    return opaque(c);
+}
+
+// Irregular flagstones with dark joints.
+vec4 stone(vec2 uv) {
+    const Cells k = cells(uv * 5.0f, {5, 5}, 71);
+    const float joint = k.second - k.nearest;
+    const float grit = fbm(uv * 24.0f, {24, 24}, 4, 72);
+    if (joint < 0.05f) return opaque(rgb(0x1e1c19) * (0.8f + 0.4f * grit));
+    vec3 c = glm::mix(rgb(0x4d4c48), rgb(0x6f6c64), lattice(k.cell.x, k.cell.y, 73));
+    c *= 0.75f + 0.35f * grit;
+    c *= 0.75f + 0.25f * band(joint, 0.05f, 0.15f);
+    return opaque(c);
+}
+
+// Pebbles of many greys and browns, rounded by their own shading, dark earth between them.
+vec4 gravel(vec2 uv) {
+    const Cells k = cells(uv * 22.0f, {22, 22}, 81);
+    const float h = lattice(k.cell.x, k.cell.y, 82);
+    vec3 c = glm::mix(rgb(0x5c5850), rgb(0x8a8276), h);
+    if (lattice(k.cell.x, k.cell.y, 83) > 0.7f) c = glm::mix(c, rgb(0x6b5641), 0.6f);
+    const float roundness = 1 - glm::clamp(k.nearest * 1.5f, 0.0f, 1.0f);
+    c *= 0.45f + 0.7f * roundness;
+    const float gap = k.second - k.nearest;
+    if (gap < 0.06f) c = glm::mix(rgb(0x1d1913), c, gap / 0.06f * 0.5f);
+    return opaque(c);
+}
+
+vec4 water(vec2 uv) {
+    const float ripple = fbm(uv * vec2(8, 8), {8, 8}, 5, 91);
+    vec3 c = glm::mix(rgb(0x05090b), rgb(0x17262c), ripple);
+    const float glint = fbm(uv * 16.0f + vec2(ripple), {16, 16}, 3, 92);
+    if (glint > 0.68f) c += rgb(0x304850) * (glint - 0.68f) * 4.0f;
+    return vec4(c, 0.86f);
+}
+
+vec4 rust(vec2 uv) {
+    const float a = fbm(uv * 6.0f, {6, 6}, 5, 101);
+    const float b = fbm(uv * 20.0f, {20, 20}, 3, 102);
+    vec3 c = glm::mix(rgb(0x3e3f40), rgb(0x6b3114), band(a, 0.35f, 0.55f));
+    c = glm::mix(c, rgb(0x93501f), band(b, 0.6f, 0.8f) * 0.5f);
+    if (b < 0.25f) c *= 0.5f;  // pits
+    return opaque(c * (0.8f + 0.3f * b));
+}
+
+// Plain-sawn grain: rings bent by noise into long flames.
+vec4 wood(vec2 uv) {
+    const float warp = fbm(vec2(uv.x * 4, uv.y * 1), {4, 1}, 4, 111);
+    const float rings = fractf(uv.x * 10 + warp * 3);
+    vec3 c = glm::mix(rgb(0x4a2e1a), rgb(0x6e4a2c), band(rings, 0.0f, 0.6f) * (1 - band(rings, 0.7f, 1.0f)));
+    c *= 0.85f + 0.2f * fbm(vec2(uv.x * 64, uv.y * 4), {64, 4}, 3, 112);
+    return opaque(c);
+}
+
+// Painted once, long ago: an off-white coat worn through to dark wood at random.
+vec4 trim(vec2 uv) {
+    const float wear = fbm(uv * 8.0f, {8, 8}, 5, 121);
+    vec3 c = glm::mix(rgb(0x8d8672), rgb(0x6f6956), fbm(uv * 32.0f, {32, 32}, 2, 122));
+    c = glm::mix(c, rgb(0x3a2819), band(wear, 0.62f, 0.7f));
+    return opaque(c);
+}
+
+vec4 beam(vec2 uv) {
+    const float grain = fbm(vec2(uv.x * 3, uv.y * 40), {3, 40}, 5, 131);
+    vec3 c = glm::mix(rgb(0x1f150d), rgb(0x3f2b1b), grain);
+    const Cells k = cells(vec2(uv.x * 2, uv.y * 12), {2, 12}, 132);
+    if (k.second - k.nearest < 0.04f) c *= 0.5f;  // checks in the timber
+    return opaque(c);
+}
+
+vec4 moonlight(vec2 uv) {
+    const float mottle = fbm(uv * 4.0f, {4, 4}, 4, 141);
+    return vec4(glm::mix(rgb(0x5a7392), rgb(0x9fb6d0), mottle), 0.9f);
+}
+
+vec4 glow(vec2 uv) {
+    const float f = fbm(uv * 4.0f, {4, 4}, 3, 151);
+    return opaque(glm::mix(rgb(0xd08a3c), rgb(0xf5c77a), f));
+}
+
+vec4 cloth(vec2 uv) {
+    const float weave = 0.5f + 0.25f * std::sin(uv.x * 256 * 3.1416f) * std::sin(uv.y * 256 * 3.1416f);
+    const float stain = fbm(uv * 3.0f, {3, 3}, 4, 161);
+    vec3 c = glm::mix(rgb(0x7d7466), rgb(0x5e5446), band(stain, 0.5f, 0.7f));
+    return opaque(c * (0.9f + 0.1f * weave));
+}
+
+vec4 dark(vec2) {
+    return vec4(0, 0, 0, 1);
+}
+
+struct Recipe {
+    const char* name;
+    vec4 (*paint)(vec2);
+    float tile;
+    Material::Shader shader;
+};
+
+constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{{
+    {"boards", boards, 4.0f, Material::Shader::Lit},
+    {"wallpaper", wallpaper, 3.0f, Material::Shader::Lit},
+    {"wainscot", wainscot, 2.4f, Material::Shader::Lit},
+    {"plaster", plaster, 4.0f, Material::Shader::Lit},
+    {"brick", brick, 1.8f, Material::Shader::Lit},
+    {"tile", tile, 2.4f, Material::Shader::Lit},
+    {"stone", stone, 4.0f, Material::Shader::Lit},
+    {"gravel", gravel, 2.0f, Material::Shader::Lit},
+    {"water", water, 4.0f, Material::Shader::Transparent},
+    {"rust", rust, 2.0f, Material::Shader::Lit},
+    {"wood", wood, 2.0f, Material::Shader::Lit},
+    {"trim", trim, 2.0f, Material::Shader::Lit},
+    {"beam", beam, 3.0f, Material::Shader::Lit},
+    {"moonlight", moonlight, 2.0f, Material::Shader::Unlit},
+    {"lampglow", glow, 1.0f, Material::Shader::Unlit},
+    {"void", dark, 1.0f, Material::Shader::Unlit},
+    {"cloth", cloth, 2.0f, Material::Shader::Lit},
+}};
+
+const Recipe& recipe(Surface s) {
+    return kRecipes[static_cast<std::size_t>(s)];
+}
+
+struct Kept {
+    std::unique_ptr<Texture> texture;
+    std::unique_ptr<Material> material;
+};
+
+Kept& kept(Surface s) {
+    static std::array<Kept, static_cast<std::size_t>(Surface::Count)> all;
+    return all[static_cast<std::size_t>(s)];
+}
+
+int sizeOf(Surface s) {
+    switch (s) {
+        case Surface::Void:
+        case Surface::LampGlow:
+        case Surface::Moonlight:
+            return 64;
+        default:
+            return kSize;
+    }
+}
+
+}  // namespace
+
+Texture& texture(Surface s) {
+    Kept& k = kept(s);
+    if (!k.texture) {
+        const Recipe& r = recipe(s);
+        k.texture = std::make_unique<Texture>(r.name, sizeOf(s), sizeOf(s));
+        paint(*k.texture, r.paint);
+    }
+    return *k.texture;
+}
+
+Material& material(Surface s) {
+    Kept& k = kept(s);
+    if (!k.material) {
+        const Recipe& r = recipe(s);
+        k.material = std::make_unique<Material>(r.name, r.shader);
+        Material& m = *k.material;
+        m.texture = &texture(s);
+        m.textureScale = vec2(1.0f / r.tile);
+        switch (s) {
+            case Surface::Moonlight:
+                m.emissive = rgb(0x6d87a8);
+                break;
+            case Surface::LampGlow:
+                m.emissive = rgb(0xffc070);
+                break;
+            case Surface::Water:
+                m.color = vec4(1, 1, 1, 0.86f);
+                break;
+            default:
+                break;
+        }
+    }
+    return *k.material;
+}
+
+float tileSize(Surface s) {
+    return recipe(s).tile;
+}
+
+const char* surfaceName(Surface s) {
+    return recipe(s).name;
+}
+
+}  // namespace nl::art

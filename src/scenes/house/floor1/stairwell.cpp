@@ -1,0 +1,60 @@
+// The stairwell: open from the hall floor to the roof timbers. The main stair climbs the east wall to
+// a landing on the first floor, turns, and climbs the west wall to a landing on the second. The
+// banisters have given way in places; a fall from the top landing into the well is two storeys.
+// A workman's ladder stands in the well against the first landing, where its rail is gone.
+
+#include "scenes/house/house.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kStorey = 6;
+// Stairwell terms: the first flight runs up the east side, the second back along the west side, the
+// well between them.
+constexpr float kWellWest = 3, kWellEast = 5;
+constexpr float kFlightFoot = 2.5f, kFlightTop = 12.5f;
+
+}  // namespace
+
+void stairwell(World& w, Piece& piece) {
+    Room room(w, "Stairwell", {8, 0, -20}, {16, 18, -4});
+    room.walls(Finish::Papered);
+    room.wall(west)
+        .open(0.6f, 15.4f, kStorey)                              // into the hall
+        .shutDoor(14.2f, 2.2f, 4.2f, kStorey)                    // first-floor rooms
+        .shutDoor(1.25f, 2.0f, 4.2f, kStorey * 2);               // second-floor rooms
+    room.wall(east).window(10, 2.2f, 8, 3.2f);                   // lights the first flight
+    room.wall(south).window(4, 2.0f, kStorey * 2 + 1.8f, 2.6f);  // over the top landing
+    room.wall(north).shutDoor(6, 2.2f, 4.2f, kStorey);
+
+    room.floor().ceiling().beams(3, true);
+
+    room.stairs(
+        {.foot = {6.5f, 0, kFlightFoot}, .forward = {0, 0, 1}, .width = 3, .rise = kStorey, .run = 10});
+    room.block("Landing1", {0, kStorey - 0.3f, kFlightTop}, {8, kStorey, 16}, Surface::Boards);
+    room.stairs(
+        {.foot = {1.5f, kStorey, kFlightTop}, .forward = {0, 0, -1}, .width = 3, .rise = kStorey, .run = 10});
+    room.block("Landing2", {0, kStorey * 2 - 0.3f, 0}, {8, kStorey * 2, kFlightFoot}, Surface::Boards);
+
+    // Banisters on the well side, each broken somewhere.
+    room.rail({kWellEast, 0, kFlightFoot}, {kWellEast, kStorey, kFlightTop}, {{0.55f, 0.72f}});
+    room.rail({kWellWest, kStorey, kFlightTop}, {kWellWest, kStorey * 2, kFlightFoot}, {{0.3f, 0.42f}});
+    room.rail({kWellWest, kStorey, kFlightTop}, {kWellEast, kStorey, kFlightTop}, {{0.1f, 0.9f}});
+    room.rail({kWellWest, kStorey * 2, kFlightFoot}, {8, kStorey * 2, kFlightFoot}, {{0.45f, 0.7f}});
+
+    Object& climb = room.ladder("Ladder", {4, kStorey, kFlightTop - 0.05f}, south);
+    climbable(climb, *piece.player);
+
+    room.hangPicture(north, 2.5f, kStorey + 2.4f, 1.0f, 1.3f);
+    room.lamp(sconce(north, 4, kStorey + 3));
+    room.lamp(hanging(4, 8, 4));
+
+    piece.stairwell = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

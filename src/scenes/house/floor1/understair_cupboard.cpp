@@ -1,0 +1,26 @@
+// The cupboard under the first landing: a low boarded space entered through a hole at knee height
+// on its well side. Nobody thinks to look in it, so it is a safe place to hide.
+
+#include "scenes/house/house.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+
+void understairCupboard(World& w, Piece& piece) {
+    Room room(w, "Cupboard", {13, 0, -11.5f}, {16, 2.2f, -4});
+    room.walls(Finish::Boarded);
+    room.wall(west).crawlHole(5.5f);
+    room.wall(north).none();  // the stairwell's own walls close it on these sides
+    room.wall(east).none();
+    room.ceiling(Surface::Boards);
+
+    room.add(art::bucket(), at(2.4f, 0.6f, 0));
+    hidingPlace(room, "HidingPlace", {0.2f, 0, 1.2f}, {2.8f, 2.0f, 7.3f}, Hiding::SafePlace);
+
+    piece.cupboard = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

@@ -1,0 +1,36 @@
+#include "scenes/house/house.h"
+
+namespace nl::scenes::house {
+
+namespace {
+
+void join(nl::Room& a, nl::Room& b) {
+    a.neighbours.push_back(&b);
+    b.neighbours.push_back(&a);
+}
+
+// Night: a blue-black murk the lamps push back a little way.
+void night(World& w) {
+    RenderSettings& r = renderSettings(w);
+    r.fog = true;
+    r.fogColor = vec3(0.012f, 0.014f, 0.022f);
+    r.fogStart = 6;
+    r.fogEnd = 42;
+    r.ambient = vec3(0.07f, 0.075f, 0.1f);
+}
+
+}  // namespace
+
+Piece build(World& w, const PlayerActor& player) {
+    Piece piece;
+    piece.player = &player;
+    hall(w, piece);
+    stairwell(w, piece);
+    understairCupboard(w, piece);
+    join(*piece.hall, *piece.stairwell);
+    join(*piece.stairwell, *piece.cupboard);
+    night(w);
+    return piece;
+}
+
+}  // namespace nl::scenes::house

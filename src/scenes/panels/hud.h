@@ -1,0 +1,35 @@
+#pragma once
+// The controls on the glass during play, for a phone held landscape: the stick under the left thumb,
+// the look field under the right, jump and crouch by the right thumb, the slots along the top.
+
+#include "platform/ui/ui.h"
+
+namespace nl {
+class JoystickHolder;
+class FixedTouchField;
+}  // namespace nl
+
+namespace nl::scenes {
+
+struct Hud {
+    Object* canvas = nullptr;
+    JoystickHolder* joystick = nullptr;
+    FixedTouchField* look = nullptr;
+    // The groups the body hides and shows.
+    Object* joystickParent = nullptr;
+    Object* crouchDamage = nullptr;        // stands for the crouch group during a knock-down
+    Object* crouchButtonParent = nullptr;  // inside crouchDamage
+    Object* crouchParent = nullptr;        // inside that: hidden for a moment after each press
+    Object* inventoryParent = nullptr;
+    Object* jumpButtonParent = nullptr;
+    Button* jumpButton = nullptr;
+    Button* crouchButton = nullptr;
+    Button* handButton = nullptr;
+    Image* lifeLine = nullptr;
+};
+
+/// Builds the canvas and registers the desk stand-ins: W A S D on the stick, the captured mouse on
+/// the look field, C on the crouch button.
+Hud buildHud(World& world);
+
+}  // namespace nl::scenes
