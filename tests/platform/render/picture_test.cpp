@@ -321,3 +321,21 @@ TEST_F(RenderHouse, ParticlesShowAsSoftDotsExceptAtLowQuality) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+TEST_F(RenderHouse, LineCrossesTheViewAtItsWidth) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    auto& beam = world.create("Beam").add<LineRenderer>();
+    beam.a = {-10, 2, 0}, beam.b = {10, 2, 0};
+    beam.width = 0.2f;
+    const test::Picture p = test::draw(renderer, world);
+    EXPECT_GT(p.at(20, 90).r, 200);
+    EXPECT_GT(p.at(300, 90).r, 200);
+    EXPECT_EQ(p.brightness({0, 0}, {1, 0.4f}), 0) << "a thin beam, not a band";
+    EXPECT_EQ(p.brightness({0, 0.6f}, {1, 1}), 0);
+}
+
+}  // namespace
+}  // namespace nl
