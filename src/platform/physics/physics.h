@@ -4,6 +4,8 @@
 // of both objects (and of the object that owns a collider's rigid body).
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +25,9 @@ using LayerMask = std::uint32_t;
 inline constexpr int kIgnoreRaycastLayer = 2;
 inline constexpr LayerMask kAllLayers = 0xffffffffu;
 inline constexpr LayerMask kDefaultLayers = ~(1u << kIgnoreRaycastLayer);
-inline constexpr LayerMask layerBit(int layer) { return 1u << layer; }
+inline constexpr LayerMask layerBit(int layer) {
+    return 1u << layer;
+}
 
 class Collider : public Component {
 public:
@@ -151,7 +155,8 @@ private:
 /// for ragdolls.
 class Joint : public Component {
 public:
-    Joint(Ref<RigidBody> connected, vec3 anchor, vec3 axis = vec3(1, 0, 0), float swing = 45, float twist = 30);
+    Joint(Ref<RigidBody> connected, vec3 anchor, vec3 axis = vec3(1, 0, 0), float swing = 45,
+          float twist = 30);
     ~Joint() override;
     void onEnable() override;
     void onDisable() override;
@@ -169,7 +174,9 @@ struct Collision {
     RigidBody* rigidBody = nullptr;
     Collider* ownCollider = nullptr;
     vec3 point{0}, normal{0};
+    /// The other side's speed relative to this one, from just before they met.
     vec3 relativeVelocity{0};
+    /// The other side's body object, or its collider's when it has no body.
     Object& object() const;
 };
 
@@ -178,7 +185,9 @@ struct RayHit {
     RigidBody* rigidBody = nullptr;
     vec3 point{0}, normal{0};
     float distance = 0;
+    /// The object of the collider that was met.
     Object& object() const;
+    /// The transform of the body that carries the collider, or the collider's own.
     Transform& transform() const;
 };
 
@@ -231,7 +240,12 @@ public:
     ~PhysicsWorld() override;
     int order() const override { return 20; }
     void simulate(float dt) override;
+    void sceneLoaded() override;
     void sceneUnloading() override;
+
+    /// An object that moves by itself without a body (a navigation agent): its colliders meet trigger
+    /// zones as a body's or the character controller's do.
+    void setMover(Object& o, bool mover = true);
 
     void setLayerName(int layer, std::string name);
     int layerNamed(std::string_view name) const;  // -1 if none
@@ -245,15 +259,18 @@ public:
 
     // Queries never meet triggers, nor a collider that the ray starts inside, and see objects where
     // they are now.
-    std::optional<RayHit> raycast(vec3 origin, vec3 direction, float maxDistance, LayerMask mask = kDefaultLayers) const;
-    std::vector<RayHit> raycastAll(vec3 origin, vec3 direction, float maxDistance, LayerMask mask = kDefaultLayers) const;
+    std::optional<RayHit> raycast(vec3 origin, vec3 direction, float maxDistance,
+                                  LayerMask mask = kDefaultLayers) const;
+    std::vector<RayHit> raycastAll(vec3 origin, vec3 direction, float maxDistance,
+                                   LayerMask mask = kDefaultLayers) const;
     /// The first thing between a and b.
     std::optional<RayHit> linecast(vec3 a, vec3 b, LayerMask mask = kDefaultLayers) const;
     std::optional<RayHit> sphereCast(vec3 origin, float radius, vec3 direction, float maxDistance,
                                      LayerMask mask = kDefaultLayers) const;
     bool checkSphere(vec3 center, float radius, LayerMask mask = kDefaultLayers) const;
     std::vector<Collider*> overlapSphere(vec3 center, float radius, LayerMask mask = kDefaultLayers) const;
-    std::vector<Collider*> overlapBox(vec3 center, vec3 halfExtents, quat rotation, LayerMask mask = kDefaultLayers) const;
+    std::vector<Collider*> overlapBox(vec3 center, vec3 halfExtents, quat rotation,
+                                      LayerMask mask = kDefaultLayers) const;
 
     /// Every enabled static collider that is not a trigger (the navigation mesh is built from these).
     std::vector<Collider*> staticColliders() const;
@@ -270,7 +287,11 @@ private:
     vec3 gravity_{0, -9.81f, 0};
 };
 
-inline PhysicsWorld& physics(World& w) { return w.system<PhysicsWorld>(); }
-inline PhysicsWorld& physics(const Component& c) { return c.world().system<PhysicsWorld>(); }
+inline PhysicsWorld& physics(World& w) {
+    return w.system<PhysicsWorld>();
+}
+inline PhysicsWorld& physics(const Component& c) {
+    return c.world().system<PhysicsWorld>();
+}
 
 }  // namespace nl

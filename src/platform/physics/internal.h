@@ -1,0 +1,197 @@
+#pragma once
+// What the physics module keeps beside each collider, body and joint, and the three Bullet worlds it
+// runs: the simulation, the solid shapes that queries and the controller meet, and the trigger zones.
+// Only the physics sources include this.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/physics.h"
+
+namespace nl {
+
+inline btVector3 bt(vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline vec3 gl(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion bt(quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline quat gl(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btTransform bt(vec3 p, quat q) {
+    return btTransform(bt(q), bt(p));
+}
+
+// What a Bullet object stands for: its user pointer is the Collider or the RigidBody.
+enum Stands : int { ForNothing = 0, ForCollider = 1, ForBody = 2 };
+
+struct Collider::Internal {
+    Internal(Collider& c, std::uint64_t serial);
+    Collider& self;
+    std::uint64_t serial;
+    std::unique_ptr<btCollisionShape> shape;
+    // A mesh's triangles, scaled, kept alive for its shape.
+    std::vector<btVector3> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    /// Where queries, the controller and trigger tests meet it.
+    btCollisionObject probe;
+    /// Its part in the simulation when no body carries it.
+    std::unique_ptr<btCollisionObject> solid;
+    /// The body whose compound holds it.
+    RigidBody* body = nullptr;
+    bool registered = false;
+    bool inProbeWorld = false;
+    bool probeIsTrigger = false;
+    bool shapeDirty = true;
+    std::uint64_t seenVersion = 0;
+    vec3 builtScale{0};
+    btTransform pose = btTransform::getIdentity();
+};
+
+struct RigidBody::Internal {
+    Internal(RigidBody& b, std::uint64_t serial) : self(b), serial(serial) {}
+    RigidBody& self;
+    std::uint64_t serial;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btSphereShape> placeholder;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> parts;  // in the compound's child order
+    bool inWorld = false;
+    std::uint64_t seenVersion = 0;
+    vec3 pendingVelocity{0}, pendingAngular{0};
+    /// Pose and velocity when the last step began: for sweeps against triggers and for hit speeds.
+    btTransform stepStart = btTransform::getIdentity();
+    vec3 stepStartVelocity{0};
+    bool sweepable = false;
+    /// A kinematic body's own velocity over the last step, for what lies on it.
+    vec3 carryVelocity{0}, carryAngular{0};
+};
+
+struct Joint::Internal {
+    explicit Internal(Joint& j) : self(j) {}
+    Joint& self;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+    /// Joins the two bodies once both are in the simulation.
+    bool tryBuild(btDiscreteDynamicsWorld& w);
+    void drop(btDiscreteDynamicsWorld& w);
+};
+
+class LayerDispatcher : public btCollisionDispatcher {
+public:
+    LayerDispatcher(btCollisionConfiguration* config, PhysicsWorld::Internal& w)
+        : btCollisionDispatcher(config), world_(w) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    PhysicsWorld::Internal& world_;
+};
+
+/// One contact between two colliders that the components hear about.
+struct Touch {
+    // The raw pointers outlive the references by the rest of the frame, so a side that was just
+    // destroyed can still be named in the other side's leaving event.
+    Collider* pa = nullptr;
+    Collider* pb = nullptr;
+    Ref<Collider> a, b;
+    // Collisions only: where and how hard, as seen by a.
+    vec3 point{0}, normal{0}, relativeVelocity{0};
+    bool fresh = true;  // found in this step
+};
+
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+struct PhysicsWorld::Internal {
+    explicit Internal(PhysicsWorld& pw);
+    ~Internal();
+
+    PhysicsWorld& pw;
+    btDefaultCollisionConfiguration config;
+    LayerDispatcher dispatcher{&config, *this};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    // Queries, sweeps and trigger tests never make pairs, so these broadphases keep none.
+    btNullPairCache solidPairs, triggerPairs;
+    btDbvtBroadphase solidPhase{&solidPairs}, triggerPhase{&triggerPairs};
+    btCollisionWorld solids{&dispatcher, &solidPhase, &config};
+    btCollisionWorld triggers{&dispatcher, &triggerPhase, &config};
+
+    std::uint64_t nextSerial = 1;
+    std::vector<Collider*> colliders;  // registered, in the order they came
+    std::vector<RigidBody*> bodies;
+    std::vector<Joint::Internal*> joints;
+    bool structureDirty = false;
+
+    std::array<LayerMask, 32> layerMatrix;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored;
+    std::unordered_set<std::uint64_t> moverObjects;
+
+    std::map<PairKey, Touch> triggerTouches, collisionTouches;
+    int delivering = 0;
+    bool unloading = false;
+    std::vector<std::function<void()>> pendingExits;
+
+    // Bringing Bullet up to date with the objects.
+    void sync();
+    void rebindAll();
+    void bindCollider(Collider& c);
+    void unbindCollider(Collider& c);
+    void buildShape(Collider& c);
+    void refreshPose(Collider& c);
+    void buildBody(RigidBody& b);
+    void rebuildCompound(RigidBody& b);
+    void removeBody(RigidBody& b);
+    void syncBody(RigidBody& b);
+    void applySettings(RigidBody& b);
+    void refreshMoved();
+    RigidBody* bodyFor(const Collider& c) const;
+    void wakeAround(const btCollisionObject& o);
+
+    // The step.
+    void carryRiders(float dt);
+    void stopAtWalls();
+    void writeBack();
+    void findTriggerTouches(std::map<PairKey, Touch>& out);
+    void findCollisionTouches(std::map<PairKey, Touch>& out);
+    void deliver(std::map<PairKey, Touch>& current, std::map<PairKey, Touch>& known, bool triggers);
+    void parted(Collider& c);
+    void tell(Collider& side, Collider& other, int kind, bool trigger, const Touch& t, bool sideIsA);
+    void flushExits();
+
+    // Rules.
+    bool layersMeet(int a, int b) const { return (layerMatrix[a & 31] & layerBit(b & 31)) != 0; }
+    bool ignoredPair(const Collider& a, const Collider& b) const;
+    bool meets(const Collider& a, const Collider& b) const;
+    bool isMover(const Collider& c) const;
+    Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
+};
+
+/// The collider's shape pose in the world, from its object's transform now.
+btTransform shapePose(const Collider& c);
+/// Whether the world point lies inside the collider's shape (never for a mesh).
+bool containsPoint(const Collider& c, vec3 p);
+/// Calls f for every component of the object while it is active, disabled ones too.
+template <class F>
+void tellComponents(Object& o, F&& f) {
+    if (!o.alive() || o.destroyed() || !o.activeInHierarchy()) return;
+    std::vector<Component*> comps;
+    for (auto& c : o.components())
+        if (c->alive()) comps.push_back(c.get());
+    for (Component* c : comps)
+        if (c->alive()) f(*c);
+}
+
+}  // namespace nl

@@ -1,0 +1,697 @@
+// The physics system: keeping Bullet in step with the objects, the simulation step, and the contact
+// events that follow it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/internal.h"
+
+namespace nl {
+
+namespace {
+
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kStaticMask =
+    btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
+
+bool nearlyEqual(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
+}
+
+int layerOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == ForCollider)
+        return static_cast<Collider*>(o->getUserPointer())->object().layer();
+    if (o->getUserIndex() == ForBody) return static_cast<RigidBody*>(o->getUserPointer())->object().layer();
+    return 0;
+}
+
+bool stands(const btCollisionObject* o, const Collider& c) {
+    auto* in = c.internal();
+    if (!in) return false;
+    if (in->solid.get() == o || &in->probe == o) return true;
+    return in->body && in->body->internal()->body.get() == o;
+}
+
+}  // namespace
+
+bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    if (!world_.layersMeet(layerOf(a), layerOf(b))) return false;
+    for (auto& [x, y] : world_.ignored) {
+        if (!x || !y) continue;
+        if ((stands(a, *x) && stands(b, *y)) || (stands(a, *y) && stands(b, *x))) return false;
+    }
+    return true;
+}
+
+PhysicsWorld::Internal::Internal(PhysicsWorld& pw) : pw(pw) {
+    layerMatrix.fill(kAllLayers);
+    dynamics.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Internal::~Internal() {
+    for (Joint::Internal* j : joints) j->drop(dynamics);
+}
+
+PhysicsWorld::PhysicsWorld(World& world) : System(world), internal_(std::make_unique<Internal>(*this)) {
+    layerNames_[0] = "Default";
+    layerNames_[1] = "TransparentFX";
+    layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
+    internal_->dynamics.setGravity(bt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---- rules -----------------------------------------------------------------------------------------
+
+void PhysicsWorld::setLayerName(int layer, std::string name) {
+    if (layer >= 0 && layer < 32) layerNames_[layer] = std::move(name);
+}
+
+int PhysicsWorld::layerNamed(std::string_view name) const {
+    for (int i = 0; i < 32; ++i)
+        if (!layerNames_[i].empty() && layerNames_[i] == name) return i;
+    return -1;
+}
+
+LayerMask PhysicsWorld::mask(std::initializer_list<std::string_view> names) const {
+    LayerMask m = 0;
+    for (auto n : names)
+        if (int l = layerNamed(n); l >= 0) m |= layerBit(l);
+    return m;
+}
+
+void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    auto& m = internal_->layerMatrix;
+    if (ignore) {
+        m[a] &= ~layerBit(b);
+        m[b] &= ~layerBit(a);
+    } else {
+        m[a] |= layerBit(b);
+        m[b] |= layerBit(a);
+    }
+}
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    auto& list = internal_->ignored;
+    std::erase_if(list, [&](auto& p) {
+        return !p.first || !p.second || (p.first == &a && p.second == &b) ||
+               (p.first == &b && p.second == &a);
+    });
+    if (ignore) list.emplace_back(Ref<Collider>(a), Ref<Collider>(b));
+}
+
+void PhysicsWorld::setGravity(vec3 g) {
+    gravity_ = g;
+    internal_->dynamics.setGravity(bt(g));
+    for (RigidBody* b : internal_->bodies)
+        if (b->internal()->body && !b->useGravity()) b->internal()->body->setGravity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::setMover(Object& o, bool mover) {
+    if (mover)
+        internal_->moverObjects.insert(o.id());
+    else
+        internal_->moverObjects.erase(o.id());
+}
+
+bool PhysicsWorld::Internal::ignoredPair(const Collider& a, const Collider& b) const {
+    for (auto& [x, y] : ignored)
+        if ((x == &a && y == &b) || (x == &b && y == &a)) return true;
+    return false;
+}
+
+bool PhysicsWorld::Internal::meets(const Collider& a, const Collider& b) const {
+    return layersMeet(a.object().layer(), b.object().layer()) && !ignoredPair(a, b);
+}
+
+bool PhysicsWorld::Internal::isMover(const Collider& c) const {
+    if (c.attachedRigidBody()) return true;
+    for (const Object* o = &c.object(); o; o = o->parent()) {
+        if (moverObjects.count(o->id())) return true;
+        if (auto* cc = o->get<CharacterController>(); cc && cc->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+Collider* PhysicsWorld::Internal::colliderOf(const btCollisionObject* o, int childIndex) const {
+    if (o->getUserIndex() == ForCollider) return static_cast<Collider*>(o->getUserPointer());
+    if (o->getUserIndex() == ForBody) {
+        auto& parts = static_cast<RigidBody*>(o->getUserPointer())->internal()->parts;
+        if (parts.empty()) return nullptr;
+        return parts[childIndex >= 0 && std::size_t(childIndex) < parts.size() ? childIndex : 0];
+    }
+    return nullptr;
+}
+
+RigidBody* PhysicsWorld::Internal::bodyFor(const Collider& c) const {
+    // Zones follow their objects; meshes and the controller never ride in a body.
+    if (c.isTrigger() || dynamic_cast<const MeshCollider*>(&c) ||
+        dynamic_cast<const CharacterController*>(&c))
+        return nullptr;
+    RigidBody* b = c.attachedRigidBody();
+    return b && b->internal() && b->internal()->inWorld ? b : nullptr;
+}
+
+// ---- keeping Bullet in step ------------------------------------------------------------------------
+
+void PhysicsWorld::Internal::bindCollider(Collider& c) {
+    auto& in = *c.internal_;
+    if (in.registered) return;
+    in.registered = true;
+    in.shapeDirty = true;
+    colliders.push_back(&c);
+    structureDirty = true;
+}
+
+void PhysicsWorld::Internal::unbindCollider(Collider& c) {
+    auto& in = *c.internal_;
+    if (!in.registered) return;
+    in.registered = false;
+    std::erase(colliders, &c);
+    if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
+    in.inProbeWorld = false;
+    if (in.solid) dynamics.removeCollisionObject(in.solid.get());
+    in.solid.reset();
+    // A body must let go of the shape at once: the collider may be freed before the next step.
+    if (RigidBody* b = in.body) {
+        in.body = nullptr;
+        rebuildCompound(*b);
+    }
+}
+
+void PhysicsWorld::Internal::rebindAll() {
+    structureDirty = false;
+    std::vector<RigidBody*> touched;
+    for (Collider* c : colliders) {
+        auto& in = *c->internal_;
+        if (in.shapeDirty) {
+            if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
+            in.inProbeWorld = false;
+            if (in.solid) dynamics.removeCollisionObject(in.solid.get());
+            in.solid.reset();
+            if (in.body) touched.push_back(in.body);
+            in.body = nullptr;
+            buildShape(*c);
+            in.shapeDirty = false;
+        }
+        in.pose = shapePose(*c);
+        in.seenVersion = c->transform().version();
+        in.probe.setWorldTransform(in.pose);
+
+        const bool trigger = c->isTrigger();
+        if (in.inProbeWorld && in.probeIsTrigger != trigger) {
+            (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
+            in.inProbeWorld = false;
+        }
+        btCollisionWorld& probeWorld = trigger ? triggers : solids;
+        if (!in.inProbeWorld) {
+            probeWorld.addCollisionObject(&in.probe);
+            in.inProbeWorld = true;
+            in.probeIsTrigger = trigger;
+        } else {
+            probeWorld.updateSingleAabb(&in.probe);
+        }
+
+        RigidBody* want = bodyFor(*c);
+        const bool wantSolid = !trigger && !want;
+        if (in.solid && !wantSolid) {
+            dynamics.removeCollisionObject(in.solid.get());
+            in.solid.reset();
+        }
+        if (wantSolid && !in.solid) {
+            in.solid = std::make_unique<btCollisionObject>();
+            in.solid->setCollisionShape(in.shape.get());
+            in.solid->setUserPointer(c);
+            in.solid->setUserIndex(ForCollider);
+            in.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            in.solid->setWorldTransform(in.pose);
+            dynamics.addCollisionObject(in.solid.get(), kStaticGroup, kStaticMask);
+            wakeAround(*in.solid);
+        } else if (in.solid) {
+            in.solid->setWorldTransform(in.pose);
+            dynamics.updateSingleAabb(in.solid.get());
+        }
+        if (in.body != want) {
+            if (in.body) touched.push_back(in.body);
+            if (want) touched.push_back(want);
+            in.body = want;
+        }
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    // Rebuild in registration order, so that runs repeat.
+    for (RigidBody* b : bodies)
+        if (std::binary_search(touched.begin(), touched.end(), b)) rebuildCompound(*b);
+}
+
+void PhysicsWorld::Internal::refreshPose(Collider& c) {
+    auto& in = *c.internal_;
+    in.seenVersion = c.transform().version();
+    if (glm::any(
+            glm::greaterThan(glm::abs(glm::abs(c.transform().lossyScale()) - in.builtScale), vec3(1e-5f)))) {
+        in.shapeDirty = true;
+        structureDirty = true;
+        return;
+    }
+    if (bodyFor(c) != in.body) structureDirty = true;  // reparented onto or off a body
+    in.pose = shapePose(c);
+    in.probe.setWorldTransform(in.pose);
+    if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).updateSingleAabb(&in.probe);
+    if (in.solid) {
+        in.solid->setWorldTransform(in.pose);
+        dynamics.updateSingleAabb(in.solid.get());
+        wakeAround(*in.solid);
+    }
+    if (RigidBody* b = in.body) {
+        auto& bi = *b->internal();
+        auto it = std::find(bi.parts.begin(), bi.parts.end(), &c);
+        if (it == bi.parts.end() || !bi.compound) return;
+        const int index = int(it - bi.parts.begin());
+        const btTransform bodyPose = bt(b->transform().position(), b->transform().rotation());
+        const btTransform local = bodyPose.inverse() * in.pose;
+        if (!nearlyEqual(local, bi.compound->getChildTransform(index))) {
+            bi.compound->updateChildTransform(index, local, true);
+            bi.body->activate(true);
+        }
+    }
+}
+
+void PhysicsWorld::Internal::refreshMoved() {
+    for (Collider* c : colliders)
+        if (c->internal_->seenVersion != c->transform().version()) refreshPose(*c);
+}
+
+void PhysicsWorld::Internal::wakeAround(const btCollisionObject& o) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* p) override {
+            auto* co = static_cast<btCollisionObject*>(p->m_clientObject);
+            if (!co->isStaticOrKinematicObject()) co->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 mn, mx;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+    const btVector3 pad(0.05f, 0.05f, 0.05f);
+    broadphase.aabbTest(mn - pad, mx + pad, waker);
+}
+
+void PhysicsWorld::Internal::sync() {
+    if (structureDirty) rebindAll();
+    refreshMoved();
+    if (structureDirty) rebindAll();
+    for (RigidBody* b : bodies) syncBody(*b);
+    for (Joint::Internal* j : joints)
+        if (!j->constraint) j->tryBuild(dynamics);
+}
+
+// ---- the step --------------------------------------------------------------------------------------
+
+void PhysicsWorld::Internal::carryRiders(float dt) {
+    // What lies on a kinematic body takes up every change of its speed at once, so a thing in a
+    // drawer or on a platform goes with it instead of sliding off on friction alone.
+    for (RigidBody* k : bodies) {
+        auto& ki = *k->internal();
+        if (!k->isKinematic() || !ki.inWorld) continue;
+        const btTransform now = ki.body->getWorldTransform();
+        btVector3 lin, ang;
+        btTransformUtil::calculateVelocity(ki.stepStart, now, dt, lin, ang);
+        const vec3 dLin = gl(lin) - ki.carryVelocity, dAng = gl(ang) - ki.carryAngular;
+        ki.carryVelocity = gl(lin);
+        ki.carryAngular = gl(ang);
+        ki.stepStart = now;
+        if (glm::dot(dLin, dLin) < 1e-12f && glm::dot(dAng, dAng) < 1e-12f) continue;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            const bool kIs0 = m->getBody0() == ki.body.get();
+            if (!kIs0 && m->getBody1() != ki.body.get()) continue;
+            auto* rider = const_cast<btRigidBody*>(btRigidBody::upcast(kIs0 ? m->getBody1() : m->getBody0()));
+            if (!rider || rider->isStaticOrKinematicObject()) continue;
+            bool resting = false;
+            for (int p = 0; p < m->getNumContacts() && !resting; ++p) {
+                const btManifoldPoint& pt = m->getContactPoint(p);
+                // The normal points from body1 to body0; the rider must lie on top.
+                const float up = kIs0 ? -pt.m_normalWorldOnB.y() : pt.m_normalWorldOnB.y();
+                resting = pt.getDistance() < 0.02f && up > 0.5f;
+            }
+            if (!resting) continue;
+            const vec3 arm = gl(rider->getWorldTransform().getOrigin() - now.getOrigin());
+            rider->setLinearVelocity(rider->getLinearVelocity() + bt(dLin + glm::cross(dAng, arm)));
+            rider->setAngularVelocity(rider->getAngularVelocity() + bt(dAng));
+            rider->activate(true);
+        }
+    }
+}
+
+void PhysicsWorld::Internal::stopAtWalls() {
+    // A body that went further in this step than a share of its thinnest side is swept along the
+    // way it went, and put back where it first met something standing, a hair inside it: the next
+    // step then finds the contact and stops it there, so a dart or a stone never passes through a
+    // wall, and the wall hears of the hit.
+    for (RigidBody* b : bodies) {
+        auto& bi = *b->internal();
+        if (!bi.inWorld || b->kinematic_ || bi.parts.empty()) continue;
+        btTransform now = bi.body->getWorldTransform();
+        const btVector3 motion = now.getOrigin() - bi.stepStart.getOrigin();
+        btVector3 mn, mx;
+        bi.compound->getAabb(btTransform::getIdentity(), mn, mx);
+        const btVector3 half = (mx - mn) * 0.5f;
+        const float thin = std::min({half.x(), half.y(), half.z()});
+        const float length = motion.length();
+        if (length < thin * (b->continuous_ ? 0.2f : 0.5f)) continue;
+        const btVector3 way = motion / length;
+
+        struct FirstWall : btCollisionWorld::ClosestConvexResultCallback {
+            const Internal& w;
+            const RigidBody& self;
+            const Collider& part;
+            btVector3 way;
+            FirstWall(const Internal& w, const RigidBody& self, const Collider& part, const btVector3& a,
+                      const btVector3& b, const btVector3& way)
+                : ClosestConvexResultCallback(a, b), w(w), self(self), part(part), way(way) {}
+            bool needsCollision(btBroadphaseProxy* p) const override {
+                auto* c = static_cast<Collider*>(
+                    static_cast<btCollisionObject*>(p->m_clientObject)->getUserPointer());
+                if (!c || dynamic_cast<CharacterController*>(c)) return false;
+                // Only what stands still or is moved by code: loose bodies are not where they will be.
+                RigidBody* rb = c->attachedRigidBody();
+                if (rb == &self || (rb && !rb->isKinematic())) return false;
+                return w.meets(part, *c);
+            }
+            btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+                const btVector3 n =
+                    inWorld ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                if (n.dot(way) > -0.05f) return m_closestHitFraction;  // grazing, or sliding along
+                return ClosestConvexResultCallback::addSingleResult(r, inWorld);
+            }
+        };
+
+        float first = 1;
+        for (std::size_t i = 0; i < bi.parts.size(); ++i) {
+            Collider& part = *bi.parts[i];
+            if (!part.internal_->shape->isConvex()) continue;
+            const btTransform local = bi.compound->getChildTransform(int(i));
+            const btTransform from = btTransform(now.getBasis(), bi.stepStart.getOrigin()) * local;
+            const btTransform to = now * local;
+            FirstWall wall(*this, *b, part, from.getOrigin(), to.getOrigin(), way);
+            solids.convexSweepTest(static_cast<const btConvexShape*>(part.internal_->shape.get()), from, to,
+                                   wall);
+            if (wall.hasHit()) first = std::min(first, wall.m_closestHitFraction);
+        }
+        if (first >= 1) continue;
+        const float reach = std::min(first * length + 0.002f, length);
+        now.setOrigin(bi.stepStart.getOrigin() + way * reach);
+        bi.body->setWorldTransform(now);
+        bi.body->setInterpolationWorldTransform(now);
+    }
+}
+
+void PhysicsWorld::Internal::writeBack() {
+    for (RigidBody* b : bodies) {
+        auto& bi = *b->internal();
+        if (!bi.inWorld || b->isKinematic() || !bi.body->isActive()) continue;
+        const btTransform& t = bi.body->getWorldTransform();
+        b->transform().setPose(gl(t.getOrigin()), gl(t.getRotation()));
+        bi.seenVersion = b->transform().version();
+    }
+}
+
+void PhysicsWorld::simulate(float dt) {
+    auto& w = *internal_;
+    w.sync();
+    for (RigidBody* b : w.bodies) {
+        auto& bi = *b->internal();
+        if (!bi.inWorld || b->isKinematic()) continue;
+        bi.stepStart = bi.body->getWorldTransform();
+        bi.stepStartVelocity = gl(bi.body->getLinearVelocity());
+    }
+    w.carryRiders(dt);
+    w.dynamics.stepSimulation(dt, 0, dt);
+    w.stopAtWalls();
+    w.writeBack();
+    w.refreshMoved();
+
+    std::map<PairKey, Touch> collisions, triggers;
+    w.findCollisionTouches(collisions);
+    w.findTriggerTouches(triggers);
+    w.deliver(collisions, w.collisionTouches, false);
+    w.deliver(triggers, w.triggerTouches, true);
+}
+
+void PhysicsWorld::sceneUnloading() {
+    // Everything is about to go at once: nobody is left to hear that it parted.
+    internal_->unloading = true;
+    internal_->triggerTouches.clear();
+    internal_->collisionTouches.clear();
+    internal_->pendingExits.clear();
+}
+
+void PhysicsWorld::sceneLoaded() {
+    internal_->unloading = false;
+}
+
+std::vector<Collider*> PhysicsWorld::staticColliders() const {
+    internal_->sync();
+    std::vector<Collider*> out;
+    for (Collider* c : internal_->colliders)
+        if (!c->isTrigger() && !c->attachedRigidBody() && !dynamic_cast<CharacterController*>(c))
+            out.push_back(c);
+    return out;
+}
+
+// ---- contacts --------------------------------------------------------------------------------------
+
+namespace {
+
+PairKey keyOf(const Collider& a, const Collider& b) {
+    return {a.internal()->serial, b.internal()->serial};
+}
+
+void addTouch(std::map<PairKey, Touch>& out, Collider& x, Collider& y) {
+    Collider* a = &x;
+    Collider* b = &y;
+    if (a->internal()->serial > b->internal()->serial) std::swap(a, b);
+    auto [it, fresh] = out.try_emplace(keyOf(*a, *b));
+    if (fresh) {
+        it->second.pa = a, it->second.pb = b;
+        it->second.a = a, it->second.b = b;
+    }
+}
+
+/// Every collider of one world that touches the given object.
+struct Touching : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* self;
+    std::vector<Collider*> found;
+    explicit Touching(const btCollisionObject* s) : self(s) {}
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        const btCollisionObject* other =
+            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+        auto* c = static_cast<Collider*>(other->getUserPointer());
+        if (c && (found.empty() || found.back() != c) &&
+            std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+        return 0;
+    }
+};
+
+/// Every trigger that a shape passes on its way through a step.
+struct Crossing : btCollisionWorld::ConvexResultCallback {
+    std::vector<Collider*> found;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        auto* c = static_cast<Collider*>(r.m_hitCollisionObject->getUserPointer());
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return m_closestHitFraction;  // keep looking: we want all of them
+    }
+};
+
+bool sameCarrier(const Collider& a, const Collider& b) {
+    if (&a.object() == &b.object()) return true;
+    RigidBody* ra = a.attachedRigidBody();
+    return ra && ra == b.attachedRigidBody();
+}
+
+}  // namespace
+
+void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
+    auto consider = [&](Collider& x, Collider& y) {
+        if (&x == &y || sameCarrier(x, y) || !meets(x, y)) return;
+        addTouch(out, x, y);
+    };
+    for (Collider* c : colliders) {
+        auto& in = *c->internal_;
+        if (!in.inProbeWorld || dynamic_cast<MeshCollider*>(c) || !isMover(*c)) continue;
+        // A moving thing meets the zones; a moving zone also meets solid things.
+        Touching zones(&in.probe);
+        triggers.contactTest(&in.probe, zones);
+        for (Collider* z : zones.found) consider(*z, *c);
+        if (c->isTrigger()) {
+            Touching things(&in.probe);
+            solids.contactTest(&in.probe, things);
+            for (Collider* t : things.found) consider(*c, *t);
+            continue;
+        }
+        // A quick body may have passed right through a zone within the step.
+        RigidBody* b = in.body;
+        if (!b || b->isKinematic() || !in.shape->isConvex()) continue;
+        auto& bi = *b->internal();
+        const btTransform local = bi.body->getWorldTransform().inverse() * in.pose;
+        const btTransform from = bi.stepStart * local;
+        btVector3 center;
+        btScalar radius;
+        in.shape->getBoundingSphere(center, radius);
+        if ((from.getOrigin() - in.pose.getOrigin()).length() < radius * 0.5f) continue;
+        Crossing crossed;
+        triggers.convexSweepTest(static_cast<const btConvexShape*>(in.shape.get()), from, in.pose, crossed);
+        for (Collider* z : crossed.found) consider(*z, *c);
+    }
+}
+
+void PhysicsWorld::Internal::findCollisionTouches(std::map<PairKey, Touch>& out) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        int deepest = -1;
+        for (int p = 0; p < m->getNumContacts(); ++p)
+            if (m->getContactPoint(p).getDistance() < 0.005f &&
+                (deepest < 0 ||
+                 m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()))
+                deepest = p;
+        if (deepest < 0) continue;
+        const btManifoldPoint& pt = m->getContactPoint(deepest);
+        Collider* c0 = colliderOf(m->getBody0(), pt.m_index0);
+        Collider* c1 = colliderOf(m->getBody1(), pt.m_index1);
+        if (!c0 || !c1) continue;
+        auto speedOf = [](const btCollisionObject* o) {
+            if (o->getUserIndex() != ForBody) return vec3(0);
+            auto* b = static_cast<RigidBody*>(o->getUserPointer());
+            return b->isKinematic() ? b->internal()->carryVelocity : b->internal()->stepStartVelocity;
+        };
+        const bool swap = c0->internal()->serial > c1->internal()->serial;
+        Collider* a = swap ? c1 : c0;
+        Collider* b = swap ? c0 : c1;
+        auto [it, fresh] = out.try_emplace(keyOf(*a, *b));
+        if (!fresh) continue;
+        Touch& t = it->second;
+        t.pa = a, t.pb = b, t.a = a, t.b = b;
+        t.point = gl(pt.getPositionWorldOnB());
+        // The normal points from body1 towards body0; keep it pointing towards a.
+        t.normal = gl(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+        const vec3 v0 = speedOf(m->getBody0()), v1 = speedOf(m->getBody1());
+        t.relativeVelocity = swap ? v0 - v1 : v1 - v0;
+    }
+}
+
+enum TouchKind { Enter, Stay, Exit };
+
+void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, bool trigger, const Touch& t,
+                                  bool sideIsA) {
+    Collision hit;
+    if (!trigger) {
+        hit.collider = &other;
+        hit.rigidBody = other.alive() ? other.attachedRigidBody() : nullptr;
+        hit.ownCollider = &side;
+        hit.point = t.point;
+        hit.normal = sideIsA ? t.normal : -t.normal;
+        hit.relativeVelocity = sideIsA ? t.relativeVelocity : -t.relativeVelocity;
+    }
+    auto send = [&](Component& c) {
+        if (trigger) {
+            if (kind == Enter) c.onTriggerEnter(other);
+            if (kind == Stay) c.onTriggerStay(other);
+            if (kind == Exit) c.onTriggerExit(other);
+        } else {
+            if (kind == Enter) c.onCollisionEnter(hit);
+            if (kind == Stay) c.onCollisionStay(hit);
+            if (kind == Exit) c.onCollisionExit(hit);
+        }
+    };
+    if (!side.alive()) return;
+    Object& own = side.object();
+    RigidBody* body = side.attachedRigidBody();
+    Object* carrier = body && &body->object() != &own ? &body->object() : nullptr;
+    tellComponents(own, send);
+    if (carrier && carrier->alive()) tellComponents(*carrier, send);
+}
+
+void PhysicsWorld::Internal::deliver(std::map<PairKey, Touch>& now, std::map<PairKey, Touch>& known,
+                                     bool trigger) {
+    struct Event {
+        TouchKind kind;
+        PairKey key;
+        Touch touch;
+    };
+    std::vector<Event> events;
+    auto n = now.begin();
+    auto k = known.begin();
+    while (n != now.end() || k != known.end()) {
+        if (k == known.end() || (n != now.end() && n->first < k->first)) {
+            events.push_back({Enter, n->first, n->second});
+            ++n;
+        } else if (n == now.end() || k->first < n->first) {
+            events.push_back({Exit, k->first, k->second});
+            ++k;
+        } else {
+            events.push_back({Stay, n->first, n->second});
+            ++n, ++k;
+        }
+    }
+    known = std::move(now);
+
+    ++delivering;
+    for (Event& e : events) {
+        Touch& t = e.touch;
+        if (e.kind == Exit) {
+            // Whichever side still lives hears that they parted.
+            if (t.a) tell(*t.pa, *t.pb, Exit, trigger, t, true);
+            if (t.b) tell(*t.pb, *t.pa, Exit, trigger, t, false);
+            continue;
+        }
+        // A pair that parted while earlier events were heard is not met again.
+        if (!t.a || !t.b || !known.count(e.key)) continue;
+        tell(*t.pa, *t.pb, e.kind, trigger, t, true);
+        if (t.a && t.b && known.count(e.key)) tell(*t.pb, *t.pa, e.kind, trigger, t, false);
+    }
+    --delivering;
+    flushExits();
+}
+
+void PhysicsWorld::Internal::parted(Collider& c) {
+    auto part = [&](std::map<PairKey, Touch>& touches, bool trigger) {
+        for (auto it = touches.begin(); it != touches.end();) {
+            Touch& t = it->second;
+            if (t.pa != &c && t.pb != &c) {
+                ++it;
+                continue;
+            }
+            if (!unloading) {
+                const bool goneIsA = t.pa == &c;
+                Touch copy = t;
+                pendingExits.push_back([this, copy, goneIsA, trigger] {
+                    Collider* living = goneIsA ? copy.b.get() : copy.a.get();
+                    Collider* gone = goneIsA ? copy.pa : copy.pb;
+                    if (living) tell(*living, *gone, Exit, trigger, copy, !goneIsA);
+                });
+            }
+            it = touches.erase(it);
+        }
+    };
+    part(triggerTouches, true);
+    part(collisionTouches, false);
+    if (!delivering) flushExits();
+}
+
+void PhysicsWorld::Internal::flushExits() {
+    ++delivering;
+    while (!pendingExits.empty()) {
+        std::vector<std::function<void()>> todo;
+        todo.swap(pendingExits);
+        for (auto& f : todo) f();
+    }
+    --delivering;
+}
+
+}  // namespace nl
