@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFeetBelowOrigin = PlayerControl::kStandCentre.y - PlayerControl::kStandHeight / 2;  // -0.755
 constexpr float kCrouchHeight = 1.3f;
-constexpr vec3 kCrouchCameraHolder{0, 0.6f, 0};
+constexpr vec3 kCrouchCameraHolder{0, 0.4f, 0};
 
 Object& box(World& w, const std::string& name, vec3 centre, vec3 size, const char* tag = tags::Untagged) {
     Object& o = w.create(name);
@@ -49,17 +49,20 @@ Image& widget(World& w, const std::string& name, Object& parent, vec2 anchor, ve
 PlayerFixture::PlayerFixture()
     : world(WorldSetup{.seed = 7, .prefs = &prefs, .wallClock = [this] { return wallNow; }}) {
     prefs.setFloat(prefkey::MouseSens, 2.0f);
-    physics(world).setLayerName(layers::Default, "Default");
-    physics(world).setLayerName(layers::Noisy, "Noisy");
-    physics(world).setLayerName(layers::Player, "Player");
     input(world).setScreenSize({1280, 720});
-    {
-        World::Building building(world);
+    ui(world);
+    audio(world);
+    world.system<Animator>();
+    world.addScene("PlayerHouse", [this](World& w) {
+        physics(w).setLayerName(layers::Default, "Default");
+        physics(w).setLayerName(layers::Noisy, "Noisy");
+        physics(w).setLayerName(layers::Player, "Player");
         buildHouse();
         buildGameController();
         buildControls();
         buildPlayer();
-    }
+    });
+    world.loadScene("PlayerHouse");
     place(kHallSpot);
 }
 
@@ -155,7 +158,8 @@ void PlayerFixture::buildControls() {
     jumpButton->firesOnDown = true;
 
     crouchGroup = &world.create("CrouchButtonParent", &canvas);
-    crouchIcon = &widget(world, "CrouchButton", *crouchGroup, {1, 0}, {-260, 120}, {100, 100});
+    crouchControl = &world.create("CrouchControl", crouchGroup);
+    crouchIcon = &widget(world, "CrouchButton", *crouchControl, {1, 0}, {-260, 120}, {100, 100});
     crouchButton = &crouchIcon->object().add<Button>();
 
     crouchDamage = &world.create("CrouchDamage", &canvas);
@@ -246,7 +250,7 @@ void PlayerFixture::buildPlayer() {
     control->StandSprite = standSprite;
     control->CrouchButton = crouchIcon->object();
     control->CameraShakeAnim = shake;
-    control->CrouchParent = crouchGroup;
+    control->CrouchParent = crouchControl;
     crouchIcon->sprite = standSprite;
 
     player->add<pushRigid>();

@@ -15,8 +15,6 @@
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/scene/world.h"
-#include "shared/names.h"
-#include "shared/prefs_keys.h"
 #include "platform/ui/ui.h"
 #include "player/button_listeners.h"
 #include "player/climb_trigger.h"
@@ -29,6 +27,8 @@
 #include "player/player_walking_water.h"
 #include "player/push_rigid.h"
 #include "player/safe_trigger.h"
+#include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl::test {
 
@@ -56,6 +56,11 @@ public:
     PlayerFixture();
     ~PlayerFixture();
 
+private:
+    // Clips, sounds and pictures; they outlive the world that uses them.
+    std::vector<std::unique_ptr<Tracked>> owned_;
+
+public:
     Preferences prefs;
     Clock::WallClock wallNow{};
     World world;
@@ -80,7 +85,8 @@ public:
     Image* crouchIcon = nullptr;
     Object *joystickGroup = nullptr, *jumpGroup = nullptr, *crouchGroup = nullptr, *inventoryGroup = nullptr,
            *crouchDamage = nullptr;
-    Button* clickButton = nullptr;  // carries the double-click and long-press add-ons
+    Object* crouchControl = nullptr;  // inside the crouch group; hidden while the press settles
+    Button* clickButton = nullptr;    // carries the double-click and long-press add-ons
     ButtonDoubleClickListener* doubleClick = nullptr;
     ButtonLongPressListener* longPress = nullptr;
 
@@ -138,8 +144,6 @@ private:
     void buildGameController();
     std::vector<Ref<Sound>> soundSet(const std::string& stem, int count);
     Clip& clip(std::string name, float length, Clip::Wrap wrap = Clip::Wrap::Once);
-
-    std::vector<std::unique_ptr<Tracked>> owned_;
 };
 
 }  // namespace nl::test

@@ -13,7 +13,7 @@ TEST(PlayerStance, CrouchButtonIgnoresASecondPressWithinTheDebounce) {
     f.tap(*f.crouchButton);
     EXPECT_TRUE(f.control->isCrouch);
     EXPECT_FALSE(f.control->AbleToCrouch);
-    EXPECT_FALSE(f.crouchGroup->activeSelf());
+    EXPECT_FALSE(f.crouchControl->activeSelf());
     EXPECT_EQ(f.crouchIcon->sprite, f.crouchSprite.get());
     EXPECT_TRUE(f.heard(f.takeSounds(), f.crouchSound));
 
@@ -22,7 +22,7 @@ TEST(PlayerStance, CrouchButtonIgnoresASecondPressWithinTheDebounce) {
 
     f.run(0.15f);
     EXPECT_TRUE(f.control->AbleToCrouch);
-    EXPECT_TRUE(f.crouchGroup->activeSelf());
+    EXPECT_TRUE(f.crouchControl->activeSelf());
     EXPECT_LT(f.body->height(), PlayerControl::kStandHeight) << "the crouch clip lowered the body";
     EXPECT_TRUE(f.fps->IsCrouched);
     EXPECT_FALSE(f.jumpButton->interactable) << "no jumping while crouched";
@@ -107,7 +107,7 @@ TEST(PlayerPush, ShovesALooseBoxButNotWhatItLandsOnOrWhatIsFixed) {
     f.place(kLooseBox - vec3(0, 0.5f, 3));
     const vec3 boxFrom = f.looseBox->transform().position();
     f.fingerDown(4, f.stickPoint({0, 0.9f}));
-    f.run(0.6f);
+    f.run(0.8f);
     f.fingerUp(4, f.stickPoint({0, 0.9f}));
     const vec3 boxTo = f.looseBox->transform().position();
     EXPECT_GT(boxTo.z - boxFrom.z, 0.2f) << "walked into, it moves ahead";

@@ -51,12 +51,36 @@ TEST(PlayerFootsteps, QuietWhenStandingJumpingOrDead) {
     EXPECT_TRUE(f.takeSounds().empty()) << "standing still";
     EXPECT_FALSE(f.feet->isWalking);
 
-    f.fps->Jumping = true;
-    EXPECT_TRUE(stepsWhileWalking(f, 1.2f).empty()) << "in the air";
-    f.fps->Jumping = false;
-
     f.feet->playerDead = true;
     EXPECT_TRUE(stepsWhileWalking(f, 1.2f).empty()) << "dead";
+}
+
+// Jumping again and again while running: the feet fall silent in the air and speak on the ground.
+TEST(PlayerFootsteps, SilentInTheAirAndBackAfterTheLanding) {
+    PlayerFixture f;
+    f.place({-15, 0, -18}, 90);
+    f.takeSounds();
+    f.fingerDown(4, f.stickPoint({0, 1}));
+    const vec2 jump = f.centreOf(*f.jumpButton);
+    int airFrames = 0, groundSteps = 0, airSteps = 0;
+    bool pressing = false;
+    for (int i = 0; i < 150; ++i) {
+        if (pressing) {
+            f.fingerUp(20, jump);
+            pressing = false;
+        } else if (!f.fps->Jumping && i % 40 == 0) {
+            f.fingerDown(20, jump);
+            pressing = true;
+        }
+        f.frame(1.0f / 60);
+        int steps = 0;
+        for (const std::string& s : f.takeSounds()) steps += s.rfind("Step", 0) == 0;
+        (f.fps->Jumping ? airSteps : groundSteps) += steps;
+        airFrames += f.fps->Jumping;
+    }
+    EXPECT_GT(airFrames, 30) << "the jumps took place";
+    EXPECT_EQ(airSteps, 0);
+    EXPECT_GT(groundSteps, 0);
 }
 
 TEST(PlayerFootsteps, HeadBobClipFollowsTheLifeLineAndStopWalkingStopsIt) {
