@@ -23,8 +23,13 @@ Playthrough play(const fs::path& shot) {
     Rig rig({}, scenes::registerScenes);
     Playthrough p;
     const std::string lines[] = {
-        "load Scene", "stick 0 1", "wait 1",      "stick 0.7 0.5", "wait 0.5", "stick 0 0",
-        "key space",  "wait 0.5",  "show Player", "state",         "events",   "shot " + shot.string(),
+        "pref MouseSens 2", "load Scene",
+        "stick 0 1",        "wait 1",
+        "stick 0.7 0.5",    "wait 0.5",
+        "stick 0 0",        "face Ladder",
+        "key space",        "wait 0.5",
+        "show Player",      "state",
+        "events",           "shot " + shot.string(),
     };
     for (const std::string& line : lines) p.answers.push_back(rig.run(line));
     std::ifstream in(shot, std::ios::binary);

@@ -254,7 +254,7 @@ bool Rig::turnTowards(vec3 point, float tolerance, int maxFrames) {
         const vec3 v = mainCamera().worldToViewport(point);
         return v.z > 0 && std::abs(v.x - 0.5f) < tolerance && std::abs(v.y - 0.5f) < tolerance;
     };
-    int frames = 0;
+    int frames = 0, deadDrags = 0;
     while (!centred() && frames < maxFrames) {
         const vec2 need = turnNeeded(mainCamera(), point);
         // Until we know how the view answers a drag, nudge it and watch.
@@ -274,9 +274,16 @@ bool Rig::turnTowards(vec3 point, float tolerance, int maxFrames) {
         frames += 2;
         const vec2 after = viewAngles(mainCamera());
         const vec2 turned{deltaAngle(before.x, after.x), deltaAngle(before.y, after.y)};
+        bool answered = false;
         for (int axis = 0; axis < 2; ++axis)
-            if (std::abs(drag[axis]) >= 4.0f && std::abs(turned[axis]) > 0.05f)
+            if (std::abs(drag[axis]) >= 4.0f && std::abs(turned[axis]) > 0.05f) {
                 lookGain_[axis] = turned[axis] / drag[axis];
+                answered = true;
+            }
+        if (answered || glm::length(drag) < 4.0f)
+            deadDrags = 0;
+        else if (++deadDrags >= 10)
+            break;
     }
     liftLook();
     step(1);
@@ -287,7 +294,11 @@ Json Rig::face(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: face OBJECT");
     const Object& target = object(a[1]);
     const vec3 point = target.transform().position();
-    if (!turnTowards(point, 0.03f, 600)) throw CommandError(fmt::format("could not turn to face {}", a[1]));
+    if (!turnTowards(point, 0.03f, 600)) {
+        // The look sensitivity is a preference, and a fresh one reads 0 until the menu has run.
+        if (lookGain_ == vec2(0)) throw CommandError("the view does not turn when the look field is dragged");
+        throw CommandError(fmt::format("could not turn to face {}", a[1]));
+    }
     const vec3 v = mainCamera().worldToViewport(point);
     return Json().add("viewport", v);
 }

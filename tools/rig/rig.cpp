@@ -109,6 +109,9 @@ std::string Rig::run(std::string_view line) {
         return answer.empty() ? out.str() : "{" + out.body() + "," + answer.body() + "}";
     } catch (const CommandError& e) {
         return failure(e.what());
+    } catch (const std::exception& e) {
+        // A file that would not open and the like: the script goes on.
+        return failure(fmt::format("{}: {}", name, e.what()));
     }
 }
 
