@@ -138,6 +138,8 @@ struct PhysicsWorld::Internal {
     std::array<LayerMask, 32> layerMatrix;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored;
     std::unordered_set<std::uint64_t> moverObjects;
+    /// Objects of bodies and controllers, gathered before each round of trigger tests.
+    std::unordered_set<const Object*> moverRoots;
 
     std::map<PairKey, Touch> triggerTouches, collisionTouches;
     int delivering = 0;
@@ -175,6 +177,7 @@ struct PhysicsWorld::Internal {
     bool layersMeet(int a, int b) const { return (layerMatrix[a & 31] & layerBit(b & 31)) != 0; }
     bool ignoredPair(const Collider& a, const Collider& b) const;
     bool meets(const Collider& a, const Collider& b) const;
+    void findMovers();
     bool isMover(const Collider& c) const;
     Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
 };

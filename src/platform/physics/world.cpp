@@ -128,12 +128,16 @@ bool PhysicsWorld::Internal::meets(const Collider& a, const Collider& b) const {
     return layersMeet(a.object().layer(), b.object().layer()) && !ignoredPair(a, b);
 }
 
+void PhysicsWorld::Internal::findMovers() {
+    moverRoots.clear();
+    for (RigidBody* b : bodies) moverRoots.insert(&b->object());
+    for (Collider* c : colliders)
+        if (dynamic_cast<CharacterController*>(c)) moverRoots.insert(&c->object());
+}
+
 bool PhysicsWorld::Internal::isMover(const Collider& c) const {
-    if (c.attachedRigidBody()) return true;
-    for (const Object* o = &c.object(); o; o = o->parent()) {
-        if (moverObjects.count(o->id())) return true;
-        if (auto* cc = o->get<CharacterController>(); cc && cc->isActiveAndEnabled()) return true;
-    }
+    for (const Object* o = &c.object(); o; o = o->parent())
+        if (moverRoots.count(o) || moverObjects.count(o->id())) return true;
     return false;
 }
 
@@ -411,9 +415,17 @@ void PhysicsWorld::Internal::stopAtWalls() {
 }
 
 void PhysicsWorld::Internal::writeBack() {
+    // Parents first: a ragdoll's thigh must not drag its already placed shin along.
+    std::vector<std::pair<int, RigidBody*>> moved;
     for (RigidBody* b : bodies) {
+        if (!b->internal()->inWorld || b->isKinematic() || !b->internal()->body->isActive()) continue;
+        int depth = 0;
+        for (const Object* o = b->object().parent(); o; o = o->parent()) ++depth;
+        moved.emplace_back(depth, b);
+    }
+    std::stable_sort(moved.begin(), moved.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto [depth, b] : moved) {
         auto& bi = *b->internal();
-        if (!bi.inWorld || b->isKinematic() || !bi.body->isActive()) continue;
         const btTransform& t = bi.body->getWorldTransform();
         b->transform().setPose(gl(t.getOrigin()), gl(t.getRotation()));
         bi.seenVersion = b->transform().version();
@@ -456,10 +468,11 @@ void PhysicsWorld::sceneLoaded() {
 
 std::vector<Collider*> PhysicsWorld::staticColliders() const {
     internal_->sync();
+    internal_->findMovers();
     std::vector<Collider*> out;
+    // What walks, rides or falls is no part of the building.
     for (Collider* c : internal_->colliders)
-        if (!c->isTrigger() && !c->attachedRigidBody() && !dynamic_cast<CharacterController*>(c))
-            out.push_back(c);
+        if (!c->isTrigger() && !internal_->isMover(*c)) out.push_back(c);
     return out;
 }
 
@@ -518,6 +531,7 @@ bool sameCarrier(const Collider& a, const Collider& b) {
 }  // namespace
 
 void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
+    findMovers();
     auto consider = [&](Collider& x, Collider& y) {
         if (&x == &y || sameCarrier(x, y) || !meets(x, y)) return;
         addTouch(out, x, y);

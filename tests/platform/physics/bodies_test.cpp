@@ -192,3 +192,34 @@ TEST(PhysicsBodies, AJointHoldsTwoBodiesTogether) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+TEST(PhysicsBodies, ANestedRagdollFallsAsOnePieceWhateverOrderItsBodiesCameIn) {
+    World w;
+    test::box(w, "Floor", vec3(0, -0.5f, 0), vec3(10, 1, 10));
+    Object& thigh = w.create("Thigh");
+    thigh.transform().setPosition(vec3(0, 3, 0));
+    Object& shin = w.create("Shin", &thigh);
+    shin.transform().setLocalPosition(vec3(0, -1, 0));
+    // The shin's body comes first, so a careless write-back would let the thigh drag it.
+    shin.add<CapsuleCollider>(0.15f, 1.0f);
+    auto& shinBody = shin.add<RigidBody>();
+    thigh.add<CapsuleCollider>(0.15f, 1.0f);
+    auto& thighBody = thigh.add<RigidBody>();
+    shin.add<Joint>(Ref<RigidBody>(thighBody), vec3(0, 0.5f, 0), vec3(0, 1, 0), 20.0f, 10.0f);
+    test::steps(w, 20);  // in the air still: both have fallen alike
+    EXPECT_NEAR(shin.transform().position().y, thigh.transform().position().y - 1, 0.01f);
+    EXPECT_NEAR(thigh.transform().position().y, 3 - 0.5f * 9.81f * 0.4f * 0.4f, 0.05f);
+    test::steps(w, 130);
+    EXPECT_NEAR(glm::length(shin.transform().transformPoint(vec3(0, 0.5f, 0)) -
+                            thigh.transform().transformPoint(vec3(0, -0.5f, 0))),
+                0, 0.05f);
+    EXPECT_LT(shin.transform().position().y, 1.0f);
+    EXPECT_GT(shin.transform().position().y, 0.1f);
+    EXPECT_LT(glm::length(shinBody.velocity()), 0.2f);
+}
+
+}  // namespace
+}  // namespace nl
