@@ -46,7 +46,8 @@ done
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 2
 
-shot() { import -window root "$work/$1.png"; }
+# The game's window itself: under Xvfb a grab of the root shows black where a GL window is.
+shot() { import -window "$window" "$work/$1.png"; }
 shot start
 
 # Walk forward, turn with the mouse, jump and crouch.
