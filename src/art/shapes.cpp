@@ -67,6 +67,8 @@ void flight(const Flight& f, Geometry& steps, Geometry& trim) {
         const vec3 mid = f.foot + slope * 0.5f + side * (s * (f.width * 0.5f + 0.05f)) - down * 0.1f;
         trim.box(mid, vec3(0.1f, 0.55f, length), along);
     }
+    // Boarded underneath, so that from below a flight is one sloping ceiling.
+    steps.box(f.foot + slope * 0.5f - down * (h + 0.05f), vec3(f.width, 0.06f, length), along);
 }
 
 void rail(Geometry& wood, vec3 a, vec3 b, float height, const std::vector<Gap>& gaps) {

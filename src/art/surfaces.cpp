@@ -48,7 +48,7 @@ vec4 boards(vec2 uv) {
     if (jointEdge < 0.004f) c = rgb(0x120c08);
     // In pixels of a 256 picture: a plank is 32 wide, a piece 128 long.
     const vec2 px(fu * 32, std::min(fv, 1 - fv) * 128);
-    if (glm::length(px - vec2(8, 4)) < 1.6f || glm::length(px - vec2(24, 4)) < 1.6f) c = rgb(0x1a1512);
+    if (glm::length(px - vec2(8, 4)) < 1.1f || glm::length(px - vec2(24, 4)) < 1.1f) c *= 0.45f;
     return opaque(c);
 }
 
@@ -76,13 +76,13 @@ vec4 wallpaper(vec2 uv) {
     if (std::abs(damp - 0.6f) < 0.008f) c *= 0.7f;  // the tide mark of old damp
 
     const float p = peel(uv);
-    if (p > 0.64f) {
+    if (p > 0.7f) {
         const float crumb = fbm(uv * 24.0f, {24, 24}, 3, 24);
         const vec3 plaster = glm::mix(rgb(0x6e675a), rgb(0x9a9283), crumb);
-        return opaque(plaster * (0.8f + 0.2f * band(p, 0.64f, 0.72f)));
+        return opaque(plaster * (0.75f + 0.25f * band(p, 0.7f, 0.78f)) * 0.85f);
     }
-    if (p > 0.61f) return opaque(rgb(0xb3a788) * (0.85f + 0.15f * fbm(uv * 32.0f, {32, 32}, 2, 25)));
-    if (p > 0.57f) c *= 0.55f + 0.45f * (0.61f - p) / 0.04f;  // shadow under the lifted edge
+    if (p > 0.68f) return opaque(rgb(0x9a8f74) * (0.85f + 0.15f * fbm(uv * 32.0f, {32, 32}, 2, 25)));
+    if (p > 0.64f) c *= 0.55f + 0.45f * (0.68f - p) / 0.04f;  // shadow under the lifted edge
     return opaque(c);
 }
 
@@ -225,7 +225,9 @@ vec4 beam(vec2 uv) {
 
 vec4 moonlight(vec2 uv) {
     const float mottle = fbm(uv * 4.0f, {4, 4}, 4, 141);
-    return vec4(glm::mix(rgb(0x5a7392), rgb(0x9fb6d0), mottle), 0.9f);
+    // Old glass with the night behind it: a cold blue, brighter where the moon catches the ripples.
+    const float ripple = fbm(vec2(uv.x * 2, uv.y * 6), {2, 6}, 3, 142);
+    return vec4(glm::mix(rgb(0x1f2b40), rgb(0x5b7394), mottle * 0.7f + ripple * 0.3f), 0.9f);
 }
 
 vec4 glow(vec2 uv) {

@@ -89,8 +89,8 @@ Lamp sconce(Side wall, float at, float height) {
     l.kind = Lamp::Sconce;
     l.wall = wall;
     l.position = vec3(at, height, 0);
-    l.range = 7;
-    l.intensity = 1.2f;
+    l.range = 9;
+    l.intensity = 1.8f;
     return l;
 }
 
@@ -98,8 +98,8 @@ Lamp tableLamp(vec3 position) {
     Lamp l;
     l.kind = Lamp::TableLamp;
     l.position = position;
-    l.range = 6;
-    l.intensity = 1.1f;
+    l.range = 8;
+    l.intensity = 1.6f;
     return l;
 }
 
@@ -226,7 +226,11 @@ Object& Room::stairs(const art::Flight& local) {
 
 Room& Room::rail(vec3 a, vec3 b, const std::vector<art::Gap>& gaps, float height) {
     const vec3 wa = world(a), wb = world(b);
-    art::rail(surface(Surface::Trim), wa, wb, height, gaps);
+    art::Geometry& wood = surface(Surface::Wood);
+    const vec4 saved = wood.tint;
+    wood.tint *= vec4(0.55f, 0.5f, 0.45f, 1);  // banisters are dark with handling
+    art::rail(wood, wa, wb, height, gaps);
+    wood.tint = saved;
     // The body is stopped by the pieces that still stand, and falls through the gaps.
     float start = 0;
     std::vector<art::Gap> pieces;
@@ -368,8 +372,8 @@ void Room::moonlightAt(const WallLine& line, float at, float sill, float height)
                               line.normal * 1.2f);
     auto& light = o.add<Light>();
     light.color = vec3(0.42f, 0.55f, 0.85f);
-    light.intensity = 1.1f;
-    light.range = 8;
+    light.intensity = 1.5f;
+    light.range = 11;
 }
 
 void Room::dress(const Wall& w, const WallLine& line, float from, float to, float bottom, float top) {

@@ -44,7 +44,7 @@ void hall(World& w, Piece& piece) {
 
     room.add(art::longcaseClock(), against(west, 2.2f));
     room.add(art::chestOfDrawers(), against(west, 6));
-    room.hangPicture(west, 6, 2.6f, 1.3f, 1.6f);
+    room.hangPicture(west, 6, 3.0f, 1.3f, 1.6f);
     room.add(art::bench(), against(south, 9.5f));
     room.add(art::wardrobe(), against(north, 10.6f));
     room.add(art::coatRack(), against(north, 2.2f));
@@ -57,7 +57,7 @@ void hall(World& w, Piece& piece) {
     piece.hall = &room.component();
     room.build();
     piece.start = room.world({6, 0.8f, 3});
-    piece.startYaw = 15;
+    piece.startYaw = 75;  // towards the foot of the stairs
 }
 
 }  // namespace nl::scenes::house

@@ -1,0 +1,203 @@
+// The house as a player meets it: the real scene on the real physics, walked by the stick.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "gameflow/life_line_system.h"
+#include "gameflow/player_dead.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "platform/render/render.h"
+#include "player/climb_trigger.h"
+#include "player/interact_inventory.h"
+#include "player/joystick_holder.h"
+#include "player/mobile_fps.h"
+#include "player/player_control.h"
+#include "player/player_footstep.h"
+#include "player/player_walking_water.h"
+#include "player/safe_trigger.h"
+#include "scenes/scenes.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+// Places in house terms, as the feet of a standing player.
+constexpr vec3 kStairFoot{14.5f, 0, -18.6f};         // the main stair climbs north from here
+constexpr vec3 kBeforeLadder{12, 0, -11.5f};         // the ladder in the well, north of here
+constexpr vec3 kBeforeCrawlHole{11.6f, 0, -6};       // the cupboard's hole, east of here
+constexpr vec3 kTopLandingGap{13.9f, 12, -18.8f};    // the broken rail is just north of here
+constexpr vec3 kTopLandingWhole{12.2f, 12, -18.8f};  // the rail still stands north of here
+constexpr vec3 kHallBoards{2, 0, -17};
+constexpr vec3 kGravel{-1.6f, -0.08f, -8.6f};
+constexpr vec3 kPuddle{-2.7f, -0.08f, -5.5f};
+constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
+
+class House : public ::testing::Test {
+protected:
+    House() {
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        body = world.find(names::Player);
+        fps = body->get<MobileFPS>();
+        control = body->get<PlayerControl>();
+    }
+
+    void run(float seconds) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
+    }
+    void stand(vec3 feet, float yaw) {
+        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
+        run(0.2f);
+    }
+    void walk(vec2 stick, float seconds) {
+        // Held as a thumb would hold it; the body lets go of it whenever walking is blocked.
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            fps->movementJoystick->InputDirection = vec3(stick, 0);
+            world.frame(1.0f / 60);
+        }
+        fps->movementJoystick->Reser();
+    }
+    void crouch() {
+        control->playerCrouching();
+        run(0.5f);
+        ASSERT_TRUE(control->isCrouch);
+    }
+    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
+
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    Object* body = nullptr;
+    MobileFPS* fps = nullptr;
+    PlayerControl* control = nullptr;
+};
+
+TEST_F(House, LoadsWithEveryReferenceSetAndThePiecesTheRulesNeed) {
+    for (Object* o : world.objects())
+        for (const auto& c : o->components())
+            EXPECT_TRUE(c->unsetRequired().empty()) << o->path() << " " << c->className();
+
+    EXPECT_TRUE(body->compareTag(tags::Player));
+    EXPECT_EQ(body->layer(), layers::Player);
+    EXPECT_TRUE(fps->enabled() && control->enabled());
+    Object* hub = world.find(names::GameController);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->get<InteractInventory>() && hub->get<LifeLineSystem>() && hub->get<PlayerDead>());
+
+    ASSERT_FALSE(world.findAllWithTag(tags::Water).empty());
+    EXPECT_NE(world.findWithTag(tags::Water)->get<PlayerWalkingWater>(), nullptr);
+    EXPECT_FALSE(world.findAllWithTag(tags::Gravel).empty());
+    EXPECT_FALSE(world.findAllWithTag(tags::Floor).empty());
+    EXPECT_FALSE(world.componentsOf<ClimbTrigger>().empty());
+    bool safePlace = false;
+    for (auto* s : world.componentsOf<SafeTrigger>()) safePlace |= s->HidingPlace;
+    EXPECT_TRUE(safePlace);
+    bool loose = false;
+    for (auto* r : world.componentsOf<RigidBody>()) loose |= !r->isKinematic();
+    EXPECT_TRUE(loose);
+}
+
+TEST_F(House, TheMainStairClimbsToTheFirstLanding) {
+    stand(kStairFoot, 0);
+    walk({0, 1}, 2.5f);
+    EXPECT_NEAR(feet().y, 6, 0.2f);
+    EXPECT_GT(feet().z, -7.5f);
+    EXPECT_FALSE(fps->landBad);
+}
+
+TEST_F(House, TheLadderIsClimbedStandingButNotCrouched) {
+    stand(kBeforeLadder, 0);
+    walk({0, 1}, 2.5f);
+    EXPECT_NEAR(feet().y, 6, 0.3f) << "standing, the ladder goes up to the landing";
+
+    stand(kBeforeLadder, 0);
+    crouch();
+    walk({0, 1}, 2.5f);
+    EXPECT_LT(feet().y, 1) << "crouched, it is only a steep board";
+}
+
+TEST_F(House, OnlyACrouchedPlayerGetsIntoTheCupboardAndHidesThere) {
+    stand(kBeforeCrawlHole, 90);
+    walk({0, 1}, 1.5f);
+    EXPECT_LT(feet().x, 13) << "standing, the hole is too low";
+    EXPECT_FALSE(fps->HidingSafePlace);
+
+    crouch();
+    walk({0, 1}, 2.0f);
+    EXPECT_GT(feet().x, 13.6f);
+    run(0.1f);
+    EXPECT_TRUE(fps->HidingSafePlace);
+    EXPECT_TRUE(fps->underHole) << "the cupboard is too low to stand up in";
+    EXPECT_FALSE(fps->CrouchButton->usable());
+}
+
+TEST_F(House, TheTopLandingKillsThroughItsBrokenRailAndHoldsWhereTheRailStands) {
+    stand(kTopLandingWhole, 0);
+    walk({0, 1}, 2.0f);
+    EXPECT_NEAR(feet().y, 12, 0.2f);
+    EXPECT_FALSE(fps->FallDied);
+
+    stand(kTopLandingGap, 0);
+    walk({0, 1}, 0.6f);
+    run(2.5f);
+    EXPECT_LT(feet().y, 6) << "more than a storey down the well";
+    EXPECT_TRUE(fps->FallDied);
+}
+
+TEST_F(House, FeetKnowTheBoardsTheGravelAndTheWater) {
+    PlayerFootstep& step = *fps->footstep;
+    stand(kHallBoards, 0);
+    run(0.2f);
+    EXPECT_TRUE(step.walkFloor);
+
+    stand(kGravel, 0);
+    run(0.2f);
+    EXPECT_TRUE(step.walkGrass);
+
+    stand(kPuddle, 0);
+    run(0.2f);
+    EXPECT_TRUE(step.walkWater);
+}
+
+TEST_F(House, WalkingIntoTheLooseCrateShovesIt) {
+    Object* crate = world.find("LooseCrate");
+    ASSERT_NE(crate, nullptr);
+    const vec3 was = crate->transform().position();
+    stand(was + vec3(0, -was.y, -2.2f), 0);
+    walk({0, 1}, 1.0f);
+    EXPECT_GT(crate->transform().position().z - was.z, 0.3f);
+}
+
+TEST_F(House, TheDeskCrouchKeyPressesTheCrouchButton) {
+    run(0.2f);
+    input(world).push({.kind = InputEvent::Kind::KeyDown, .key = "c"});
+    run(0.1f);
+    input(world).push({.kind = InputEvent::Kind::KeyUp, .key = "c"});
+    run(0.5f);
+    EXPECT_TRUE(control->isCrouch);
+}
+
+TEST(HouseLoading, ASecondLoadMakesNoNewMeshesOrPictures) {
+    auto meshesOf = [](World& w) {
+        std::set<const void*> seen;
+        for (auto* r : w.componentsOf<MeshRenderer>()) {
+            seen.insert(r->mesh.get());
+            for (auto& m : r->materials) seen.insert(m->texture.get());
+        }
+        return seen;
+    };
+    Preferences prefs;
+    World first(WorldSetup{.prefs = &prefs}), second(WorldSetup{.prefs = &prefs});
+    scenes::registerScenes(first);
+    scenes::registerScenes(second);
+    first.loadScene("Scene");
+    second.loadScene("Scene");
+    EXPECT_EQ(meshesOf(first), meshesOf(second));
+}
+
+}  // namespace
+}  // namespace nl
