@@ -7,6 +7,13 @@ namespace nl::rigtest {
 
 namespace {
 
+/// A bell pull the scene forgot to hang a bell on.
+class BellPull : public Component {
+public:
+    Required<Object> bell;
+    Required<Widget> handle;
+};
+
 Object& widget(World& w, const char* name, Object& parent, vec2 at, vec2 size) {
     Object& o = w.create(name, &parent);
     auto& image = o.add<Image>();
@@ -29,6 +36,8 @@ void buildDesk(World& w) {
     Object& lamp = w.create("Lamp");
     lamp.setTag("lamp");
     lamp.transform().setPosition({2, 1, 3});
+    Object& pull = w.create("Pull", &lamp);
+    pull.add<BellPull>().bell = lamp;
 
     Object& hud = w.create("Hud");
     hud.add<Canvas>();

@@ -124,6 +124,17 @@ TEST(RigLooking, ShowsWidgetsAndTags) {
     EXPECT_EQ(rig.run("tagged lamp"), R"({"ok":true,"objects":["Beam"]})");
 }
 
+TEST(RigLooking, AuditNamesEachUnsetReferenceWithItsObjectAndClass) {
+    Rig rig({}, rigtest::registerDesk);
+    rig.run("load Desk");
+    const std::string answer = rig.run("audit");
+    EXPECT_NE(answer.find(R"("problems":["Lamp/Pull (BellPull): unset Widget"])"), std::string::npos)
+        << answer;
+    EXPECT_NE(answer.find(R"("BellPull","Button","Camera","Canvas","Image","Text","Toggle")"),
+              std::string::npos)
+        << answer;
+}
+
 TEST(RigPlaying, TouchesOnlyWhatAFingerCouldReach) {
     Rig rig({}, rigtest::registerDesk);
     rig.run("load Desk");

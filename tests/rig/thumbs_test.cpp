@@ -1,0 +1,46 @@
+// The playing commands on the real house: the stick leans as asked and the look field turns the view
+// onto what is named, both through fingers on the screen.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/render.h"
+#include "player/joystick_holder.h"
+#include "rig/rig.h"
+#include "scenes/scenes.h"
+
+namespace nl::rig {
+namespace {
+
+TEST(RigThumbs, TheStickLeansWhereItIsHeld) {
+    Rig rig({}, scenes::registerScenes);
+    ASSERT_EQ(rig.run("load Scene"), R"({"ok":true,"scene":"Scene"})");
+    auto sticks = rig.world().componentsOf<JoystickHolder>();
+    ASSERT_EQ(sticks.size(), 1u);
+    const JoystickHolder& stick = *sticks.front();
+    const vec2 leans[] = {{0, 1}, {0.5f, 0}, {-0.3f, -0.4f}, {1, 1}};
+    for (vec2 lean : leans) {
+        ASSERT_EQ(rig.run(fmt::format("stick {} {}", lean.x, lean.y)), R"({"ok":true})");
+        const vec2 expected = glm::length(lean) > 1 ? glm::normalize(lean) : lean;
+        EXPECT_NEAR(stick.InputDirection.x, expected.x, 0.02f) << lean.x << "," << lean.y;
+        EXPECT_NEAR(stick.InputDirection.y, expected.y, 0.02f) << lean.x << "," << lean.y;
+    }
+    rig.run("stick 0 0");
+    EXPECT_EQ(stick.InputDirection, vec3(0));
+}
+
+TEST(RigThumbs, FacingBringsTheThingToTheMiddleOfTheView) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    EXPECT_EQ(rig.run("face Ladder"),
+              R"({"ok":false,"error":"the view does not turn when the look field is dragged"})")
+        << "a fresh start has no look sensitivity until the menu sets one";
+    rig.run("pref MouseSens 2");
+    for (const char* thing : {"Ladder", "Landing2", "Ladder"}) {
+        const std::string answer = rig.run(fmt::format("face {}", thing));
+        EXPECT_EQ(answer.rfind(R"({"ok":true,"viewport":[0.)", 0), 0u) << thing << ": " << answer;
+    }
+}
+
+}  // namespace
+}  // namespace nl::rig
