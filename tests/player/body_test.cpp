@@ -130,6 +130,22 @@ TEST(PlayerLanding, UsedUpLifeLineKeepsThePlayerDown) {
     EXPECT_FALSE(f.joystickGroup->activeSelf());
 }
 
+TEST(PlayerLanding, SlingshotStoneKnocksDownWithTheSurfaceSoundOnly) {
+    PlayerFixture f;
+    f.takeSounds();
+    f.fps->PlayerWasShot();
+    f.frame(1.0f / 60);
+    const auto sounds = f.takeSounds();
+    EXPECT_TRUE(f.fps->landBad);
+    EXPECT_FLOAT_EQ(f.lifeLine->fillAmount(), 0.9f);
+    EXPECT_TRUE(f.heard(sounds, f.landingSound));
+    EXPECT_TRUE(f.heard(sounds, f.landThud));
+    EXPECT_FALSE(f.shakeAnim->isPlaying(clips::PlayerLand)) << "no landing shake for a stone";
+    f.run(1.2f);
+    EXPECT_FALSE(f.fps->landBad);
+    EXPECT_TRUE(f.jumpGroup->activeSelf());
+}
+
 // Presses the on-screen jump button and follows the jump: how high it went and whether it ended.
 struct JumpTrace {
     float highest = 0;

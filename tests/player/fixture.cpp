@@ -46,9 +46,10 @@ Image& widget(World& w, const std::string& name, Object& parent, vec2 anchor, ve
 
 }  // namespace
 
-PlayerFixture::PlayerFixture()
+PlayerFixture::PlayerFixture(const std::function<void(Preferences&)>& before)
     : world(WorldSetup{.seed = 7, .prefs = &prefs, .wallClock = [this] { return wallNow; }}) {
     prefs.setFloat(prefkey::MouseSens, 2.0f);
+    if (before) before(prefs);
     input(world).setScreenSize({1280, 720});
     ui(world);
     audio(world);

@@ -3,6 +3,7 @@
 // zone, water, grass, hiding zones and a loose box, with the body, its camera, its clips and the
 // on-screen controls built as the game builds them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ inline constexpr vec3 kFixedBox{-4, 0.5f, -8};
 
 class PlayerFixture {
 public:
-    PlayerFixture();
+    /// `before` sets stored preferences before the first frame.
+    explicit PlayerFixture(const std::function<void(Preferences&)>& before = {});
     ~PlayerFixture();
 
 private:

@@ -137,3 +137,66 @@ TEST(PlayerButtons, LongPressFiresOnceAfterHalfASecond) {
 
 }  // namespace
 }  // namespace nl::test
+
+namespace nl::test {
+namespace {
+
+// A mirrored house turns the strafe and the yaw around, never the forward walk or the pitch.
+TEST(PlayerTouch, MirroredWorldInvertsStrafeAndYawOnly) {
+    for (int mirror : {0, 1}) {
+        PlayerFixture m([mirror](Preferences& p) { p.setInt(prefkey::Mirror, mirror); });
+        const float side = mirror ? -1.0f : 1.0f;
+
+        const vec3 from = m.feetPosition();
+        m.fingerDown(4, m.stickPoint({0.6f, 0.6f}));
+        m.run(0.5f);
+        m.fingerUp(4, m.stickPoint({0.6f, 0.6f}));
+        m.frame(1.0f / 60);
+        const vec3 moved = m.feetPosition() - from;
+        EXPECT_GT(moved.z, 1) << "forward stays forward";
+        EXPECT_GT(moved.x * side, 1) << "strafe, mirror " << mirror;
+
+        const vec2 field{900, 400};
+        m.fingerDown(3, field);
+        m.frame(1.0f / 60);
+        m.fingerMove(3, field + vec2(60, -60));
+        m.run(0.05f);
+        EXPECT_GT(yaw(m) * side, 0.5f) << "yaw, mirror " << mirror;
+        EXPECT_GT(m.fps->rotationX, 0.5f) << "dragging down looks down either way";
+    }
+}
+
+TEST(PlayerTouch, PauseStopsWalkingAndLookingButKeepsTheStick) {
+    PlayerFixture f;
+    f.fingerDown(4, f.stickPoint({0, 0.8f}));
+    f.frame(1.0f / 60);
+    f.fps->IsMenu = true;
+    const vec3 at = f.feetPosition();
+    f.fingerDown(3, {900, 400});
+    f.frame(1.0f / 60);
+    f.fingerMove(3, {960, 400});
+    f.run(0.3f);
+    EXPECT_LT(glm::length(f.feetPosition() - at), 0.01f);
+    EXPECT_NEAR(yaw(f), 0, 1e-3f);
+    EXPECT_NEAR(f.stick->InputDirection.y, 0.8f, 1e-3f) << "the stick is not recentred";
+}
+
+// The ghost holds the gaze: the body turns towards her and the camera looks up at her face.
+TEST(PlayerTouch, LookTurnsTheBodyAndPitchesTowardsATarget) {
+    PlayerFixture f;
+    Object* face = nullptr;
+    {
+        World::Building b(f.world);
+        face = &f.world.create("Face");
+        face->transform().setPosition(f.camera->transform().position() + vec3(10, 10, 0));
+    }
+    for (int i = 0; i < 120; ++i) {
+        f.fps->Look(*face, 5);
+        f.frame(1.0f / 60);
+    }
+    EXPECT_NEAR(yaw(f), 90, 1) << "faces the target across the floor";
+    EXPECT_NEAR(f.fps->rotationX, -45, 1) << "and looks up at it";
+}
+
+}  // namespace
+}  // namespace nl::test
