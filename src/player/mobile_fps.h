@@ -52,7 +52,7 @@ public:
     Required<Button> JumpButton, CrouchButton;
     /// The stick leans and the player walks.
     bool isWalking = false;
-    /// Falls of more than kHurtingAirtime kill.
+    /// Falls of more than kDeadlyAirtime kill.
     bool DeadDamage = true;
     /// Crouched under a ceiling too low to stand.
     bool underHole = false;
