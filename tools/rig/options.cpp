@@ -8,7 +8,14 @@
 namespace nl::rig {
 
 const char* const kUsage =
-    "usage: nightlatch-rig [--seed N] [--fps N] [--size WxH] [--date YYYY-MM-DD] [--prefs FILE] [SCRIPT]";
+    "usage: nightlatch-rig [--seed N] [--fps N] [--size WxH] [--date YYYY-MM-DD] [--prefs FILE] [SCRIPT]\n"
+    "One command a line from SCRIPT or standard input; each answers with one line of JSON.\n"
+    "  looking:    show OBJECT | tagged TAG | state | events | shot FILE | view X Y Z YAW PITCH FILE\n"
+    "              | listen SECONDS FILE\n"
+    "  setting up: pref KEY [VALUE] | load Menu|Scene | put OBJECT X Y Z | put OBJECT OTHER | hide OBJECT\n"
+    "  playing:    wait SECONDS | finger ID down|move|up X Y | tap OBJECT | press OBJECT | release OBJECT\n"
+    "              | key NAME [down|up] | stick X Y | face OBJECT\n"
+    "  whole runs: audit | bench";
 
 namespace {
 
