@@ -55,8 +55,11 @@ void flight(const Flight& f, Geometry& steps, Geometry& trim) {
         steps.tint *= 0.85f + 0.3f * lattice(i, 7, 901);
         steps.box(mid + vec3(0, top - 0.04f, 0) + fwd * 0.03f, vec3(f.width, 0.08f, d + 0.06f), rot);
         steps.tint = saved;
+        const vec4 was = trim.tint;
+        trim.tint *= vec4(0.45f, 0.42f, 0.4f, 1);  // risers kicked dark by a century of boots
         trim.box(mid + vec3(0, top - h * 0.5f - 0.04f, 0) - fwd * (d * 0.5f - 0.02f),
                  vec3(f.width - 0.04f, h - 0.08f, 0.03f), rot);
+        trim.tint = was;
     }
     // The stringers follow the slope, their tops a little above the nosings.
     const vec3 slope = fwd * f.run + vec3(0, f.rise, 0);

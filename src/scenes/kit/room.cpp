@@ -103,6 +103,15 @@ Lamp tableLamp(vec3 position) {
     return l;
 }
 
+Lamp chinks(vec3 position) {
+    Lamp l;
+    l.kind = Lamp::Chinks;
+    l.position = position;
+    l.range = 5;
+    l.intensity = 0.7f;
+    return l;
+}
+
 // --- The room ---------------------------------------------------------------------------------
 
 struct Room::WallLine {
@@ -210,7 +219,7 @@ Object& Room::block(const std::string& name, vec3 lo, vec3 hi, Surface s, const 
 Object& Room::stairs(const art::Flight& local) {
     art::Flight f = local;
     f.foot = world(local.foot);
-    art::flight(f, surface(Surface::Boards), surface(Surface::Trim));
+    art::flight(f, surface(Surface::Boards), surface(Surface::Wood));
     // The body walks a straight ramp from the foot to the top; it reaches on below the floor at the
     // foot so there is no lip to stub a toe on, and stops exactly at the top.
     const vec3 fwd = glm::normalize(vec3(f.forward.x, 0, f.forward.z));
@@ -319,14 +328,19 @@ Object& Room::lamp(const Lamp& l) {
             lightAt = world(l.position) + kUp * 0.7f;
             break;
         }
+        case Lamp::Chinks:
+            lightAt = world(l.position);
+            break;
     }
-    auto& r = o.add<MeshRenderer>();
-    r.mesh = prop->mesh;
-    applyMaterials(r, prop->surfaces);
+    if (prop) {
+        auto& r = o.add<MeshRenderer>();
+        r.mesh = prop->mesh;
+        applyMaterials(r, prop->surfaces);
+    }
     Object& glow = world_.create("Light", &o);
     glow.transform().setPosition(lightAt);
     auto& light = glow.add<Light>();
-    light.color = vec3(1.0f, 0.66f, 0.36f);
+    light.color = l.kind == Lamp::Chinks ? vec3(0.75f, 0.7f, 0.6f) : vec3(1.0f, 0.66f, 0.36f);
     light.intensity = l.intensity;
     light.range = l.range;
     return o;

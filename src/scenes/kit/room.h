@@ -102,7 +102,7 @@ Placement at(float x, float z, float yaw = 0);
 
 /// A lamp and what it lights. Warm lamps make the pools; moonlight comes in at the windows by itself.
 struct Lamp {
-    enum Kind { Hanging, Sconce, TableLamp } kind = Hanging;
+    enum Kind { Hanging, Sconce, TableLamp, Chinks } kind = Hanging;
     vec3 position{0};  // room terms; for a sconce, the point on the wall
     Side wall = Side::North;
     float range = 13, intensity = 2.4f;
@@ -113,6 +113,8 @@ Lamp hanging(float x, float z, float drop = 1.4f);
 Lamp sconce(Side wall, float at, float height = 3.0f);
 /// A lamp standing on something at a room point.
 Lamp tableLamp(vec3 position);
+/// No lamp at all: the faint light that gets in through the gaps of a boarded space.
+Lamp chinks(vec3 position);
 
 class Room {
 public:

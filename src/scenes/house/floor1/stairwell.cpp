@@ -50,8 +50,10 @@ void stairwell(World& w, Piece& piece) {
     climbable(climb, *piece.player);
 
     room.hangPicture(north, 2.5f, kStorey + 2.4f, 1.0f, 1.3f);
-    room.lamp(sconce(north, 4, kStorey + 3));
-    room.lamp(hanging(4, 8, 4));
+    // A lamp on a long flex down the well lights the foot of the stairs and the first landing; a wall
+    // light at the top landing.
+    room.lamp(hanging(4, 8, 10));
+    room.lamp(sconce(east, 14.5f, kStorey * 2 + 3));
 
     piece.stairwell = &room.component();
     room.build();
