@@ -18,7 +18,7 @@ TEST(RigThumbs, TheStickLeansWhereItIsHeld) {
     auto sticks = rig.world().componentsOf<JoystickHolder>();
     ASSERT_EQ(sticks.size(), 1u);
     const JoystickHolder& stick = *sticks.front();
-    const vec2 leans[] = {{0, 1}, {0.5f, 0}, {-0.3f, -0.4f}, {1, 1}};
+    const vec2 leans[] = {{0, 1}, {0.5f, 0}, {-0.3f, -0.4f}, {1, 1}, {-3, 0}};
     for (vec2 lean : leans) {
         ASSERT_EQ(rig.run(fmt::format("stick {} {}", lean.x, lean.y)), R"({"ok":true})");
         const vec2 expected = glm::length(lean) > 1 ? glm::normalize(lean) : lean;

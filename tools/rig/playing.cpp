@@ -180,7 +180,9 @@ void Rig::holdStick(vec2 lean) {
     if (holders.empty()) throw CommandError("there is no joystick on the screen");
     const Image& base = *holders.front()->jsContainer;
     if (hidden(base.object())) throw CommandError("the joystick is hidden");
-    // The stick reads the finger's offset from the base's centre in halves of its size.
+    // The stick reads the finger's offset from the base's centre in halves of its size. A thumb stays
+    // on the base: leaning further gives no more than the full lean.
+    if (glm::length(lean) > 1) lean = glm::normalize(lean);
     const Rect r = base.screenRect();
     const vec2 at = r.center() + lean * vec2(r.width, r.height) * 0.5f;
     if (stickDown_) {
