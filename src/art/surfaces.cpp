@@ -72,8 +72,8 @@ vec4 wallpaper(vec2 uv) {
 
     const float damp = fbm(uv * 2.0f + vec2(0.3f), {2, 2}, 5, 23);
     const vec3 stain = rgb(0x6b5a38);
-    c = glm::mix(c, c * stain * 1.6f, band(damp, 0.52f, 0.62f) * 0.7f);
-    if (std::abs(damp - 0.6f) < 0.008f) c *= 0.7f;  // the tide mark of old damp
+    c = glm::mix(c, c * stain * 1.5f, band(damp, 0.58f, 0.68f) * 0.55f);
+    if (std::abs(damp - 0.66f) < 0.006f) c *= 0.75f;  // the tide mark of old damp
 
     const float p = peel(uv);
     if (p > 0.7f) {

@@ -1,5 +1,8 @@
 #include "scenes/panels/hud.h"
 
+#include <string>
+#include <string_view>
+
 #include "art/icons.h"
 #include "player/fixed_touch_field.h"
 #include "player/joystick_holder.h"
@@ -14,6 +17,9 @@ constexpr float kStickBase = 270, kStickKnob = 115;
 constexpr float kJumpSize = 140, kCrouchSize = 118, kHandSize = 128;
 constexpr float kSlotSize = 92, kHandSlotSize = 112;
 constexpr vec2 kLifeSize{230, 26};
+
+// On a desk, C presses the crouch button.
+constexpr std::string_view kCrouchKey = "c";
 
 struct Layout {
     vec2 anchor{0.5f};
@@ -85,7 +91,7 @@ void addButtons(World& w, Hud& hud, Object& canvas) {
     hud.crouchParent = &group(w, "CrouchParent", *hud.crouchButtonParent);
     hud.crouchButton = &button(w, "CrouchButton", *hud.crouchParent, {{1, 0}, {-290, 95}, vec2(kCrouchSize)},
                                art::Icon::Stand);
-    hud.crouchButton->deskKey = "c";
+    hud.crouchButton->deskKey = std::string(kCrouchKey);
 }
 
 void addInventory(World& w, Hud& hud, Object& canvas) {
