@@ -172,13 +172,21 @@ TEST_F(House, WalkingIntoTheLooseCrateShovesIt) {
     EXPECT_GT(crate->transform().position().z - was.z, 0.3f);
 }
 
-TEST_F(House, TheDeskCrouchKeyPressesTheCrouchButton) {
+TEST_F(House, TheDeskKeysReachTheStickAndTheCrouchButton) {
     run(0.2f);
+    const vec3 was = feet();
+    const vec3 ahead = body->transform().forward();
+    input(world).push({.kind = InputEvent::Kind::KeyDown, .key = "w"});
+    run(0.5f);
+    input(world).push({.kind = InputEvent::Kind::KeyUp, .key = "w"});
+    run(0.2f);
+    EXPECT_GT(glm::dot(feet() - was, ahead), 1.0f) << "W leans on the stick";
+
     input(world).push({.kind = InputEvent::Kind::KeyDown, .key = "c"});
     run(0.1f);
     input(world).push({.kind = InputEvent::Kind::KeyUp, .key = "c"});
     run(0.5f);
-    EXPECT_TRUE(control->isCrouch);
+    EXPECT_TRUE(control->isCrouch) << "C presses the crouch button";
 }
 
 TEST(HouseLoading, ASecondLoadMakesNoNewMeshesOrPictures) {

@@ -16,7 +16,7 @@ void night(World& w) {
     r.fogColor = vec3(0.012f, 0.014f, 0.022f);
     r.fogStart = 6;
     r.fogEnd = 42;
-    r.ambient = vec3(0.12f, 0.125f, 0.155f);
+    r.ambient = vec3(0.095f, 0.1f, 0.13f);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ struct Lamp {
     enum Kind { Hanging, Sconce, TableLamp, Chinks } kind = Hanging;
     vec3 position{0};  // room terms; for a sconce, the point on the wall
     Side wall = Side::North;
-    float range = 13, intensity = 2.4f;
+    float range = 11, intensity = 2.3f;
 };
 /// A lamp hanging on its cord over (x, z), its shade `drop` below the ceiling.
 Lamp hanging(float x, float z, float drop = 1.4f);
