@@ -7,7 +7,18 @@
 
 namespace nl {
 
-Collider::Internal::Internal(Collider& c, std::uint64_t serial) : self(c), serial(serial) {
+namespace {
+Collider::Internal::Kind kindOf(const Collider& c) {
+    using Kind = Collider::Internal::Kind;
+    if (dynamic_cast<const CharacterController*>(&c)) return Kind::Controller;
+    if (dynamic_cast<const BoxCollider*>(&c)) return Kind::Box;
+    if (dynamic_cast<const SphereCollider*>(&c)) return Kind::Sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return Kind::Capsule;
+    return Kind::Mesh;
+}
+}  // namespace
+
+Collider::Internal::Internal(Collider& c, std::uint64_t serial) : self(c), serial(serial), kind(kindOf(c)) {
     probe.setUserPointer(&c);
     probe.setUserIndex(ForCollider);
 }
@@ -23,13 +34,16 @@ void Collider::setTrigger(bool t) {
 
 void Collider::setCenter(vec3 c) {
     center_ = c;
-    if (internal_) internal_->seenVersion = 0;  // the shape stands somewhere else now
+    if (internal_ && internal_->registered) {
+        internal_->seenVersion = 0;  // the shape stands somewhere else now
+        physics(*this).internal().posesStale = true;
+    }
 }
 
 void Collider::shapeChanged() {
     if (!internal_ || !internal_->registered) return;
     internal_->shapeDirty = true;
-    physics(*this).internal().structureDirty = true;
+    physics(*this).internal().pendingBind.push_back(this);
 }
 
 void Collider::onEnable() {
@@ -45,7 +59,7 @@ void Collider::onDisable() {
 }
 
 RigidBody* Collider::attachedRigidBody() const {
-    if (dynamic_cast<const CharacterController*>(this)) return nullptr;
+    if (isController(*this)) return nullptr;
     for (const Object* o = &object(); o; o = o->parent())
         if (auto* b = o->get<RigidBody>(); b && b->isActiveAndEnabled()) return b;
     return nullptr;
@@ -140,7 +154,7 @@ btTransform shapePose(const Collider& c) {
     const Transform& t = c.transform();
     // The controller stands upright whatever its object's turn; its centre is an offset from the
     // object's position.
-    if (dynamic_cast<const CharacterController*>(&c)) return bt(t.position() + c.center(), quat(1, 0, 0, 0));
+    if (isController(c)) return bt(t.position() + c.center(), quat(1, 0, 0, 0));
     return bt(t.transformPoint(c.center()), t.rotation());
 }
 

@@ -39,6 +39,7 @@ struct Collider::Internal {
     Internal(Collider& c, std::uint64_t serial);
     Collider& self;
     std::uint64_t serial;
+    enum class Kind { Box, Sphere, Capsule, Controller, Mesh } kind;
     std::unique_ptr<btCollisionShape> shape;
     // A mesh's triangles, scaled, kept alive for its shape.
     std::vector<btVector3> meshVertices;
@@ -133,7 +134,9 @@ struct PhysicsWorld::Internal {
     std::vector<Collider*> colliders;  // registered, in the order they came
     std::vector<RigidBody*> bodies;
     std::vector<Joint::Internal*> joints;
-    bool structureDirty = false;
+    /// Colliders to be placed again in Bullet: new, reshaped, or moved onto or off a body.
+    std::vector<Collider*> pendingBind;
+    bool bodiesChanged = false;
 
     std::array<LayerMask, 32> layerMatrix;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored;
@@ -142,13 +145,17 @@ struct PhysicsWorld::Internal {
     std::unordered_set<const Object*> moverRoots;
 
     std::map<PairKey, Touch> triggerTouches, collisionTouches;
+    /// Stands outside the scene; moving it tells whether anything else moved since the last look.
+    Object sentinel;
+    std::uint64_t sentinelVersion = 0;
+    bool posesStale = true;
     int delivering = 0;
     bool unloading = false;
     std::vector<std::function<void()>> pendingExits;
 
     // Bringing Bullet up to date with the objects.
     void sync();
-    void rebindAll();
+    void rebind();
     void bindCollider(Collider& c);
     void unbindCollider(Collider& c);
     void buildShape(Collider& c);
@@ -181,6 +188,15 @@ struct PhysicsWorld::Internal {
     bool isMover(const Collider& c) const;
     Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
 };
+
+inline bool isController(const Collider& c) {
+    return c.internal() ? c.internal()->kind == Collider::Internal::Kind::Controller
+                        : dynamic_cast<const CharacterController*>(&c) != nullptr;
+}
+inline bool isMesh(const Collider& c) {
+    return c.internal() ? c.internal()->kind == Collider::Internal::Kind::Mesh
+                        : dynamic_cast<const MeshCollider*>(&c) != nullptr;
+}
 
 /// The collider's shape pose in the world, from its object's transform now.
 btTransform shapePose(const Collider& c);

@@ -55,7 +55,7 @@ void PhysicsWorld::Internal::buildBody(RigidBody& b) {
     bi.inWorld = true;
     bodies.push_back(&b);
     // Its colliders join it at the next sync; until then it is a point with no contacts.
-    structureDirty = true;
+    bodiesChanged = true;
     rebuildCompound(b);
 }
 
@@ -72,7 +72,7 @@ void PhysicsWorld::Internal::removeBody(RigidBody& b) {
     bi.parts.clear();
     bi.compound = std::make_unique<btCompoundShape>(true, 1);
     bi.body->setCollisionShape(bi.compound.get());
-    structureDirty = true;  // its colliders stand alone now
+    bodiesChanged = true;  // its colliders stand alone now
 }
 
 void PhysicsWorld::Internal::rebuildCompound(RigidBody& b) {

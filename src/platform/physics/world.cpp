@@ -46,7 +46,7 @@ bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisi
     return true;
 }
 
-PhysicsWorld::Internal::Internal(PhysicsWorld& pw) : pw(pw) {
+PhysicsWorld::Internal::Internal(PhysicsWorld& pw) : pw(pw), sentinel(pw.world(), "physics sentinel", 0) {
     layerMatrix.fill(kAllLayers);
     dynamics.setForceUpdateAllAabbs(false);
 }
@@ -132,7 +132,7 @@ void PhysicsWorld::Internal::findMovers() {
     moverRoots.clear();
     for (RigidBody* b : bodies) moverRoots.insert(&b->object());
     for (Collider* c : colliders)
-        if (dynamic_cast<CharacterController*>(c)) moverRoots.insert(&c->object());
+        if (isController(*c)) moverRoots.insert(&c->object());
 }
 
 bool PhysicsWorld::Internal::isMover(const Collider& c) const {
@@ -153,9 +153,7 @@ Collider* PhysicsWorld::Internal::colliderOf(const btCollisionObject* o, int chi
 
 RigidBody* PhysicsWorld::Internal::bodyFor(const Collider& c) const {
     // Zones follow their objects; meshes and the controller never ride in a body.
-    if (c.isTrigger() || dynamic_cast<const MeshCollider*>(&c) ||
-        dynamic_cast<const CharacterController*>(&c))
-        return nullptr;
+    if (c.isTrigger() || isMesh(c) || isController(c)) return nullptr;
     RigidBody* b = c.attachedRigidBody();
     return b && b->internal() && b->internal()->inWorld ? b : nullptr;
 }
@@ -168,7 +166,7 @@ void PhysicsWorld::Internal::bindCollider(Collider& c) {
     in.registered = true;
     in.shapeDirty = true;
     colliders.push_back(&c);
-    structureDirty = true;
+    pendingBind.push_back(&c);
 }
 
 void PhysicsWorld::Internal::unbindCollider(Collider& c) {
@@ -176,6 +174,7 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
     if (!in.registered) return;
     in.registered = false;
     std::erase(colliders, &c);
+    std::erase(pendingBind, &c);
     if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
     in.inProbeWorld = false;
     if (in.solid) dynamics.removeCollisionObject(in.solid.get());
@@ -187,11 +186,25 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
     }
 }
 
-void PhysicsWorld::Internal::rebindAll() {
-    structureDirty = false;
+void PhysicsWorld::Internal::rebind() {
+    // After a body came or went every collider may belong elsewhere; otherwise only those that
+    // asked are looked at.
+    std::vector<Collider*> todo;
+    if (bodiesChanged)
+        todo = colliders;
+    else
+        todo.swap(pendingBind);
+    bodiesChanged = false;
+    pendingBind.clear();
     std::vector<RigidBody*> touched;
-    for (Collider* c : colliders) {
+    for (Collider* c : todo) {
         auto& in = *c->internal_;
+        if (!in.registered) continue;
+        const bool trigger = c->isTrigger();
+        RigidBody* want = bodyFor(*c);
+        if (!in.shapeDirty && in.inProbeWorld && in.probeIsTrigger == trigger && in.body == want &&
+            bool(in.solid) == (!trigger && !want))
+            continue;
         if (in.shapeDirty) {
             if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
             in.inProbeWorld = false;
@@ -206,7 +219,6 @@ void PhysicsWorld::Internal::rebindAll() {
         in.seenVersion = c->transform().version();
         in.probe.setWorldTransform(in.pose);
 
-        const bool trigger = c->isTrigger();
         if (in.inProbeWorld && in.probeIsTrigger != trigger) {
             (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
             in.inProbeWorld = false;
@@ -220,7 +232,6 @@ void PhysicsWorld::Internal::rebindAll() {
             probeWorld.updateSingleAabb(&in.probe);
         }
 
-        RigidBody* want = bodyFor(*c);
         const bool wantSolid = !trigger && !want;
         if (in.solid && !wantSolid) {
             dynamics.removeCollisionObject(in.solid.get());
@@ -258,10 +269,10 @@ void PhysicsWorld::Internal::refreshPose(Collider& c) {
     if (glm::any(
             glm::greaterThan(glm::abs(glm::abs(c.transform().lossyScale()) - in.builtScale), vec3(1e-5f)))) {
         in.shapeDirty = true;
-        structureDirty = true;
+        pendingBind.push_back(&c);
         return;
     }
-    if (bodyFor(c) != in.body) structureDirty = true;  // reparented onto or off a body
+    if (bodyFor(c) != in.body) pendingBind.push_back(&c);  // reparented onto or off a body
     in.pose = shapePose(c);
     in.probe.setWorldTransform(in.pose);
     if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).updateSingleAabb(&in.probe);
@@ -285,6 +296,14 @@ void PhysicsWorld::Internal::refreshPose(Collider& c) {
 }
 
 void PhysicsWorld::Internal::refreshMoved() {
+    // Every move of any transform takes a fresh version number from one counter, so if moving the
+    // sentinel takes the number right after its last one, nothing else has moved in between.
+    sentinel.transform().setLocalPosition(vec3(0));
+    const std::uint64_t now = sentinel.transform().version();
+    const bool quiet = now == sentinelVersion + 1 && !posesStale;
+    sentinelVersion = now;
+    posesStale = false;
+    if (quiet) return;
     for (Collider* c : colliders)
         if (c->internal_->seenVersion != c->transform().version()) refreshPose(*c);
 }
@@ -304,9 +323,9 @@ void PhysicsWorld::Internal::wakeAround(const btCollisionObject& o) {
 }
 
 void PhysicsWorld::Internal::sync() {
-    if (structureDirty) rebindAll();
+    if (bodiesChanged || !pendingBind.empty()) rebind();
     refreshMoved();
-    if (structureDirty) rebindAll();
+    if (bodiesChanged || !pendingBind.empty()) rebind();
     for (RigidBody* b : bodies) syncBody(*b);
     for (Joint::Internal* j : joints)
         if (!j->constraint) j->tryBuild(dynamics);
@@ -379,7 +398,7 @@ void PhysicsWorld::Internal::stopAtWalls() {
             bool needsCollision(btBroadphaseProxy* p) const override {
                 auto* c = static_cast<Collider*>(
                     static_cast<btCollisionObject*>(p->m_clientObject)->getUserPointer());
-                if (!c || dynamic_cast<CharacterController*>(c)) return false;
+                if (!c || isController(*c)) return false;
                 // Only what stands still or is moved by code: loose bodies are not where they will be.
                 RigidBody* rb = c->attachedRigidBody();
                 if (rb == &self || (rb && !rb->isKinematic())) return false;
@@ -538,7 +557,7 @@ void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
     };
     for (Collider* c : colliders) {
         auto& in = *c->internal_;
-        if (!in.inProbeWorld || dynamic_cast<MeshCollider*>(c) || !isMover(*c)) continue;
+        if (!in.inProbeWorld || isMesh(*c) || !isMover(*c)) continue;
         // A moving thing meets the zones; a moving zone also meets solid things.
         Touching zones(&in.probe);
         triggers.contactTest(&in.probe, zones);
