@@ -151,6 +151,7 @@ struct PhysicsWorld::Internal {
     bool posesStale = true;
     int delivering = 0;
     bool unloading = false;
+    std::uint64_t sceneCount = 0;
     std::vector<std::function<void()>> pendingExits;
 
     // Bringing Bullet up to date with the objects.

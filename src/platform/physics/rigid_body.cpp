@@ -10,6 +10,8 @@ namespace nl {
 namespace {
 
 constexpr float kStep = 0.02f;
+/// Units in one step: 100 units/s, far beyond any door or platform.
+constexpr float kTeleport = 2.0f;
 
 /// A drag in the game's sense (a share of the speed lost each second, as 1/(1 + drag dt) per step)
 /// as Bullet's damping, which keeps (1 - damping)^dt of the speed.
@@ -136,7 +138,14 @@ void PhysicsWorld::Internal::syncBody(RigidBody& b) {
     const btTransform pose = bt(b.transform().position(), b.transform().rotation());
     // A kinematic body keeps its last pose as its interpolation pose, so the step takes the speed of
     // this move from the difference; a loose one was put somewhere new and starts from there.
+    // A jump further than any clip moves in one step is a teleport, and pushes nothing on its way.
+    const bool jumped = (pose.getOrigin() - bi.body->getWorldTransform().getOrigin()).length() > kTeleport;
     bi.body->setWorldTransform(pose);
+    if (b.kinematic_ && jumped) {
+        bi.body->setInterpolationWorldTransform(pose);
+        bi.stepStart = pose;
+        bi.carryVelocity = bi.carryAngular = vec3(0);
+    }
     if (!b.kinematic_) {
         bi.body->setInterpolationWorldTransform(pose);
         bi.body->activate(true);

@@ -476,6 +476,7 @@ void PhysicsWorld::simulate(float dt) {
 void PhysicsWorld::sceneUnloading() {
     // Everything is about to go at once: nobody is left to hear that it parted.
     internal_->unloading = true;
+    ++internal_->sceneCount;
     internal_->triggerTouches.clear();
     internal_->collisionTouches.clear();
     internal_->pendingExits.clear();
@@ -674,8 +675,10 @@ void PhysicsWorld::Internal::deliver(std::map<PairKey, Touch>& now, std::map<Pai
     }
     known = std::move(now);
 
+    const std::uint64_t scene = sceneCount;
     ++delivering;
     for (Event& e : events) {
+        if (sceneCount != scene) break;  // a listener replaced the scene: nobody here is left to hear
         Touch& t = e.touch;
         if (e.kind == Exit) {
             // Whichever side still lives hears that they parted.
@@ -718,11 +721,13 @@ void PhysicsWorld::Internal::parted(Collider& c) {
 }
 
 void PhysicsWorld::Internal::flushExits() {
+    const std::uint64_t scene = sceneCount;
     ++delivering;
-    while (!pendingExits.empty()) {
+    while (!pendingExits.empty() && sceneCount == scene) {
         std::vector<std::function<void()>> todo;
         todo.swap(pendingExits);
-        for (auto& f : todo) f();
+        for (auto& f : todo)
+            if (sceneCount == scene) f();
     }
     --delivering;
 }
