@@ -160,8 +160,11 @@ void window(Geometry& trim, Geometry& panes, vec3 o, vec3 along, vec3 normal, fl
 }
 
 void beam(Geometry& g, vec3 a, vec3 b, float width, float height) {
-    g.box((a + b) * 0.5f, vec3(width, height, glm::length(b - a)),
-          facing(b - a, std::abs(glm::normalize(b - a).y) > 0.9f ? vec3(1, 0, 0) : vec3(0, 1, 0)));
+    // A squared timber with its arrises taken off, so it catches a line of light along each edge.
+    const vec3 along = glm::normalize(b - a);
+    const vec3 up = std::abs(along.y) > 0.9f ? vec3(1, 0, 0) : vec3(0, 1, 0);
+    const vec3 down = up * (height * 0.5f);
+    g.extrude(outline::chamfered(width, height, std::min(width, height) * 0.12f), a - down, b - down, up);
 }
 
 void planks(Geometry& g, vec3 a, vec3 b, float width, int count, unsigned seed) {

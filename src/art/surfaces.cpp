@@ -110,7 +110,8 @@ vec4 plaster(vec2 uv) {
     vec3 c = glm::mix(rgb(0x716b60), rgb(0x908a7d), fbm(uv * 6.0f, {6, 6}, 5, 41));
     const Cells k = cells(uv * 7.0f, {7, 7}, 42);
     const float crackZone = fbm(uv * 3.0f, {3, 3}, 3, 43);
-    if (k.second - k.nearest < 0.025f && crackZone > 0.55f) c *= 0.45f;
+    if (k.second - k.nearest < 0.03f && crackZone > 0.68f)
+        c *= 0.6f;  // a pixel wide, so it does not break up
     const float damp = fbm(uv * 2.0f, {2, 2}, 4, 44);
     c = glm::mix(c, c * rgb(0x9c8a66), band(damp, 0.55f, 0.7f));
     return opaque(c);
@@ -218,8 +219,9 @@ vec4 trim(vec2 uv) {
 vec4 beam(vec2 uv) {
     const float grain = fbm(vec2(uv.x * 3, uv.y * 40), {3, 40}, 5, 131);
     vec3 c = glm::mix(rgb(0x1f150d), rgb(0x3f2b1b), grain);
-    const Cells k = cells(vec2(uv.x * 2, uv.y * 12), {2, 12}, 132);
-    if (k.second - k.nearest < 0.04f) c *= 0.5f;  // checks in the timber
+    // Long drying splits along the grain, here and there.
+    const float split = fractf(uv.y * 6 + fbm(vec2(uv.x * 4, uv.y * 2), {4, 2}, 3, 132) * 0.6f);
+    if (split < 0.015f && fbm(vec2(uv.x * 3, uv.y * 6), {3, 6}, 2, 133) > 0.5f) c *= 0.45f;
     return opaque(c);
 }
 

@@ -5,7 +5,7 @@
 //     hall.wall(south).door(6).window(2);
 //     hall.floor().ceiling().beams(4);
 //     hall.add(art::wardrobe(), against(west, 3));
-//     hall.lamp(kit::hanging({10, 8}));
+//     hall.lamp(kit::hanging(6, 8));
 //     hall.build();
 //
 // Everything a room file says is in the room's own terms: x and z from its south-west corner at
