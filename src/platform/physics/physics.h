@@ -121,7 +121,8 @@ public:
     void setUseGravity(bool g);
     void setDrag(float linear, float angular);
     void setFreezeRotation(bool f);
-    /// Sweeps its fastest moves so that small quick things never pass through a wall.
+    /// Every loose body sweeps a step that goes further than half its thinnest side, so small quick
+    /// things never pass through a wall; this sweeps steps of a fifth of it too.
     void setContinuous(bool c);
 
     vec3 velocity() const;

@@ -19,6 +19,14 @@ TEST(PhysicsQueries, RaysPassZonesAndWhatTheyStartInside) {
     EXPECT_NEAR(hit->point.z, 5.9f, 1e-3f);
     EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
     EXPECT_FALSE(physics(w).raycast(vec3(0), vec3(0, 0, 1), 5));  // too short
+
+    // One object both a wide zone and a small thing to aim at: the ray passes the zone, meets the thing.
+    Object& target = box(w, "Target", vec3(3, 0, 4), vec3(3), true);
+    target.add<SphereCollider>(0.25f);
+    auto aimed = physics(w).raycast(vec3(3, 0, 0), vec3(0, 0, 1), 20);
+    ASSERT_TRUE(aimed);
+    EXPECT_EQ(aimed->collider, target.get<SphereCollider>());
+    EXPECT_NEAR(aimed->distance, 3.75f, 1e-3f);
     EXPECT_FALSE(physics(w).linecast(vec3(0), vec3(0, 0, 5)));
     EXPECT_TRUE(physics(w).linecast(vec3(0), vec3(0, 0, 7)));
 }
