@@ -60,7 +60,11 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     }
 };
 
-bool validRay(vec3 dir, float maxDistance) {
+/// Longest ray worth casting: far beyond the house, and finite, which Bullet needs.
+constexpr float kFarthest = 1e4f;
+
+bool validRay(vec3 dir, float& maxDistance) {
+    maxDistance = std::min(maxDistance, kFarthest);
     return maxDistance > 0 && glm::dot(dir, dir) > 1e-12f;
 }
 

@@ -1,5 +1,7 @@
 // Rays, sweeps and overlap tests.
 
+#include <cmath>
+
 #include "fixture.h"
 
 namespace nl {
@@ -18,7 +20,8 @@ TEST(PhysicsQueries, RaysPassZonesAndWhatTheyStartInside) {
     EXPECT_NEAR(hit->distance, 5.9f, 1e-3f);
     EXPECT_NEAR(hit->point.z, 5.9f, 1e-3f);
     EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
-    EXPECT_FALSE(physics(w).raycast(vec3(0), vec3(0, 0, 1), 5));  // too short
+    EXPECT_FALSE(physics(w).raycast(vec3(0), vec3(0, 0, 1), 5));        // too short
+    EXPECT_TRUE(physics(w).raycast(vec3(0), vec3(0, 0, 1), INFINITY));  // as far as it goes
 
     // One object both a wide zone and a small thing to aim at: the ray passes the zone, meets the thing.
     Object& target = box(w, "Target", vec3(3, 0, 4), vec3(3), true);
