@@ -531,6 +531,7 @@ Object& Room::build() {
     Object& shell = world_.create("Shell", object_);
     auto& r = shell.add<MeshRenderer>();
     r.mesh = &mesh;
+    if (litBy_) r.room = litBy_;
     applyMaterials(r, surfaces);
     parts_.clear();
     return *object_;

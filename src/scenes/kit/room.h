@@ -160,6 +160,13 @@ public:
     /// A picture hung on a wall.
     Room& hangPicture(Side side, float at, float height, float width, float tall);
 
+    /// A boxed-in space standing inside a bigger room: its boards take that room's lamps, so that it
+    /// is seen from outside, while what is inside it keeps its own light.
+    Room& litBy(nl::Room& outer) {
+        litBy_ = &outer;
+        return *this;
+    }
+
     /// Makes the walls and the shell mesh. Called once, after the room is described.
     Object& build();
 
@@ -184,6 +191,7 @@ private:
     nl::Room* room_;
     std::vector<std::unique_ptr<Wall>> walls_;
     std::deque<std::pair<Surface, art::Geometry>> parts_;  // references stay good as parts are added
+    nl::Room* litBy_ = nullptr;
     int lamps_ = 0;
     int pieces_ = 0;
     bool built_ = false;

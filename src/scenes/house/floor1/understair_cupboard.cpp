@@ -15,6 +15,7 @@ void understairCupboard(World& w, Piece& piece) {
     room.wall(north).none();  // the stairwell's own walls close it on these sides
     room.wall(east).none();
     room.ceiling(Surface::Boards);
+    room.litBy(*piece.stairwell);
 
     room.add(art::bucket(), at(2.4f, 0.6f, 0));
     room.lamp(chinks({1.5f, 1.9f, 4}));
