@@ -136,7 +136,6 @@ struct PhysicsWorld::Internal {
     std::vector<Joint::Internal*> joints;
     /// Colliders to be placed again in Bullet: new, reshaped, or moved onto or off a body.
     std::vector<Collider*> pendingBind;
-    bool bodiesChanged = false;
 
     std::array<LayerMask, 32> layerMatrix;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored;
@@ -161,6 +160,7 @@ struct PhysicsWorld::Internal {
     void unbindCollider(Collider& c);
     void buildShape(Collider& c);
     void refreshPose(Collider& c);
+    void askColliders(RigidBody& b);
     void buildBody(RigidBody& b);
     void rebuildCompound(RigidBody& b);
     void removeBody(RigidBody& b);

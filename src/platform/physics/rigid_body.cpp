@@ -36,6 +36,12 @@ void RigidBody::onDisable() {
     physics(*this).internal().removeBody(*this);
 }
 
+void PhysicsWorld::Internal::askColliders(RigidBody& b) {
+    // Only colliders at or below a body can join it or leave it.
+    for (Collider* c : b.object().getAllInChildren<Collider>(true))
+        if (c->internal() && c->internal()->registered) pendingBind.push_back(c);
+}
+
 void PhysicsWorld::Internal::buildBody(RigidBody& b) {
     auto& bi = *b.internal_;
     if (bi.inWorld) return;
@@ -57,7 +63,7 @@ void PhysicsWorld::Internal::buildBody(RigidBody& b) {
     bi.inWorld = true;
     bodies.push_back(&b);
     // Its colliders join it at the next sync; until then it is a point with no contacts.
-    bodiesChanged = true;
+    askColliders(b);
     rebuildCompound(b);
 }
 
@@ -74,7 +80,7 @@ void PhysicsWorld::Internal::removeBody(RigidBody& b) {
     bi.parts.clear();
     bi.compound = std::make_unique<btCompoundShape>(true, 1);
     bi.body->setCollisionShape(bi.compound.get());
-    bodiesChanged = true;  // its colliders stand alone now
+    askColliders(b);  // its colliders stand alone now
 }
 
 void PhysicsWorld::Internal::rebuildCompound(RigidBody& b) {

@@ -187,15 +187,8 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
 }
 
 void PhysicsWorld::Internal::rebind() {
-    // After a body came or went every collider may belong elsewhere; otherwise only those that
-    // asked are looked at.
     std::vector<Collider*> todo;
-    if (bodiesChanged)
-        todo = colliders;
-    else
-        todo.swap(pendingBind);
-    bodiesChanged = false;
-    pendingBind.clear();
+    todo.swap(pendingBind);
     std::vector<RigidBody*> touched;
     for (Collider* c : todo) {
         auto& in = *c->internal_;
@@ -323,9 +316,9 @@ void PhysicsWorld::Internal::wakeAround(const btCollisionObject& o) {
 }
 
 void PhysicsWorld::Internal::sync() {
-    if (bodiesChanged || !pendingBind.empty()) rebind();
+    if (!pendingBind.empty()) rebind();
     refreshMoved();
-    if (bodiesChanged || !pendingBind.empty()) rebind();
+    if (!pendingBind.empty()) rebind();
     for (RigidBody* b : bodies) syncBody(*b);
     for (Joint::Internal* j : joints)
         if (!j->constraint) j->tryBuild(dynamics);
