@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(House, LoadsWithEveryReferenceSetAndThePiecesTheRulesNeed) {
+    EXPECT_TRUE(world.events().log.empty()) << world.events().log.front();  // e.g. a room with too many lamps
     for (Object* o : world.objects())
         for (const auto& c : o->components())
             EXPECT_TRUE(c->unsetRequired().empty()) << o->path() << " " << c->className();

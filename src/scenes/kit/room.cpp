@@ -13,6 +13,7 @@ constexpr float kWallThickness = 0.15f;  // each room's half of a shared wall
 constexpr float kSlab = 0.3f;            // floors and ceilings
 constexpr float kDado = 1.8f;            // top of the wainscot
 constexpr float kSkirting = 0.35f;
+constexpr int kLampsPerRoom = 4;
 
 float yawFacing(vec3 v) {
     return glm::degrees(std::atan2(v.x, v.z));
@@ -157,7 +158,6 @@ Object& Room::collider(const std::string& name, vec3 center, vec3 size, quat rot
     o.transform().setPose(center, rotation);
     o.add<BoxCollider>(size);
     o.setTag(tag);
-    ++pieces_;
     return o;
 }
 
@@ -381,6 +381,7 @@ void Room::shutLeaf(const WallLine& line, float from, float to, float bottom, fl
 }
 
 void Room::moonlightAt(const WallLine& line, float at, float sill, float height) {
+    ++lamps_;
     Object& o = world_.create("Moonlight", object_);
     o.transform().setPosition(line.start + line.along * at + kUp * (sill + height * 0.5f) +
                               line.normal * 1.2f);
@@ -520,6 +521,11 @@ Object& Room::build() {
     if (built_) return *object_;
     built_ = true;
     for (const auto& w : walls_) buildWall(*w);
+    // The renderer gives one object the four strongest lamps that reach it; a fifth would go dark
+    // somewhere in the room without anyone choosing where.
+    if (lamps_ > kLampsPerRoom)
+        world_.log(label_ + ": " + std::to_string(lamps_) + " lamps and windows, but a room is lit by " +
+                   std::to_string(kLampsPerRoom));
     shadeGrime();
     std::vector<const art::Geometry*> gs;
     std::vector<Surface> surfaces;

@@ -192,8 +192,7 @@ private:
     std::vector<std::unique_ptr<Wall>> walls_;
     std::deque<std::pair<Surface, art::Geometry>> parts_;  // references stay good as parts are added
     nl::Room* litBy_ = nullptr;
-    int lamps_ = 0;
-    int pieces_ = 0;
+    int lamps_ = 0;  // lamps and windows
     bool built_ = false;
 };
 
