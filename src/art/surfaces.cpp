@@ -263,7 +263,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"brick", brick, 1.8f, Material::Shader::Lit},
     {"tile", tile, 2.4f, Material::Shader::Lit},
     {"stone", stone, 4.0f, Material::Shader::Lit},
-    {"gravel", gravel, 2.0f, Material::Shader::Lit},
+    {"gravel", gravel, 1.2f, Material::Shader::Lit},
     {"water", water, 4.0f, Material::Shader::Transparent},
     {"rust", rust, 2.0f, Material::Shader::Lit},
     {"wood", wood, 2.0f, Material::Shader::Lit},

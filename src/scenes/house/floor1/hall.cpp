@@ -18,6 +18,21 @@ constexpr float kFillTop = -0.08f;  // the gravel lies this far below the boards
 void rottenCorner(Room& room, const PlayerActor& player) {
     room.block("Fill", {kRotten.x0, kFillTop - 0.3f, kRotten.z0}, {kRotten.x1, kFillTop, kRotten.z1},
                Surface::Gravel, tags::Gravel);
+    // The boards did not rot in a straight line: their ends reach out over the hole, some further.
+    constexpr float reach[] = {0.7f, 0.25f, 0.95f, 0.4f, 0.1f, 0.6f, 0.3f, 0.8f};
+    art::Geometry& boards = room.surface(Surface::Boards);
+    for (int i = 0; i < 7; ++i) {  // along the hole's south edge, the boards running north
+        const float x = kRotten.x0 + 0.5f * static_cast<float>(i);
+        if (x + 0.5f > kRotten.x1) break;
+        boards.block(room.world({x + 0.02f, -0.06f, kRotten.z0}),
+                     room.world({x + 0.48f, 0, kRotten.z0 + reach[i]}));
+    }
+    for (int i = 0; i < 8; ++i) {  // and along its east edge, the ends of the boards beyond
+        const float z = kRotten.z0 + 0.6f * static_cast<float>(i);
+        if (z + 0.6f > kRotten.z1) break;
+        boards.block(room.world({kRotten.x1 - reach[7 - i] * 0.6f, -0.06f, z + 0.02f}),
+                     room.world({kRotten.x1, 0, z + 0.58f}));
+    }
     // What is left of the joists, and a few boards that came up.
     art::Geometry& timber = room.surface(Surface::Beam);
     for (float x : {0.7f, 2.0f, 3.2f})
