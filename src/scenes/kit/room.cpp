@@ -14,6 +14,7 @@ constexpr float kSlab = 0.3f;            // floors and ceilings
 constexpr float kDado = 1.8f;            // top of the wainscot
 constexpr float kSkirting = 0.35f;
 constexpr int kLampsPerRoom = 4;
+constexpr float kSteepestStairs = 35;
 
 float yawFacing(vec3 v) {
     return glm::degrees(std::atan2(v.x, v.z));
@@ -219,6 +220,10 @@ Object& Room::block(const std::string& name, vec3 lo, vec3 hi, Surface s, const 
 Object& Room::stairs(const art::Flight& local) {
     art::Flight f = local;
     f.foot = world(local.foot);
+    // Any steeper and the enemies, who walk a mesh made from these ramps, would not follow up it.
+    if (glm::degrees(std::atan2(f.rise, f.run)) > kSteepestStairs)
+        world_.log(label_ + ": a flight steeper than " + std::to_string(static_cast<int>(kSteepestStairs)) +
+                   " degrees");
     art::flight(f, surface(Surface::Boards), surface(Surface::Wood));
     // The body walks a straight ramp from the foot to the top; it reaches on below the floor at the
     // foot so there is no lip to stub a toe on, and stops exactly at the top.
