@@ -262,9 +262,12 @@ unsigned CharacterController::move(vec3 motion) {
         const float stepped = std::clamp(p.y - clear.y - rise, 0.0f, step);
         p = walk.slide(p, along, Pass::Side);
         // Going down a ramp or a stair we keep to the ground, if there is ground near enough.
-        const float snap = wasGrounded && rise == 0 && walking
-                               ? glm::length(along) * std::tan(glm::radians(std::min(slopeLimit, 50.0f)))
-                               : 0.0f;
+        // The reach covers the drop of the steepest walkable ground under this stride, and the skin
+        // we keep above the ground, which short strides at high frame rates would otherwise lose.
+        const float snap =
+            wasGrounded && rise == 0 && walking
+                ? glm::length(along) * std::tan(glm::radians(std::min(slopeLimit, 50.0f))) + 2 * walk.skin()
+                : 0.0f;
         const vec3 beforeDown = p;
         p = walk.slide(beforeDown, vec3(0, -(stepped + fall + snap), 0), Pass::Down, &landedSteep);
         if (snap > 0 && !walk.grounded)

@@ -107,16 +107,23 @@ Object& ramp(World& w) {
     return o;
 }
 
-TEST(ControllerMoves, ClimbsARampAndWalksDownWithoutLeavingTheGround) {
+class ControllerRamps : public ::testing::TestWithParam<float> {};
+
+TEST_P(ControllerRamps, ClimbsARampAndWalksDownWithoutLeavingTheGround) {
+    const float fps = GetParam();
     Walker s;
     ramp(s.w);
     s.body.transform().setPosition(vec3(0, 0, -2));
-    EXPECT_EQ(s.walk(vec3(0, 0, 7.5f), 1.5f, 50, 0.5f), 0);
+    EXPECT_EQ(s.walk(vec3(0, 0, 7.5f), 1.5f, fps, 0.5f), 0);
     EXPECT_NEAR(s.at().y, 2, 0.05f);
-    EXPECT_EQ(s.walk(vec3(0, 0, -7.5f), 1.5f, 50, 0.5f), 0);
+    // Over the crest and down, at a walk and at a run.
+    EXPECT_EQ(s.walk(vec3(0, 0, -3), 1, fps, 0.5f), 0);
+    EXPECT_EQ(s.walk(vec3(0, 0, -7.5f), 1.5f, fps, 0.5f), 0);
     EXPECT_NEAR(s.at().y, 0, 0.05f);
     EXPECT_LT(s.at().z, -2.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fps, ControllerRamps, ::testing::Values(20.0f, 50.0f, 240.0f));
 
 TEST(ControllerMoves, GroundSteeperThanTheSlopeLimitIsAWall) {
     Walker s;
