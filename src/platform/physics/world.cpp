@@ -57,8 +57,6 @@ PhysicsWorld::Internal::~Internal() {
 
 PhysicsWorld::PhysicsWorld(World& world) : System(world), internal_(std::make_unique<Internal>(*this)) {
     layerNames_[0] = "Default";
-    layerNames_[1] = "TransparentFX";
-    layerNames_[kIgnoreRaycastLayer] = "Ignore Raycast";
     internal_->dynamics.setGravity(bt(gravity_));
 }
 
