@@ -190,12 +190,6 @@ TEST(PhysicsBodies, AJointHoldsTwoBodiesTogether) {
     EXPECT_NEAR(glm::length(arm.transform().transformPoint(vec3(0, 0.5f, 0)) - vec3(0, 5, 0)), 0, 0.05f);
 }
 
-}  // namespace
-}  // namespace nl
-
-namespace nl {
-namespace {
-
 TEST(PhysicsBodies, ANestedRagdollFallsAsOnePieceWhateverOrderItsBodiesCameIn) {
     World w;
     test::box(w, "Floor", vec3(0, -0.5f, 0), vec3(10, 1, 10));

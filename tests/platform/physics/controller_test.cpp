@@ -225,5 +225,21 @@ TEST(ControllerMoves, MeetsZonesAsTheMover) {
     EXPECT_EQ(zoneEars.heard.back(), "exit Walker");
 }
 
+TEST(ControllerMoves, PassesWhatItIsToldToIgnore) {
+    Walker s;
+    Object& door = box(s.w, "Door", vec3(0, 1, 2), vec3(4, 2, 0.1f));
+    Object& glass = box(s.w, "Glass", vec3(0, 1, 4), vec3(4, 2, 0.1f));
+    glass.setLayer(7);
+    s.walk(vec3(0, 0, 4), 0.5f);
+    EXPECT_LT(s.at().z, 1.6f);
+    physics(s.w).ignoreCollision(s.cc, *door.get<Collider>());
+    s.walk(vec3(0, 0, 4), 0.5f);
+    EXPECT_GT(s.at().z, 2.0f);
+    EXPECT_LT(s.at().z, 3.6f);
+    s.cc.collisionMask = ~layerBit(7);
+    s.walk(vec3(0, 0, 4), 0.5f);
+    EXPECT_GT(s.at().z, 4.0f);
+}
+
 }  // namespace
 }  // namespace nl
