@@ -229,7 +229,7 @@ vec4 moonlight(vec2 uv) {
     const float mottle = fbm(uv * 4.0f, {4, 4}, 4, 141);
     // Old glass with the night behind it: a cold blue, brighter where the moon catches the ripples.
     const float ripple = fbm(vec2(uv.x * 2, uv.y * 6), {2, 6}, 3, 142);
-    return vec4(glm::mix(rgb(0x1f2b40), rgb(0x5b7394), mottle * 0.7f + ripple * 0.3f), 0.9f);
+    return vec4(glm::mix(rgb(0x223049), rgb(0x617b9e), mottle * 0.7f + ripple * 0.3f), 0.9f);
 }
 
 vec4 glow(vec2 uv) {
@@ -320,19 +320,7 @@ Material& material(Surface s) {
         Material& m = *k.material;
         m.texture = &texture(s);
         m.textureScale = vec2(1.0f / r.tile);
-        switch (s) {
-            case Surface::Moonlight:
-                m.emissive = rgb(0x6d87a8);
-                break;
-            case Surface::LampGlow:
-                m.emissive = rgb(0xffc070);
-                break;
-            case Surface::Water:
-                m.color = vec4(1, 1, 1, 0.86f);
-                break;
-            default:
-                break;
-        }
+        if (s == Surface::Water) m.color = vec4(1, 1, 1, 0.86f);
     }
     return *k.material;
 }
