@@ -53,6 +53,8 @@ public:
     std::vector<ControllerHit> hits;
     unsigned flags = CharacterController::None;
     bool grounded = false;
+    /// A down pass met ground too steep to stand on.
+    bool landedSteep = false;
 
     bool walkable(vec3 n) const { return n.y >= walkableY_; }
 
@@ -86,7 +88,7 @@ public:
     }
 
     /// Moves by `motion`, sliding along what it meets. Returns where it ended.
-    vec3 slide(vec3 p, vec3 motion, Pass pass, bool* landedSteep = nullptr) {
+    vec3 slide(vec3 p, vec3 motion, Pass pass) {
         const float wanted = glm::length(motion);
         if (wanted < 1e-7f) return p;
         const vec3 wantedDir = motion / wanted;
@@ -115,7 +117,7 @@ public:
                     break;
                 }
                 flags |= CharacterController::Sides;
-                if (landedSteep) *landedSteep = true;
+                landedSteep = true;
             } else if (pass == Pass::Up) {
                 flags |= CharacterController::Above;
                 break;
@@ -143,6 +145,38 @@ public:
             haveFirst = true;
         }
         return p;
+    }
+
+    /// One move in three passes from a clear place: up by the step, along the ground, and down
+    /// again by the step and the fall. `feet` is the capsule's half height.
+    vec3 stride(vec3 clear, vec3 motion, float step, float feet, bool wasGrounded) {
+        const vec3 along(motion.x, 0, motion.z);
+        const float rise = std::max(motion.y, 0.0f), fall = std::max(-motion.y, 0.0f);
+        edgeLimit = clear.y - feet + step + skin_;
+        vec3 p = slide(clear, vec3(0, rise + step, 0), Pass::Up);
+        const float stepped = std::clamp(p.y - clear.y - rise, 0.0f, step);
+        p = slide(p, along, Pass::Side);
+        // Going down a ramp or a stair we keep to the ground, if there is ground near enough. The
+        // reach covers the drop of the steepest walkable ground under this stride, and the skin we
+        // keep above the ground, which short strides at high frame rates would otherwise lose.
+        const bool walking = glm::dot(along, along) > 0;
+        const float snap =
+            wasGrounded && rise == 0 && walking
+                ? glm::length(along) * std::tan(glm::radians(std::min(cc_.slopeLimit, 50.0f))) + 2 * skin_
+                : 0.0f;
+        const vec3 beforeDown = p;
+        p = slide(beforeDown, vec3(0, -(stepped + fall + snap), 0), Pass::Down);
+        if (snap > 0 && !grounded) p = slide(beforeDown, vec3(0, -(stepped + fall), 0), Pass::Down);
+        return p;
+    }
+
+    /// Standing still on the floor, or ending a fall a hair above it, is being on the ground.
+    void settle(vec3 end) {
+        if (!grounded)
+            if (auto below = sweep(end, end - vec3(0, skin_ * 2 + 0.005f, 0));
+                below && walkable(below->normal))
+                grounded = true;
+        if (grounded) flags |= CharacterController::Below;
     }
 
     float skin() const { return skin_; }
@@ -248,62 +282,30 @@ unsigned CharacterController::move(vec3 motion) {
     w.sync();
     const vec3 offset = center();
     const vec3 start = transform().position() + offset;
-    const bool wasGrounded = grounded_;
-
-    Walk first(w, *this);
-    const vec3 clear = first.depenetrate(start);
-    const vec3 along(motion.x, 0, motion.z);
-    const float rise = std::max(motion.y, 0.0f), fall = std::max(-motion.y, 0.0f);
-    const bool walking = glm::dot(along, along) > 1e-12f;
-
-    auto attempt = [&](Walk& walk, float step, bool& landedSteep) {
-        walk.edgeLimit = clear.y - std::max(height_, 2 * radius_) / 2 + step + walk.skin();
-        vec3 p = walk.slide(clear, vec3(0, rise + step, 0), Pass::Up);
-        const float stepped = std::clamp(p.y - clear.y - rise, 0.0f, step);
-        p = walk.slide(p, along, Pass::Side);
-        // Going down a ramp or a stair we keep to the ground, if there is ground near enough.
-        // The reach covers the drop of the steepest walkable ground under this stride, and the skin
-        // we keep above the ground, which short strides at high frame rates would otherwise lose.
-        const float snap =
-            wasGrounded && rise == 0 && walking
-                ? glm::length(along) * std::tan(glm::radians(std::min(slopeLimit, 50.0f))) + 2 * walk.skin()
-                : 0.0f;
-        const vec3 beforeDown = p;
-        p = walk.slide(beforeDown, vec3(0, -(stepped + fall + snap), 0), Pass::Down, &landedSteep);
-        if (snap > 0 && !walk.grounded)
-            p = walk.slide(beforeDown, vec3(0, -(stepped + fall), 0), Pass::Down, &landedSteep);
-        return p;
-    };
-
-    bool landedSteep = false;
+    const bool walking = motion.x != 0 || motion.z != 0;
     const float step = walking ? std::max(stepOffset, 0.0f) : 0.0f;
-    vec3 end = attempt(first, step, landedSteep);
-    Walk second(w, *this);
-    Walk* used = &first;
-    if (step > 0 && landedSteep) {
-        // The step put us on ground too steep to stand on: walk as if there were no step.
-        landedSteep = false;
-        end = attempt(second, 0, landedSteep);
-        used = &second;
-    }
-    Walk& walk = *used;
-    if (!walk.grounded) {
-        // Standing still on the floor, or ending a fall a hair above it, is being on the ground.
-        if (auto below = walk.sweep(end, end - vec3(0, walk.skin() * 2 + 0.005f, 0));
-            below && walk.walkable(below->normal))
-            walk.grounded = true;
-    }
-    if (walk.grounded) walk.flags |= Below;
+    const float feet = std::max(height_, 2 * radius_) / 2;
 
-    grounded_ = walk.grounded;
+    Walk walk(w, *this);
+    const vec3 clear = walk.depenetrate(start);
+    vec3 end = walk.stride(clear, motion, step, feet, grounded_);
+    Walk plain(w, *this);
+    Walk* used = &walk;
+    if (step > 0 && walk.landedSteep) {
+        // The step put us on ground too steep to stand on: walk as if there were no step.
+        end = plain.stride(clear, motion, 0, feet, grounded_);
+        used = &plain;
+    }
+    used->settle(end);
+
+    grounded_ = used->grounded;
     const float dt = clock().deltaTime();
     velocity_ = dt > 0 ? (end - start) / dt : vec3(0);
     transform().setPosition(end - offset);
-
-    for (ControllerHit& hit : walk.hits)
+    for (ControllerHit& hit : used->hits)
         if (hit.collider && hit.collider->alive())
             tellComponents(object(), [&](Component& c) { c.onControllerHit(hit); });
-    return walk.flags;
+    return used->flags;
 }
 
 }  // namespace nl
