@@ -7,6 +7,7 @@
 #include "scenes/actors/player.h"
 #include "scenes/house/house.h"
 #include "scenes/panels/hud.h"
+#include "scenes/panels/settings.h"
 #include "shared/names.h"
 
 namespace nl::scenes {
@@ -33,6 +34,7 @@ Object& gameController(World& w, const Hud& hud) {
 void nightInTheHouse(World& w) {
     nameLayers(w);
     const Hud hud = buildHud(w);
+    buildSettingsPage(w, *hud.canvas);
     Object& controller = gameController(w, hud);
     const PlayerActor player = buildPlayer(w, hud, controller);
     const house::Piece piece = house::build(w, player);
