@@ -13,7 +13,10 @@ namespace nl {
 class Texture : public Tracked {
 public:
     Texture(std::string name, int width, int height)
-        : name(std::move(name)), width(width), height(height), rgba(static_cast<std::size_t>(width) * height * 4, 255) {}
+        : name(std::move(name)),
+          width(width),
+          height(height),
+          rgba(static_cast<std::size_t>(width) * height * 4, 255) {}
     std::string name;
     int width, height;
     std::vector<std::uint8_t> rgba;
@@ -27,7 +30,8 @@ public:
 
     void set(int x, int y, vec4 c) {
         std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(glm::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+        for (int i = 0; i < 4; ++i)
+            p[i] = static_cast<std::uint8_t>(glm::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
     vec4 get(int x, int y) const {
         const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
