@@ -11,6 +11,7 @@
 #include "player/fixed_touch_field.h"
 #include "player/joystick_holder.h"
 #include "player/player_footstep.h"
+#include "shared/names.h"
 
 namespace nl {
 
@@ -91,7 +92,7 @@ public:
     bool AbleToMove = true;
     /// This frame's yaw and pitch change, degrees.
     float Xrotate = 0, Yrotate = 0;
-    LayerMask groundCheckMasks = 0;
+    LayerMask groundCheckMasks = layerBit(layers::Default) | layerBit(layers::Noisy);
     /// Sinking speed while off the ground, units/s.
     float FallSpeed = 9.81f;
     /// The controller's grounded state at the last physics step.

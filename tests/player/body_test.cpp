@@ -69,6 +69,20 @@ TEST(PlayerLanding, OutcomeByAirtimeWithEachBoundaryInTheBandBelow) {
         }
         EXPECT_EQ(f.fps->FallDied, c.expected == Outcome::Deadly);
     }
+
+    PlayerFixture crouched;
+    crouched.tap(*crouched.crouchButton);
+    crouched.run(0.4f);
+    ASSERT_TRUE(crouched.fps->IsCrouched);
+    crouched.takeSounds();
+    crouched.fps->FallTime = 0.3f;
+    crouched.fps->IsFalling = true;
+    crouched.fps->isGrounded = false;
+    do crouched.frame(1.0f / 60);
+    while (crouched.counter->steps == 0);
+    EXPECT_FALSE(crouched.heard(crouched.takeSounds(), crouched.landingSound))
+        << "a crouched soft landing is silent";
+    EXPECT_FALSE(crouched.shakeAnim->isPlaying(clips::PlayerLand));
 }
 
 TEST(PlayerLanding, FallDamageFollowsTheDifficulty) {
@@ -140,6 +154,7 @@ TEST(PlayerLanding, SlingshotStoneKnocksDownWithTheSurfaceSoundOnly) {
     EXPECT_FLOAT_EQ(f.lifeLine->fillAmount(), 0.9f);
     EXPECT_TRUE(f.heard(sounds, f.landingSound));
     EXPECT_TRUE(f.heard(sounds, f.landThud));
+    EXPECT_EQ(f.fps->SoundEffects->get<AudioSource>()->oneShotsPlaying(), 1) << "the thud is a sound effect";
     EXPECT_FALSE(f.shakeAnim->isPlaying(clips::PlayerLand)) << "no landing shake for a stone";
     f.run(1.2f);
     EXPECT_FALSE(f.fps->landBad);
@@ -241,7 +256,7 @@ float walkedAt(float fps, vec2 lean, float seconds) {
 
 TEST(PlayerWalk, SameStickCoversTheSameGroundAtAnyFrameRate) {
     const float at60 = walkedAt(60, {0, 0.9f}, 1.5f);
-    EXPECT_NEAR(at60, MobileFPS::kWalkSpeed * 0.9f * 1.5f, 0.5f);
+    EXPECT_NEAR(at60, 7.5f * 0.9f * 1.5f, 0.5f);
     for (float fps : {20.0f, 240.0f}) EXPECT_NEAR(walkedAt(fps, {0, 0.9f}, 1.5f) / at60, 1.0f, 0.03f) << fps;
 }
 

@@ -43,9 +43,9 @@ TEST(PlayerStance, ForcedStandUpIsInstantAndSilent) {
 
     f.control->StandUpNoAnim(false);
     EXPECT_FALSE(f.control->isCrouch);
-    EXPECT_FLOAT_EQ(f.body->height(), PlayerControl::kStandHeight);
-    EXPECT_EQ(f.body->center(), PlayerControl::kStandCentre);
-    EXPECT_EQ(f.shake->transform().localPosition(), PlayerControl::kStandCameraHolder);
+    EXPECT_FLOAT_EQ(f.body->height(), 2.55f);
+    EXPECT_EQ(f.body->center(), vec3(0, 0.52f, 0));
+    EXPECT_EQ(f.shake->transform().localPosition(), vec3(0, 1.356f, 0));
     EXPECT_EQ(f.crouchIcon->sprite, f.standSprite.get());
     f.frame(1.0f / 60);
     EXPECT_TRUE(f.takeSounds().empty());
@@ -80,8 +80,8 @@ void expectValues(const PlayerFixture& f, ClimbValues want, const char* when) {
 }
 
 TEST(PlayerClimb, ZoneGivesClimbingValuesOnlyToTheStandingPlayer) {
-    constexpr ClimbValues climbing{ClimbTrigger::kClimbSlopeLimit, ClimbTrigger::kClimbStepOffset};
-    constexpr ClimbValues walking{ClimbTrigger::kWalkSlopeLimit, ClimbTrigger::kWalkStepOffset};
+    constexpr ClimbValues climbing{180, 2.55f};
+    constexpr ClimbValues walking{50, 0.09f};
     PlayerFixture f;
     expectValues(f, walking, "outside");
     f.place(kClimbSpot);
@@ -120,6 +120,22 @@ TEST(PlayerPush, ShovesALooseBoxButNotWhatItLandsOnOrWhatIsFixed) {
     const vec3 after = above.looseBox->transform().position();
     EXPECT_GT(above.feetPosition().y, 0.8f) << "he stands on it";
     EXPECT_LT(glm::length(vec2(after.x - under.x, after.z - under.z)), 0.05f) << "landing on it is no push";
+    // The body's sweeps report a plain fall as straight down, which shoves nothing either way; a
+    // fall that drifts sideways onto the box must not shove it, a shallow downhill shove must.
+    auto& push = *above.player->get<pushRigid>();
+    ControllerHit onBox;
+    onBox.collider = above.looseBox->object().get<BoxCollider>();
+    onBox.moveLength = 0.1f;
+    onBox.moveDirection = glm::normalize(vec3(0.6f, -1, 0.3f));
+    push.onControllerHit(onBox);
+    const vec3 v = above.looseBox->velocity();
+    EXPECT_LT(glm::length(vec2(v.x, v.z)), 1e-3f) << "coming down on it at a slant is no push";
+    above.run(0.3f);
+    const vec3 later = above.looseBox->transform().position();
+    EXPECT_LT(glm::length(vec2(later.x - under.x, later.z - under.z)), 0.05f);
+    onBox.moveDirection = glm::normalize(vec3(0.6f, -0.2f, 0.3f));
+    push.onControllerHit(onBox);
+    EXPECT_GT(above.looseBox->velocity().x, 0.5f) << "a shallow downhill move still shoves";
 
     PlayerFixture fixed;
     fixed.place(kFixedBox - vec3(0, 0.5f, 3));

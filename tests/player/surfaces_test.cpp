@@ -44,7 +44,7 @@ TEST(PlayerFootsteps, SetFollowsTheSurfaceAndNightmareSparesTheWater) {
     }
 }
 
-TEST(PlayerFootsteps, QuietWhenStandingJumpingOrDead) {
+TEST(PlayerFootsteps, QuietWhenStandingOrDead) {
     PlayerFixture f;
     f.takeSounds();
     f.run(1.5f);

@@ -26,7 +26,8 @@ TEST(PlayerStick, LeansTowardsTheFingerAndStopsAtTheRim) {
     EXPECT_NEAR(glm::length(f.stick->InputDirection), 1, 1e-4f) << "beyond the base is full lean";
     EXPECT_NEAR(f.stick->InputDirection.x, 1, 1e-4f);
     EXPECT_EQ(f.stick->InputDirection.z, 0);
-    EXPECT_NEAR(f.stick->joystick->anchoredPosition.x, base.width * JoystickHolder::kKnobReach, 0.5f);
+    EXPECT_NEAR(f.stick->joystick->anchoredPosition.x, base.width * 1.6f / 3, 0.5f)
+        << "the knob stops short of the rim";
 
     f.fingerUp(2, f.stickPoint({3, 0}));
     f.frame(1.0f / 60);
