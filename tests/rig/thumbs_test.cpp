@@ -32,10 +32,8 @@ TEST(RigThumbs, TheStickLeansWhereItIsHeld) {
 TEST(RigThumbs, FacingBringsTheThingToTheMiddleOfTheView) {
     Rig rig({}, scenes::registerScenes);
     rig.run("load Scene");
-    EXPECT_EQ(rig.run("face Ladder"),
-              R"({"ok":false,"error":"the view does not turn when the look field is dragged"})")
-        << "a fresh start has no look sensitivity until the menu sets one";
-    rig.run("pref MouseSens 2");
+    // A fresh start looks about at once: the settings page stores its default from the first frame.
+    EXPECT_EQ(rig.run("pref MouseSens"), R"({"ok":true,"value":2})");
     for (const char* thing : {"Ladder", "Landing2", "Ladder"}) {
         const std::string answer = rig.run(fmt::format("face {}", thing));
         EXPECT_EQ(answer.rfind(R"({"ok":true,"viewport":[0.)", 0), 0u) << thing << ": " << answer;

@@ -82,8 +82,9 @@ void UiSystem::dragLook(vec2 delta) {
         held = find(kDeskLookFinger);
         if (!held) return;
     }
-    // It never lifts while play has the mouse, so the look field sees one long drag.
-    const vec2 at = held->last + delta;
+    // It never lifts while play has the mouse, so the look field sees one long drag. A mouse travels
+    // a few hundred pixels for a turn a thumb makes in a thousand, so its motion counts more.
+    const vec2 at = held->last + delta * kDeskMouseGain;
     input(world()).moveTouch(kDeskLookFinger, at);
     move(kDeskLookFinger, at);
 }

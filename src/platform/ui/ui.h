@@ -196,6 +196,8 @@ public:
     void setMouseCaptured(bool c);
     bool mouseCaptured() const { return captured_; }
     static constexpr int kDeskStickFinger = 1000, kDeskLookFinger = 1001, kMouseFinger = -1;
+    /// Screen pixels the desk look finger moves for each pixel of captured mouse motion.
+    static constexpr float kDeskMouseGain = 3;
 
 private:
     struct Pointer {

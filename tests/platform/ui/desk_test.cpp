@@ -71,12 +71,12 @@ TEST_F(WidgetsDesk, TheCapturedMouseDragsTheLookFieldAndNeverLifts) {
     frame();
     ASSERT_NE(deskLook(), nullptr);
     const vec2 centre = vec2(900, 400) * 1.5f;
-    EXPECT_EQ(deskLook()->position, centre + vec2(30, -10));
+    EXPECT_EQ(deskLook()->position, centre + vec2(30, -10) * UiSystem::kDeskMouseGain);
     frame();  // the mouse rests: the finger stays down where it was
     mouseMotion({5, 5});
     mouseMotion({5, 5});
     frame();
-    EXPECT_EQ(deskLook()->position, centre + vec2(40, 0));
+    EXPECT_EQ(deskLook()->position, centre + vec2(40, 0) * UiSystem::kDeskMouseGain);
     EXPECT_EQ(lookSeen.take(), (Seen{"enter 1001", "down 1001", "drag 1001", "drag 1001", "drag 1001"}));
 
     widgets.setMouseCaptured(false);
