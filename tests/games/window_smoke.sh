@@ -9,6 +9,10 @@ set -euo pipefail
 game=$(realpath "${1:?usage: window_smoke.sh path/to/nightlatch}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Under the sanitizers: the display, bus and GL driver libraries leave a few allocations behind at
+# exit that are not the game's (and are unloaded, so they cannot be told apart); every other test
+# keeps the leak check.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Preferences of a first start, away from the real ones.
 export XDG_CONFIG_HOME="$work/config"
 
@@ -89,5 +93,5 @@ set +e
 wait "$pid"
 status=$?
 set -e
-[[ $status -eq 0 ]] || fail "the game exited $status on quitting"
+[[ $status -eq 0 ]] || fail "the game exited $status on quitting: $(tail -n 20 "$work/game.err")"
 echo "window smoke: alive, picture changed by $changed pixels, quit cleanly"

@@ -210,3 +210,76 @@ TEST(HouseLoading, ASecondLoadMakesNoNewMeshesOrPictures) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+// The same thumb on the same stick, at a slow, an ordinary and a fast frame rate: the body must
+// cover the same ground, and take the main stair up and down without once thinking it fell.
+class HouseAtFrameRate : public ::testing::TestWithParam<int> {
+protected:
+    HouseAtFrameRate() {
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        body = world.find(names::Player);
+        fps = body->get<MobileFPS>();
+    }
+    void frames(float seconds) {
+        const int n = static_cast<int>(seconds * GetParam() + 0.5f);
+        for (int i = 0; i < n; ++i) {
+            world.frame(1.0f / GetParam());
+            longestFall = std::max(longestFall, fps->FallTime);
+            knockedDown |= fps->landBad;
+        }
+    }
+    void stand(vec3 feet, float yaw) {
+        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
+        frames(0.3f);
+        longestFall = 0;
+    }
+    /// A finger down on the stick, leaning straight ahead, held for `seconds`, then lifted.
+    void walkAhead(float seconds) {
+        const Rect r = fps->movementJoystick->jsContainer->screenRect();
+        const vec2 at = r.center() + vec2(0, r.height * 0.5f);
+        input(world).push({.kind = InputEvent::Kind::FingerDown, .id = 3, .position = r.center()});
+        input(world).push({.kind = InputEvent::Kind::FingerMove, .id = 3, .position = at});
+        frames(seconds);
+        input(world).push({.kind = InputEvent::Kind::FingerUp, .id = 3, .position = at});
+        frames(0.2f);
+    }
+    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
+
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    Object* body = nullptr;
+    MobileFPS* fps = nullptr;
+    float longestFall = 0;
+    bool knockedDown = false;
+};
+
+TEST_P(HouseAtFrameRate, TheSameThumbCoversTheSameGround) {
+    stand(kHallBoards, 0);
+    const vec3 from = feet();
+    walkAhead(0.5f);
+    // 7.5 units a second at full lean, whatever the frame rate.
+    EXPECT_NEAR(glm::distance(feet(), from), 3.75f, 0.05f);
+    EXPECT_LT(longestFall, 0.18f);
+}
+
+TEST_P(HouseAtFrameRate, UpAndDownTheMainStairWithNoFalseFall) {
+    stand(kStairFoot, 0);
+    walkAhead(2.5f);
+    EXPECT_NEAR(feet().y, 6, 0.2f);
+
+    body->transform().setRotation(eulerToQuat(vec3(0, 180, 0)));
+    walkAhead(2.5f);
+    EXPECT_NEAR(feet().y, 0, 0.2f);
+    EXPECT_LT(longestFall, 0.18f) << "a step down the stair counted as a fall";
+    EXPECT_FALSE(knockedDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, HouseAtFrameRate, ::testing::Values(20, 60, 240),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
+}  // namespace
+}  // namespace nl
