@@ -263,15 +263,7 @@ void MobileFPS::groundBranch() {
         FallTime = 0;
         Landing();
     } else if (FallTime > kHurtingAirtime && FallTime <= kDeadlyAirtime) {
-        if (isDifficulty(prefs(), Difficulty::Impossible))
-            part<InteractInventory>(*GameController, this).InventoryCheck();
-        part<PlayerControl>(object(), this).StandUpNoAnim(false);
-        part<LifeLineSystem>(*GameController, this).FallDamage();
-        StartFall();
-        FallTime = 0;
-        landBad = true;
-        IsCrouched = false;
-        movementJoystick->Reser();
+        knockDown();
     } else if (FallTime > kDeadlyAirtime && DeadDamage) {
         part<InteractInventory>(*GameController, this).InventoryCheck();
         FallDied = true;
@@ -354,7 +346,8 @@ Sequence MobileFPS::Waiter() {
     movementJoystick->Reser();
 }
 
-void MobileFPS::PlayerWasShot() {
+// A hurting landing and a stone from the slingshot floor the player alike.
+void MobileFPS::knockDown() {
     if (isDifficulty(prefs(), Difficulty::Impossible))
         part<InteractInventory>(*GameController, this).InventoryCheck();
     part<PlayerControl>(object(), this).StandUpNoAnim(false);
@@ -364,6 +357,10 @@ void MobileFPS::PlayerWasShot() {
     landBad = true;
     IsCrouched = false;
     movementJoystick->Reser();
+}
+
+void MobileFPS::PlayerWasShot() {
+    knockDown();
     IsFalling = false;
     playSurfaceLanding();
 }

@@ -164,6 +164,7 @@ private:
     void land();
     void Landing();
     void StartFall();
+    void knockDown();
     Sequence Waiter();
 
     void showControls(bool shown);
