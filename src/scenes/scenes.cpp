@@ -4,6 +4,7 @@
 #include "gameflow/player_dead.h"
 #include "platform/physics/physics.h"
 #include "player/interact_inventory.h"
+#include "scenes/actors/hub.h"
 #include "scenes/actors/player.h"
 #include "scenes/house/house.h"
 #include "scenes/panels/hud.h"
@@ -37,8 +38,10 @@ void nightInTheHouse(World& w) {
     buildSettingsPage(w, *hud.canvas);
     Object& controller = gameController(w, hud);
     const PlayerActor player = buildPlayer(w, hud, controller);
+    buildHub(w, controller, hud, player);
     const house::Piece piece = house::build(w, player);
     player.body->transform().setPose(piece.start, eulerToQuat(vec3(0, piece.startYaw, 0)));
+    placeHallItems(w);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr vec2 kLifeSize{230, 26};
 
 // On a desk, C presses the crouch button.
 constexpr std::string_view kCrouchKey = "c";
+// And E the hand button, for whatever is under the aim.
+constexpr std::string_view kHandKey = "e";
 
 struct Layout {
     vec2 anchor{0.5f};
@@ -94,8 +96,27 @@ void addButtons(World& w, Hud& hud, Object& canvas) {
     hud.crouchButton->deskKey = std::string(kCrouchKey);
 }
 
+Text& label(World& w, const char* name, Object& parent, const Layout& l, const char* words, float size) {
+    Object& o = w.create(name, &parent);
+    auto& t = o.add<Text>();
+    t.anchorMin = t.anchorMax = l.anchor;
+    t.anchoredPosition = l.position;
+    t.sizeDelta = l.size;
+    t.text = words;
+    t.font = "typewriter";
+    t.fontSize = size;
+    t.color = vec4(0.86f, 0.82f, 0.72f, 1);
+    t.raycastTarget = false;
+    return t;
+}
+
+Object& wordButton(World& w, const char* name, Object& parent, const Layout& l, const char* words) {
+    Button& b = button(w, name, parent, l, art::Icon::Button);
+    label(w, "Label", b.object(), {{0.5f, 0.5f}, {0, 0}, l.size}, words, 20);
+    return b.object();
+}
+
 void addInventory(World& w, Hud& hud, Object& canvas) {
-    // Placeholders until the inventory arrives: the two pockets, the hand slot and the hand button.
     hud.inventoryParent = &group(w, "InventoryParent", canvas);
     const struct {
         const char* frame;
@@ -104,14 +125,48 @@ void addInventory(World& w, Hud& hud, Object& canvas) {
     } slots[] = {{"Pocket1", "Place1", -330, kSlotSize},
                  {"Pocket2", "Place2", -225, kSlotSize},
                  {"HandSlot", "Place3", -100, kHandSlotSize}};
-    for (const auto& s : slots) {
+    for (int i = 0; i < 3; ++i) {
+        const auto& s = slots[i];
         Image& frame = image(w, s.frame, *hud.inventoryParent, {{1, 1}, {s.x, -75}, vec2(s.size)},
                              &art::icon(art::Icon::Slot));
-        Image& item = image(w, s.slot, frame.object(), {{0.5f, 0.5f}, {0, 0}, vec2(s.size * 0.72f)}, nullptr);
-        item.color = vec4(0);  // empty
+        // The whole frame takes the thumb; the picture in it is the item.
+        Image& item = image(w, s.slot, frame.object(), {{0.5f, 0.5f}, {0, 0}, vec2(s.size * 0.86f)}, nullptr);
+        item.raycastTarget = true;
+        item.preserveAspect = true;
+        item.object().add<Button>();
+        hud.slots[i] = &item;
     }
+    hud.dropButton =
+        &wordButton(w, "DropButton", *hud.inventoryParent, {{1, 1}, {-100, -160}, {96, 44}}, "DROP");
     hud.handButton = &button(w, "HandButton", *hud.inventoryParent, {{1, 0.5f}, {-120, 10}, vec2(kHandSize)},
                              art::Icon::Hand);
+    hud.handButton->deskKey = std::string(kHandKey);
+    hud.handButton->object().setActive(false);
+    hud.fillButton = &wordButton(w, "FillButton", *hud.inventoryParent,
+                                 {{1, 0.5f}, {-120, 10}, vec2(kHandSize)}, "HOLD TO FILL");
+    hud.fillButton->setActive(false);
+    hud.holdToPump =
+        &wordButton(w, "HoldToPump", *hud.inventoryParent, {{1, 0.5f}, {-120, 10}, vec2(kHandSize)}, "PUMP");
+    hud.holdToPump->setActive(false);
+}
+
+void addWords(World& w, Hud& hud, Object& canvas) {
+    // The name of what is under the aim sits just below it; a hint higher up, where the eye is.
+    for (std::size_t i = 0; i < kNameTexts; ++i) {
+        const Words& t = kNameTextWords[i];
+        hud.nameTexts[i] =
+            &label(w, t.object, canvas, {{0.5f, 0.5f}, {0, -64}, {600, 40}}, t.words, 30).object();
+        hud.nameTexts[i]->setActive(false);
+    }
+    for (std::size_t i = 0; i < kHints; ++i) {
+        const Words& t = kHintWords[i];
+        hud.hints[i] = &label(w, t.object, canvas, {{0.5f, 0.5f}, {0, 150}, {900, 44}}, t.words, 30).object();
+        hud.hints[i]->setActive(false);
+    }
+    Image& ring =
+        image(w, "Ring", canvas, {{0.5f, 0.5f}, {0, 0}, vec2(54)}, &art::icon(art::Icon::StickBase));
+    hud.ring = &ring.object();
+    hud.ring->setActive(false);
 }
 
 void addLifeLineAndDot(World& w, Hud& hud, Object& canvas) {
@@ -138,6 +193,7 @@ Hud buildHud(World& w) {
     addButtons(w, hud, canvas);
     addInventory(w, hud, canvas);
     addLifeLineAndDot(w, hud, canvas);
+    addWords(w, hud, canvas);
 
     UiSystem& ui = nl::ui(w);
     ui.setDeskJoystick(hud.joystick->jsContainer.get());

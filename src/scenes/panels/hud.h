@@ -2,7 +2,10 @@
 // The controls on the glass during play, for a phone held landscape: the stick under the left thumb,
 // the look field under the right, jump and crouch by the right thumb, the slots along the top.
 
+#include <array>
+
 #include "platform/ui/ui.h"
+#include "shared/hints.h"
 
 namespace nl {
 class JoystickHolder;
@@ -26,10 +29,20 @@ struct Hud {
     Button* crouchButton = nullptr;
     Button* handButton = nullptr;
     Image* lifeLine = nullptr;
+
+    // The pockets and the hand slot; pressing a pocket swaps it with the hand, pressing the hand
+    // slot drops what it holds.
+    std::array<Image*, 3> slots{};
+    Object* dropButton = nullptr;
+    Object* ring = nullptr;  // around the aim while something can be used
+    Object* fillButton = nullptr;
+    Object* holdToPump = nullptr;
+    std::array<Object*, kNameTexts> nameTexts{};
+    std::array<Object*, kHints> hints{};
 };
 
 /// Builds the canvas and registers the desk stand-ins: W A S D on the stick, the captured mouse on
-/// the look field, C on the crouch button.
+/// the look field, C on the crouch button, E on the hand button.
 Hud buildHud(World& world);
 
 }  // namespace nl::scenes

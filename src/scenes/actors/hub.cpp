@@ -1,0 +1,131 @@
+#include "scenes/actors/hub.h"
+
+#include <string>
+
+#include "art/sound/sounds.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
+#include "platform/ui/ui.h"
+#include "player/hold_buttons.h"
+#include "player/interact_inventory.h"
+#include "scenes/actors/item_looks.h"
+#include "scenes/actors/player.h"
+#include "scenes/panels/hud.h"
+#include "shared/names.h"
+#include "weapons/ammo_counters.h"
+
+namespace nl::scenes {
+
+namespace {
+
+// The held things sit low on the right, as a right hand holds them out.
+constexpr vec3 kHandOffset{0.55f, -0.5f, 1.1f};
+// A dropped thing starts this far in front of the eyes, where the room probe found space.
+constexpr vec3 kDropOffset{0, -0.25f, 0.8f};
+
+Template& dropTemplate(World& w, ItemKind kind) {
+    const ItemKindInfo& info = itemInfo(kind);
+    return w.makeTemplate(std::string("new") + info.stem, [kind](Object& o) { dressAsLoose(o, kind); });
+}
+
+void fillKinds(World& w, InteractInventory& hub, Object& camera) {
+    Object& hand = w.create("HandObject", &camera);
+    hand.transform().setLocalPosition(kHandOffset);
+    for (std::size_t k = 0; k < kItemKinds; ++k) {
+        const auto kind = static_cast<ItemKind>(k);
+        hub.Sprites[k] = &itemLook(kind).icon();
+        hub.Templates[k] = &dropTemplate(w, kind);
+        Object& held = w.create(std::string(itemInfo(kind).stem) + "Hand", &hand);
+        dressAsHeld(held, kind);
+        held.setActive(false);
+        hub.HandModels[k] = &held;
+    }
+    hub.EmptySprite = &emptySlotSprite();
+}
+
+void fillSounds(InteractInventory& hub) {
+    // Until each has its own recording: the cloth of the coat for soft things, the knock for heavy.
+    const Ref<Sound> soft = sounds::standRustle(), firm = sounds::crouchRustle();
+    for (std::size_t s = 1; s < kHandSounds; ++s) hub.Sounds[s] = soft;
+    for (HandSound s : {HandSound::PickUpCrowbar, HandSound::PickUpRevolver, HandSound::PickUpPlasmaGun,
+                        HandSound::ReloadShotgun, HandSound::S_PickUpLoaded, HandSound::S_PickUpEmpty,
+                        HandSound::Shotgun2Reload, HandSound::S_ReloadAmmo, HandSound::LoadCrossbow})
+        hub.Sounds[static_cast<std::size_t>(s)] = firm;
+}
+
+void bindButtons(const Hud& hud, InteractInventory& hub) {
+    const Ref<InteractInventory> h(hub);
+    hud.handButton->onClick.push_back([h] {
+        if (h) h->HandInteract();
+    });
+    hud.slots[0]->object().get<Button>()->onClick.push_back([h] {
+        if (h) h->PressPlace1();
+    });
+    hud.slots[1]->object().get<Button>()->onClick.push_back([h] {
+        if (h) h->PressPlace2();
+    });
+    hud.slots[2]->object().get<Button>()->onClick.push_back([h] {
+        if (h) h->PressPlace3();
+    });
+    hud.dropButton->get<Button>()->onClick.push_back([h] {
+        if (h) h->InventoryCheck();
+    });
+    hud.holdToPump->get<Button>()->onClick.push_back([h] {
+        if (h) h->PumpInteract();
+    });
+    hud.fillButton->add<KeepButton>();
+}
+
+}  // namespace
+
+InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const PlayerActor& player) {
+    auto& hub = *controller.get<InteractInventory>();
+    controller.add<AudioSource>().spatial = false;
+    controller.add<RevolverAmmo>();
+    controller.add<StoneControl>();
+    controller.add<SprayCounter>();
+    controller.add<AmmoSystem>();
+
+    Object& camera = player.camera->object();
+    hub.MainCamera = &camera;
+    hub.Player = player.body;
+    hub.SoundEffects = player.body->child("SoundEffects");
+    Object& drop = w.create("DropPoint", &camera);
+    drop.transform().setLocalPosition(kDropOffset);
+    hub.DropPoint = &drop;
+
+    hub.Ring = hud.ring;
+    hub.PlayerHand = &hud.handButton->object();
+    hub.HoldToPump = hud.holdToPump;
+    hub.FillButton = hud.fillButton;
+    hub.dropButton = hud.dropButton;
+    hub.Place1 = hud.slots[0];
+    hub.Place2 = hud.slots[1];
+    hub.Place3 = hud.slots[2];
+    for (std::size_t i = 0; i < kNameTexts; ++i) hub.NameTexts[i] = hud.nameTexts[i];
+    for (std::size_t i = 0; i < kHints; ++i) hub.Hints[i] = hud.hints[i];
+
+    fillKinds(w, hub, camera);
+    for (Image* slot : hud.slots) slot->sprite = hub.EmptySprite.get();
+    fillSounds(hub);
+    bindButtons(hud, hub);
+    return hub;
+}
+
+Object& placeItem(World& w, ItemKind kind, vec3 position, float yaw) {
+    Object& o = w.create(itemInfo(kind).stem);
+    dressAsLoose(o, kind);
+    o.transform().setPose(position, eulerToQuat(vec3(0, yaw, 0)));
+    return o;
+}
+
+void placeHallItems(World& w) {
+    // Near where he wakes: enough to take, pocket, swap and drop before going further.
+    placeItem(w, ItemKind::Crowbar, {-1.2f, 0.1f, -15.5f}, 30);
+    placeItem(w, ItemKind::Hammer, {0.5f, 0.1f, -12.5f}, 80);
+    placeItem(w, ItemKind::RedKey, {3.2f, 0.1f, -13.2f});
+    placeItem(w, ItemKind::CleanBandage, {5.6f, 0.1f, -9.5f}, 15);
+}
+
+}  // namespace nl::scenes

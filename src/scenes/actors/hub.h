@@ -1,0 +1,28 @@
+#pragma once
+// The look-and-use hub as the scene assembles it: the slots, buttons and words of the HUD, the
+// counters beside it, and for every kind of carried thing its picture, its model in the hand and
+// the copy that falls when it is dropped.
+
+#include "shared/items.h"
+
+namespace nl {
+class Object;
+class World;
+class InteractInventory;
+}  // namespace nl
+
+namespace nl::scenes {
+
+struct Hud;
+struct PlayerActor;
+
+/// Wires the hub on the game controller to the HUD and to the player's eyes and hands.
+InteractInventory& buildHub(World& world, Object& gameController, const Hud& hud, const PlayerActor& player);
+
+/// Lays a loose thing of this kind in the world, as a person would find it.
+Object& placeItem(World& world, ItemKind kind, vec3 position, float yaw = 0);
+
+/// A few things on the hall's floor and furniture, until the rooms have their own.
+void placeHallItems(World& world);
+
+}  // namespace nl::scenes

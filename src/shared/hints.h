@@ -1,0 +1,201 @@
+#pragma once
+// What the look ray names, and the short hints that say what is missing. Each is one text object in
+// the scene; these are their words.
+
+#include <array>
+#include <cstddef>
+
+namespace nl {
+/// A thing the look ray names while it offers to use it.
+enum class NameText {
+    CrowbarText,
+    RedKeyText,
+    BlueKeyText,
+    GreenKeyText,
+    BurKeyText,
+    HammerText,
+    IronDiscText,
+    SingleBarrelText,
+    RevolverText,
+    RevolverAmmoText,
+    SprayText,
+    PlasmaGunText,
+    DynamiteText,
+    PartRevolverText,
+    GoldCoinText,
+    HandWheelText,
+    DiamondText,
+    PlankText,
+    DoorSwitchText,
+    StunGunText,
+    Shotgun2Text,
+    DartText,
+    CrossbowText,
+    AmmoText,
+    DirtyFabicText,
+    CleanBandageText,
+    WyvessaMaskText,
+    ValveDoorText,
+    PaintingText,
+    GasCylinderText,
+    PumpHandleText,
+    YellowKeyText,
+    StoneText,
+    SlingshotText,
+    StunGunArrowText,
+    IronCogText,
+    RatPoisonText,
+    BottleText,
+    ScrewDriverText,
+    GrandpaVaseText,
+    BrickWallText,
+    Count
+};
+inline constexpr std::size_t kNameTexts = static_cast<std::size_t>(NameText::Count);
+
+/// A hint: shown for a few seconds when something cannot be done.
+enum class Hint {
+    NeedDoorHandle,
+    NeedDoorSwitch,
+    NeedCrossbow,
+    NeedDart,
+    NeedStunGun,
+    MaybeCanUseCrowbar,
+    NeedPumpHandle,
+    ARevolverBluePrint,
+    ElectricalDoor,
+    NeedIronCog,
+    Itsfull,
+    NeedCompressGas,
+    PlankThing,
+    ShotgunLoaded,
+    aBandageBluePrint,
+    NeedHeavyThing,
+    SomethingMissing,
+    NothingHappens,
+    CantCarryAnymore,
+    NeedShotgun,
+    NeedAmmo,
+    RevolverLoaded,
+    NeedRevolver,
+    NeedRedKey,
+    NeedGreenKey,
+    NeedBlueKey,
+    NeedScrewDriver,
+    NeedYellowKey,
+    CupsOfCoffee,
+    BreakableBox,
+    NeedHandWheel,
+    CantLeaveYet,
+    TheLockedDoor,
+    FullLifeLine,
+    WowHesStrong,
+    MaybeICanCutThePower,
+    CompressGasContainer,
+    NeedToBeFilledWithWater,
+    StrongBrick,
+    NeedSomethingToBreak,
+    Count
+};
+inline constexpr std::size_t kHints = static_cast<std::size_t>(Hint::Count);
+
+struct Words {
+    const char* object;  // the text object's name
+    const char* words;
+};
+
+inline constexpr std::array<Words, kNameTexts> kNameTextWords{{
+    {"CrowbarText", "Crowbar"},
+    {"RedKeyText", "Red key"},
+    {"BlueKeyText", "Blue key"},
+    {"GreenKeyText", "Green key"},
+    {"BurKeyText", "Cage key"},
+    {"HammerText", "Hammer"},
+    {"IronDiscText", "Iron disc"},
+    {"SingleBarrelText", "Old shotgun"},
+    {"RevolverText", "Revolver"},
+    {"RevolverAmmoText", "Revolver cartridges"},
+    {"SprayText", "Pepper spray"},
+    {"PlasmaGunText", "Plasma gun"},
+    {"DynamiteText", "Dynamite"},
+    {"PartRevolverText", "Part of a revolver"},
+    {"GoldCoinText", "Gold coin"},
+    {"HandWheelText", "Hand wheel"},
+    {"DiamondText", "Diamond"},
+    {"PlankText", "Plank"},
+    {"DoorSwitchText", "Door lever"},
+    {"StunGunText", "Stun gun"},
+    {"Shotgun2Text", "Double shotgun"},
+    {"DartText", "Crossbow bolt"},
+    {"CrossbowText", "Crossbow"},
+    {"AmmoText", "Shotgun shell"},
+    {"DirtyFabicText", "Dirty cloth"},
+    {"CleanBandageText", "Clean bandage"},
+    {"WyvessaMaskText", "Mask"},
+    {"ValveDoorText", "Valve handle"},
+    {"PaintingText", "Painting"},
+    {"GasCylinderText", "Gas cylinder"},
+    {"PumpHandleText", "Pump handle"},
+    {"YellowKeyText", "Yellow key"},
+    {"StoneText", "Stone"},
+    {"SlingshotText", "Slingshot"},
+    {"StunGunArrowText", "Stun dart"},
+    {"IronCogText", "Iron cog"},
+    {"RatPoisonText", "Rat poison"},
+    {"BottleText", "Disinfectant"},
+    {"ScrewDriverText", "Screwdriver"},
+    {"GrandpaVaseText", "Vase"},
+    {"BrickWallText", "Brick wall"},
+}};
+
+inline constexpr std::array<Words, kHints> kHintWords{{
+    {"NeedDoorHandle", "The handle is gone. Something could turn it."},
+    {"NeedDoorSwitch", "A lever is missing here."},
+    {"NeedCrossbow", "Hold the crossbow to load it."},
+    {"NeedDart", "The crossbow has no bolt."},
+    {"NeedStunGun", "Hold the stun gun to load it."},
+    {"MaybeCanUseCrowbar", "It is stuck. Maybe a crowbar."},
+    {"NeedPumpHandle", "The pump has no handle."},
+    {"ARevolverBluePrint", "A drawing of a revolver, in three parts."},
+    {"ElectricalDoor", "It opens with power from somewhere else."},
+    {"NeedIronCog", "A cog is missing."},
+    {"Itsfull", "It is full."},
+    {"NeedCompressGas", "Hold a gas cylinder or the pepper spray here."},
+    {"PlankThing", "A plank would reach across."},
+    {"ShotgunLoaded", "The shotgun is loaded."},
+    {"aBandageBluePrint", "A drawing: clean cloth makes a bandage."},
+    {"NeedHeavyThing", "Something heavy would break this."},
+    {"SomethingMissing", "Something is missing here."},
+    {"NothingHappens", "Nothing happens."},
+    {"CantCarryAnymore", "You cannot carry more stones."},
+    {"NeedShotgun", "Hold a shotgun to load it."},
+    {"NeedAmmo", "No ammunition."},
+    {"RevolverLoaded", "The revolver is full."},
+    {"NeedRevolver", "Hold the revolver to load it."},
+    {"NeedRedKey", "Locked. It needs the red key."},
+    {"NeedGreenKey", "Locked. It needs the green key."},
+    {"NeedBlueKey", "Locked. It needs the blue key."},
+    {"NeedScrewDriver", "The screws need a screwdriver."},
+    {"NeedYellowKey", "Locked. It needs the yellow key."},
+    {"CupsOfCoffee", "Cups of coffee. Someone drinks a lot."},
+    {"BreakableBox", "The box is nailed shut. Break it."},
+    {"NeedHandWheel", "A hand wheel is missing."},
+    {"CantLeaveYet", "You cannot leave yet."},
+    {"TheLockedDoor", "It is locked."},
+    {"FullLifeLine", "You are not hurt."},
+    {"WowHesStrong", "He shrugged that off."},
+    {"MaybeICanCutThePower", "It runs on power. Maybe the power can be cut."},
+    {"CompressGasContainer", "The cylinder is full."},
+    {"NeedToBeFilledWithWater", "It needs water first."},
+    {"StrongBrick", "The bricks are too strong."},
+    {"NeedSomethingToBreak", "You need something to break it with."},
+}};
+
+inline constexpr const Words& words(NameText t) {
+    return kNameTextWords[static_cast<std::size_t>(t)];
+}
+inline constexpr const Words& words(Hint h) {
+    return kHintWords[static_cast<std::size_t>(h)];
+}
+
+}  // namespace nl
