@@ -10,6 +10,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/input/input.h"
+#include "platform/navigation/navigation.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
@@ -64,6 +65,7 @@ Rig::Rig(Options options, SceneRegistry registerScenes) : options_(std::move(opt
 
 Rig::~Rig() {
     // The world goes first: its components may still write preferences as they are destroyed.
+    walkMesh_.reset();
     world_.reset();
     picture_.reset();
     if (prefs_) prefs_->flush();
@@ -81,7 +83,8 @@ const std::map<std::string, Rig::Handler, std::less<>>& Rig::commands() {
         {"put", &Rig::put},         {"hide", &Rig::hide},     {"wait", &Rig::wait},
         {"finger", &Rig::finger},   {"tap", &Rig::tap},       {"press", &Rig::press},
         {"release", &Rig::release}, {"key", &Rig::key},       {"stick", &Rig::stick},
-        {"face", &Rig::face},       {"audit", &Rig::audit},   {"bench", &Rig::bench},
+        {"face", &Rig::face},       {"walk", &Rig::walk},     {"use", &Rig::use},
+        {"audit", &Rig::audit},     {"bench", &Rig::bench},   {"tour", &Rig::tour},
     };
     return table;
 }
@@ -96,7 +99,7 @@ std::string Rig::run(std::string_view line) {
     if (split.words.empty()) return {};
 
     const std::string& name = split.words.front();
-    static const char* const later[] = {"walk", "use", "give", "solve", "soak", "tour"};
+    static const char* const later[] = {"give", "solve", "soak"};
     for (const char* l : later)
         if (name == l) return failure(fmt::format("not yet: {}", name));
     const auto& table = commands();
@@ -147,10 +150,19 @@ void Rig::afterFrame() {
         lastScene_ = world_->sceneName();
         prefs_->flush();
         if (picture_) picture_->forgetScene();
+        meshStale_ = true;
     }
 }
 
 // ---- helpers ---------------------------------------------------------------------------------------
+
+void Rig::forgetScene() {
+    // A held finger belongs to the old scene's widgets, and the walking mesh to its floors.
+    stickDown_ = lookDown_ = false;
+    pressed_.clear();
+    fingers_.clear();
+    meshStale_ = true;
+}
 
 Object& Rig::object(const std::string& path) const {
     Object* o = world_->findAny(path);
@@ -269,10 +281,7 @@ Json Rig::pref(const Args& a) {
 Json Rig::load(const Args& a) {
     wantArgs(a, 1, 1, "load Menu|Scene");
     if (!world_->hasScene(a[1])) throw CommandError(fmt::format("no scene: {}", a[1]));
-    // A held finger belongs to the old scene's widgets.
-    stickDown_ = lookDown_ = false;
-    pressed_.clear();
-    fingers_.clear();
+    forgetScene();
     world_->loadScene(a[1]);
     step(1);
     return Json().add("scene", world_->sceneName());

@@ -19,6 +19,7 @@
 namespace nl {
 class Preferences;
 class Camera;
+class Navigation;
 class Widget;
 }  // namespace nl
 
@@ -84,9 +85,12 @@ private:
     Json key(const Args&);
     Json stick(const Args&);
     Json face(const Args&);
+    Json walk(const Args&);
+    Json use(const Args&);
     // Whole runs.
     Json audit(const Args&);
     Json bench(const Args&);
+    Json tour(const Args&);
 
     // Helpers the commands share.
     Object& object(const std::string& path) const;
@@ -111,6 +115,35 @@ private:
     std::vector<vec3> benchRoute() const;
     Object& player() const;
 
+    // Walking as a person would, in walking.cpp.
+    /// Where the player's feet are.
+    vec3 feet() const;
+    /// The label of the room that holds the point.
+    std::string roomAt(vec3 p) const;
+    /// A mesh cut for the player's body (the enemies' is cut for theirs), made at the first walk in a scene.
+    Navigation& walkingMesh();
+    /// Too low overhead at this point for the standing player.
+    bool lowCeiling(vec3 feetAt, float headroom) const;
+    bool crouched() const;
+    bool lowAhead(const std::vector<vec3>& points, std::size_t next) const;
+    Object* handButton() const;
+    /// Taps the hand button; false if it is not offered.
+    bool tapHand();
+    /// Taps the crouch button if the stance is not the one wanted.
+    void crouchTo(bool down);
+    /// One frame of leaning the stick, and turning the view, towards the point.
+    void steerTowards(vec3 point);
+    /// Faces a door the walk ran into and taps the hand button; false if there is none.
+    bool openDoorAhead(vec3 towards);
+    void followLeg(const std::vector<vec3>& points, bool climb, const std::function<bool()>& arrived);
+    /// Places on the walking mesh by the object, the best first.
+    struct Goal;
+    std::vector<vec3> placesNear(const Goal& goal);
+    /// Walks to within reach of the object, or into it if it is a zone. Throws, saying where it stuck.
+    void walkTo(const Object& target, const std::string& name);
+    /// A new scene: the walking mesh is made again for it.
+    void forgetScene();
+
     Options options_;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<World> world_;
@@ -129,6 +162,8 @@ private:
     std::map<int, vec2> fingers_;
     /// How far the view turns for a pixel of drag, learnt while facing (degrees a pixel, per axis).
     vec2 lookGain_{0};
+    std::unique_ptr<Navigation> walkMesh_;
+    bool meshStale_ = true;
 };
 
 /// The whole program: options, script, answers. Exit status 0, 1 if a command failed, 2 if the

@@ -97,11 +97,9 @@ Json Rig::bench(const Args& a) {
     Picture& pic = picture();
 
     const auto loadStart = std::chrono::steady_clock::now();
+    forgetScene();
     world_->loadScene("Scene");
     const double loadMs = millisecondsSince(loadStart);
-    stickDown_ = lookDown_ = false;
-    pressed_.clear();
-    fingers_.clear();
 
     std::vector<double> sim, draw;
     FrameStats most;

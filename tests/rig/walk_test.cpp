@@ -1,0 +1,110 @@
+// Walking the real house by fingers alone: across the hall and up both flights, through the crawl
+// hole into the cupboard, up the ladder when the stair is gone, and a clear word when a place cannot
+// be reached.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "player/player_control.h"
+#include "rig/rig.h"
+#include "scenes/scenes.h"
+#include "shared/names.h"
+
+namespace nl::rig {
+namespace {
+
+Object& player(Rig& rig) {
+    return *rig.world().find(names::Player);
+}
+
+/// The feet stand 0.755 below the body's centre.
+float feetHeight(Rig& rig) {
+    return player(rig).transform().position().y - 0.755f;
+}
+
+bool startsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
+    for (const int fps : {60, 20}) {
+        Options options;
+        options.fps = fps;
+        Rig rig(options, scenes::registerScenes);
+        rig.run("load Scene");
+        const vec3 woke = player(rig).transform().position();
+        const std::string answer = rig.run("walk Landing2");
+        EXPECT_TRUE(startsWith(answer, R"({"ok":true,"position":)")) << fps << ": " << answer;
+        EXPECT_NE(answer.find(R"("room":"Stairwell")"), std::string::npos) << answer;
+        EXPECT_NEAR(feetHeight(rig), 12, 0.1f) << fps;
+        EXPECT_GT(glm::distance(player(rig).transform().position(), woke), 15) << fps;
+    }
+}
+
+TEST(RigWalk, CrouchesThroughTheCrawlHoleAndWadesIntoZones) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    // The cupboard is too low to stand in: the walk crouches at the hole and stays down inside.
+    const std::string answer = rig.run("walk Cupboard");
+    EXPECT_NE(answer.find(R"("room":"Cupboard")"), std::string::npos) << answer;
+    EXPECT_TRUE(player(rig).get<PlayerControl>()->isCrouch);
+
+    // Back out, up a flight, and into the hiding place's zone: the body ends inside it.
+    EXPECT_TRUE(startsWith(rig.run("walk Landing1"), R"({"ok":true)"));
+    EXPECT_NEAR(feetHeight(rig), 6, 0.1f);
+    EXPECT_FALSE(player(rig).get<PlayerControl>()->isCrouch);
+    EXPECT_TRUE(startsWith(rig.run("walk HidingPlace"), R"({"ok":true)"));
+    const Collider& zone = *rig.world().findAny("HidingPlace")->get<Collider>();
+    const vec3 body = player(rig).transform().position();
+    EXPECT_LT(glm::distance(zone.closestPoint(body), body), 1e-3f);
+}
+
+TEST(RigWalk, ClimbsTheLadderWhenTheStairIsGone) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    ASSERT_EQ(rig.run("hide Stairwell/Stairs"), R"({"ok":true})");  // the first flight
+    const std::string answer = rig.run("walk Landing1");
+    EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << answer;
+    EXPECT_NEAR(feetHeight(rig), 6, 0.1f);
+}
+
+TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    // A shelf high on the hall wall: floor to stand on, but no way up to it.
+    Object& shelf = rig.world().create("Shelf");
+    shelf.transform().setPosition({0, 3.5f, -18});
+    shelf.add<BoxCollider>(vec3(3, 0.2f, 2.5f));
+    // A lamp hanging in the air over the well, with nothing under it for a long way.
+    Object& moth = rig.world().create("Moth");
+    moth.transform().setPosition({12, 40, -12});
+
+    const struct {
+        const char* command;
+        const char* error;
+    } cases[] = {
+        {"walk Shelf", R"({"ok":false,"error":"no way from Hall (2.0, 0.0, -17.0) to Shelf"})"},
+        {"use Shelf", R"({"ok":false,"error":"no way from Hall (2.0, 0.0, -17.0) to Shelf"})"},
+        {"walk Moth", R"({"ok":false,"error":"Moth stands where nobody can walk"})"},
+        {"walk Nobody", R"({"ok":false,"error":"no object: Nobody"})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rig.run(c.command), c.error) << c.command;
+    // The player never moved for any of them.
+    EXPECT_NEAR(player(rig).transform().position().x, 2, 0.05f);
+
+    // A boarded-up opening into the stairwell that the mesh knows nothing of, as with a shut door, and
+    // no hand to open it: the walk says where it gave up.
+    Object& boards = rig.world().create("Boards");
+    boards.transform().setPosition({7.6f, 3, -12});
+    boards.add<BoxCollider>(vec3(0.3f, 6, 16));
+    boards.add<NavObstacle>(vec3(0.3f, 6, 16));
+    const std::string answer = rig.run("walk Landing2");
+    EXPECT_TRUE(startsWith(answer, R"({"ok":false,"error":"the walk to Landing2 stuck in Hall at ()"))
+        << answer;
+    EXPECT_LT(player(rig).transform().position().x, 7.5f);
+}
+
+}  // namespace
+}  // namespace nl::rig

@@ -1,0 +1,438 @@
+// Walking to things as a person would: a path on a mesh made for the player's body, followed with the
+// stick and the look field, a tap on the hand button at a shut door, the crouch button under a low
+// ceiling, and ladders climbed by walking into them. Nothing here moves the player but his fingers.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
+#include "player/climb_trigger.h"
+#include "player/player_control.h"
+#include "rig/rig.h"
+
+namespace nl::rig {
+
+namespace {
+
+// The mesh is cut for the crouched body, so that crawl holes are on it; where the ceiling is lower
+// than a standing player needs, the walk crouches. The radius is under the body's 0.55, or the crawl
+// hole would close on the mesh; the body slides along what it brushes.
+constexpr float kMeshRadius = 0.4f, kMeshHeight = 1.45f, kMeshClimb = 0.25f, kMeshSlope = 40;
+// Under a ceiling this low over the feet the standing player does not fit; once down, he stays down
+// until it is as high as the stance needs to rise.
+constexpr float kStandingRoom = 2.75f, kRisingRoom = 3.3f;
+// Close enough to a corner of the path to turn for the next one.
+constexpr float kCornerReach = 0.5f, kCornerRise = 1.0f;
+// The hand's ray is 5 long; the walk comes well within it.
+constexpr float kHandReach = 3.5f;
+constexpr float kEyeHeight = 2.1f;
+// A walk that gains nothing for this long is stuck.
+constexpr float kStallSeconds = 1.5f;
+constexpr int kDoorTries = 3, kReplans = 4, kLadderHops = 3;
+
+struct Leg {
+    std::vector<vec3> points;  // feet positions, the first where the leg starts
+    bool climb = false;
+};
+
+struct Ladder {
+    vec3 foot, top;  // on the mesh, at the bottom and top of the climb
+};
+
+/// Stopped making headway at `at`.
+struct Stalled {
+    vec3 at;
+};
+
+float flatDistance(vec3 a, vec3 b) {
+    return glm::length(vec2(a.x - b.x, a.z - b.z));
+}
+
+bool near(vec3 feet, vec3 point, float reach) {
+    return flatDistance(feet, point) < reach && std::abs(feet.y - point.y) < kCornerRise;
+}
+
+std::string where(vec3 p) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
+
+/// The climbing zones' two ends, each dropped onto the mesh. A zone runs from in front of the ladder's
+/// foot (its +z end, low) to just over the ledge (its -z end, high).
+std::vector<Ladder> laddersOf(World& w, const Navigation& mesh) {
+    std::vector<Ladder> out;
+    for (ClimbTrigger* c : w.componentsOf<ClimbTrigger>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        const auto* box = c->get<BoxCollider>();
+        if (!box) continue;
+        const Transform& t = c->transform();
+        const vec3 half = box->size() * 0.5f;
+        const vec3 low = t.transformPoint(box->center() + vec3(0, -half.y, half.z + 0.4f));
+        const vec3 high = t.transformPoint(box->center() + vec3(0, half.y - 0.8f, -half.z - 0.8f));
+        const auto foot = mesh.samplePosition(low, 1.5f), top = mesh.samplePosition(high, 2.0f);
+        if (foot && top) out.push_back({*foot, *top});
+    }
+    return out;
+}
+
+bool reaches(const std::vector<vec3>& path, vec3 to) {
+    return !path.empty() && near(path.back(), to, kCornerReach);
+}
+
+/// The legs from `from` to `to`: walking, and climbing a ladder where the mesh alone does not join.
+std::optional<std::vector<Leg>> planLegs(const Navigation& mesh, vec3 from, vec3 to,
+                                         const std::vector<Ladder>& ladders, std::vector<bool>& used,
+                                         int hops) {
+    std::vector<vec3> direct = mesh.findPath(from, to);
+    if (reaches(direct, to)) return std::vector<Leg>{{std::move(direct)}};
+    if (hops == 0) return std::nullopt;
+    for (std::size_t i = 0; i < ladders.size(); ++i) {
+        if (used[i]) continue;
+        for (const bool up : {true, false}) {
+            const vec3 on = up ? ladders[i].foot : ladders[i].top,
+                       off = up ? ladders[i].top : ladders[i].foot;
+            std::vector<vec3> there = mesh.findPath(from, on);
+            if (!reaches(there, on)) continue;
+            used[i] = true;
+            auto rest = planLegs(mesh, off, to, ladders, used, hops - 1);
+            used[i] = false;
+            if (!rest) continue;
+            std::vector<Leg> legs{{std::move(there)}, {{on, off}, true}};
+            legs.insert(legs.end(), rest->begin(), rest->end());
+            return legs;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The collider that stands for the object: a zone's trigger if it is one, else its first solid one.
+const Collider* shapeOf(const Object& o) {
+    const Collider* solid = nullptr;
+    for (const Collider* c : o.getAllInChildren<Collider>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (&c->object() == &o && c->isTrigger()) return c;
+        if (!solid && !c->isTrigger()) solid = c;
+    }
+    return solid;
+}
+
+}  // namespace
+
+/// What a walk makes for: the box around the thing, and whether to go into it (a zone or a room) or
+/// only within reach of it.
+struct Rig::Goal {
+    explicit Goal(const Object& o) {
+        if (const auto* room = o.get<nl::Room>()) {
+            // A room's box takes in its walls; in it means the whole body past them.
+            const vec3 walls{0.9f, 0, 0.9f};
+            lo = room->boundsMin + walls;
+            hi = room->boundsMax - walls;
+            into = true;
+        } else if ((shape = shapeOf(o))) {
+            lo = shape->bounds().min;
+            hi = shape->bounds().max;
+            into = shape->isTrigger() && &shape->object() == &o;
+        } else {
+            lo = hi = o.transform().position();
+        }
+        mid = (lo + hi) * 0.5f;
+    }
+    /// The nearest point of the thing.
+    vec3 closest(vec3 p) const { return shape ? shape->closestPoint(p) : glm::clamp(p, lo, hi); }
+    bool holds(vec3 p) const { return glm::distance(closest(p), p) < 1e-3f; }
+
+    const Collider* shape = nullptr;
+    vec3 lo{0}, hi{0}, mid{0};
+    bool into = false;
+};
+
+// ---- the player's body -----------------------------------------------------------------------------
+
+vec3 Rig::feet() const {
+    const Object& p = player();
+    const auto* cc = p.get<CharacterController>();
+    if (!cc) return p.transform().position();
+    return p.transform().transformPoint(cc->center() - vec3(0, cc->height() * 0.5f, 0));
+}
+
+std::string Rig::roomAt(vec3 p) const {
+    // A cupboard stands inside the stairwell's box: the smallest room that holds the point.
+    const Room* best = nullptr;
+    auto volume = [](const Room& r) {
+        const vec3 d = r.boundsMax - r.boundsMin;
+        return d.x * d.y * d.z;
+    };
+    for (const Room* r : world_->componentsOf<Room>())
+        if (r->isActiveAndEnabled() && r->contains(p) && (!best || volume(*r) < volume(*best))) best = r;
+    return best ? best->label : "no room";
+}
+
+Navigation& Rig::walkingMesh() {
+    if (!walkMesh_ || meshStale_) {
+        meshStale_ = false;
+        walkMesh_ = std::make_unique<Navigation>(*world_);
+        Navigation& m = *walkMesh_;
+        m.agentRadius = kMeshRadius;
+        m.agentHeight = kMeshHeight;
+        m.agentClimb = kMeshClimb;
+        m.maxSlope = kMeshSlope;
+        m.build();
+    }
+    return *walkMesh_;
+}
+
+bool Rig::lowCeiling(vec3 at, float headroom) const {
+    const vec3 from = at + vec3(0, 0.3f, 0);
+    return physics(*world_).raycast(from, vec3(0, 1, 0), headroom - 0.3f).has_value();
+}
+
+// ---- fingers on the controls -----------------------------------------------------------------------
+
+Object* Rig::handButton() const {
+    // The hand button goes by the name of the hub's field for it, or by the HUD's own.
+    for (const char* name : {"PlayerHand", "HandButton"})
+        if (Object* o = world_->findAny(name)) return o;
+    return nullptr;
+}
+
+bool Rig::tapHand() {
+    Object* hand = handButton();
+    if (!hand) return false;
+    try {
+        const vec2 at = touchable(hand->path()).screenRect().center();
+        fingerDown(kTapFinger, at);
+        step(1);
+        fingerUp(kTapFinger, at);
+        step(1);
+        return true;
+    } catch (const CommandError&) {
+        return false;  // not offered: nothing in view that the hand can take or work
+    }
+}
+
+bool Rig::crouched() const {
+    const auto* stance = player().get<PlayerControl>();
+    return stance && stance->isCrouch;
+}
+
+void Rig::crouchTo(bool down) {
+    auto* stance = player().get<PlayerControl>();
+    if (!stance || stance->isCrouch == down || !stance->CrouchButton) return;
+    try {
+        const vec2 at = touchable(stance->CrouchButton->path()).screenRect().center();
+        fingerDown(kTapFinger, at);
+        step(1);
+        fingerUp(kTapFinger, at);
+    } catch (const CommandError&) {
+        // Hidden for a moment after the last press; the next frame tries again.
+    }
+}
+
+// ---- following a path ------------------------------------------------------------------------------
+
+void Rig::steerTowards(vec3 point) {
+    const vec3 at = feet();
+    const vec2 flat{point.x - at.x, point.z - at.z};
+    const Camera& cam = mainCamera();
+    const vec3 f = cam.transform().forward();
+    const float yaw =
+        deltaAngle(glm::degrees(std::atan2(f.x, f.z)), glm::degrees(std::atan2(flat.x, flat.y)));
+    // Lean towards the point at once, and bring the view round after it; ease off close by so as not
+    // to circle it.
+    const float r = glm::radians(yaw);
+    const float lean = std::clamp(glm::length(flat) + 0.35f, 0.35f, 1.0f);
+    holdStick(vec2{std::sin(r), std::cos(r)} * lean);
+    if (std::abs(yaw) > 4.0f) {
+        const float drag = lookGain_.x == 0 ? (yaw > 0 ? 12.0f : -12.0f)
+                                            : std::clamp(yaw / lookGain_.x * 0.25f, -60.0f, 60.0f);
+        const float before = cam.transform().euler().y;
+        dragLook({drag, 0});
+        step(1);
+        const float turned = deltaAngle(before, mainCamera().transform().euler().y);
+        if (std::abs(drag) >= 4.0f && std::abs(turned) > 0.05f) lookGain_.x = turned / drag;
+    } else {
+        step(1);
+    }
+}
+
+bool Rig::lowAhead(const std::vector<vec3>& points, std::size_t next) const {
+    // Along the path for a body's length ahead, and over the head now.
+    vec3 from = feet();
+    if (lowCeiling(from, kStandingRoom)) return true;
+    float left = 1.8f;
+    for (std::size_t i = next; i < points.size() && left > 0; ++i) {
+        const vec3 to = points[i];
+        const float length = glm::distance(from, to);
+        for (float s = 0.4f; s < std::min(length, left); s += 0.4f)
+            if (lowCeiling(glm::mix(from, to, s / length), kStandingRoom)) return true;
+        if (length <= left && lowCeiling(to, kStandingRoom)) return true;
+        left -= length;
+        from = to;
+    }
+    return false;
+}
+
+bool Rig::openDoorAhead(vec3 towards) {
+    // A door is what the mesh was made without: a thing the enemies' obstacles stand for.
+    const vec3 at = feet();
+    vec3 dir{towards.x - at.x, 0, towards.z - at.z};
+    if (glm::length(dir) < 1e-3f) return false;
+    dir = glm::normalize(dir);
+    PhysicsWorld& p = physics(*world_);
+    for (const float height : {1.0f, 2.1f}) {
+        const auto hit = p.raycast(at + vec3(0, height, 0), dir, 2.5f);
+        if (!hit || !hit->object().getInParents<NavObstacle>()) continue;
+        holdStick({0, 0});
+        if (!turnTowards(hit->point, 0.06f, 240)) return false;
+        if (!tapHand()) return false;
+        stepSeconds(1.5f);  // while it swings
+        return true;
+    }
+    return false;
+}
+
+void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::function<bool()>& arrived) {
+    const int stallFrames = static_cast<int>(kStallSeconds * static_cast<float>(options_.fps));
+    const int patience = options_.fps * 40;
+    int doorTries = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const vec3 to = points[i];
+        const bool last = i + 1 == points.size();
+        float best = flatDistance(feet(), to);
+        int sinceBetter = 0, frames = 0;
+        while (!(last && arrived()) && !(!last && near(feet(), to, kCornerReach))) {
+            if (last && !arrived() && near(feet(), to, 0.15f)) break;  // the goal's own test decides
+            if (++frames > patience || ++sinceBetter > stallFrames) {
+                if (doorTries < kDoorTries && openDoorAhead(to)) {
+                    ++doorTries;
+                    sinceBetter = 0;
+                    best = flatDistance(feet(), to);
+                    continue;
+                }
+                throw Stalled{feet()};
+            }
+            // Ladders are climbed standing; low places are passed crouching.
+            crouchTo(!climb && (lowAhead(points, i) || (crouched() && lowCeiling(feet(), kRisingRoom))));
+            steerTowards(to);
+            const float d = flatDistance(feet(), to) + std::abs(feet().y - to.y);
+            if (d < best - 0.05f) {
+                best = d;
+                sinceBetter = 0;
+            }
+        }
+    }
+}
+
+std::vector<vec3> Rig::placesNear(const Goal& g) {
+    // Points on the mesh around the thing, the best first: for a zone those that put the body in it,
+    // else those from which the eye is nearest it.
+    Navigation& mesh = walkingMesh();
+    const vec3 lo = g.lo, hi = g.hi, mid = g.mid;
+    std::vector<vec3> found;
+    auto consider = [&](vec3 p, float within) {
+        if (const auto on = mesh.samplePosition(p, within))
+            if (std::none_of(found.begin(), found.end(),
+                             [&](vec3 f) { return glm::distance(f, *on) < 0.3f; }))
+                found.push_back(*on);
+    };
+    consider(mid, 1.5f);
+    for (const float y : {lo.y + 0.2f, mid.y})
+        for (int i = 0; i <= 4; ++i)
+            for (int k = 0; k <= 4; ++k)
+                consider({glm::mix(lo.x, hi.x, i / 4.0f), y, glm::mix(lo.z, hi.z, k / 4.0f)}, 1.5f);
+    for (const float y : {lo.y, mid.y})
+        for (const float ring : {0.6f, 1.2f, 2.0f, 3.0f})
+            for (int k = 0; k < 8; ++k) {
+                const float t = glm::two_pi<float>() * static_cast<float>(k) / 8;
+                const vec3 half = (hi - lo) * 0.5f;
+                consider({mid.x + std::sin(t) * (half.x + ring), y, mid.z + std::cos(t) * (half.z + ring)},
+                         1.5f);
+            }
+    auto score = [&](vec3 f) {
+        // Nearer the middle breaks ties, and a place where he cannot stand up comes last.
+        const float cramped = lowCeiling(f, kStandingRoom) ? 5.0f : 0.0f,
+                    centred = flatDistance(f, mid) * 0.1f;
+        const vec3 eye = f + vec3(0, kEyeHeight, 0), body = f + vec3(0, 0.9f, 0);
+        if (g.into) return glm::distance(g.closest(body), body) * 10 + centred + cramped * 0.1f;
+        return std::max(0.0f, glm::distance(g.closest(eye), eye) - 2.2f) + centred * 3 + cramped;
+    };
+    std::sort(found.begin(), found.end(), [&](vec3 a, vec3 b) { return score(a) < score(b); });
+    return found;
+}
+
+void Rig::walkTo(const Object& target, const std::string& name) {
+    Navigation& mesh = walkingMesh();
+    if (!mesh.ready()) throw CommandError("the house has no floor to walk on");
+    const Goal g(target);
+    const std::vector<vec3> places = placesNear(g);
+    if (places.empty()) throw CommandError(fmt::format("{} stands where nobody can walk", name));
+
+    std::optional<vec3> goal;
+    auto arrived = [&] {
+        if (g.into) return g.holds(player().transform().position()) || g.holds(feet() + vec3(0, 0.3f, 0));
+        const vec3 eye = mainCamera().transform().position();
+        return near(feet(), *goal, kCornerReach) && glm::distance(eye, g.closest(eye)) < kHandReach;
+    };
+
+    const std::vector<Ladder> ladders = laddersOf(*world_, mesh);
+    auto plan = [&](vec3 from) -> std::optional<std::vector<Leg>> {
+        // The best place that can be got to; the first time round, at most a dozen are tried.
+        for (std::size_t i = 0; i < places.size() && i < 12; ++i) {
+            std::vector<bool> used(ladders.size(), false);
+            if (auto legs = planLegs(mesh, from, places[i], ladders, used, kLadderHops)) {
+                goal = places[i];
+                return legs;
+            }
+        }
+        return std::nullopt;
+    };
+
+    std::optional<vec3> stuck;
+    for (int attempt = 0; attempt <= kReplans; ++attempt) {
+        if (goal && arrived()) break;
+        const vec3 from = feet();
+        const auto legs = plan(from);
+        if (!legs)
+            throw CommandError(fmt::format("no way from {} {} to {}", roomAt(from), where(from), name));
+        if (arrived()) break;
+        try {
+            for (const Leg& leg : *legs) followLeg(leg.points, leg.climb, arrived);
+        } catch (const Stalled& s) {
+            // Perhaps slid off the path, or a door swung open across it: look for the way again.
+            if (stuck && glm::distance(*stuck, s.at) < 0.3f) break;
+            stuck = s.at;
+        }
+    }
+    holdStick({0, 0});
+    liftLook();
+    crouchTo(lowCeiling(feet(), kRisingRoom));
+    step(1);
+    if (!goal || !arrived()) {
+        const vec3 at = feet();
+        throw CommandError(fmt::format("the walk to {} stuck in {} at {}", name, roomAt(at), where(at)));
+    }
+}
+
+// ---- commands --------------------------------------------------------------------------------------
+
+Json Rig::walk(const Args& a) {
+    if (a.size() != 2) throw CommandError("usage: walk OBJECT");
+    walkTo(object(a[1]), a[1]);
+    return Json().add("position", feet()).add("room", roomAt(feet()));
+}
+
+Json Rig::use(const Args& a) {
+    if (a.size() != 2) throw CommandError("usage: use OBJECT");
+    const Object& target = object(a[1]);
+    walkTo(target, a[1]);
+    const vec3 point = Goal(target).mid;
+    if (!turnTowards(point, 0.03f, 600)) throw CommandError(fmt::format("could not turn to face {}", a[1]));
+    if (!tapHand()) throw CommandError(fmt::format("the hand is not offered for {}", a[1]));
+    return Json().add("position", feet());
+}
+
+}  // namespace nl::rig
