@@ -138,7 +138,7 @@ private:
                 const vec4 rgba = inside ? vec4(shape_.colour * (edge > -0.03f ? 0.55f : light), 1) : vec4(0);
                 texture_->set(x, y, rgba);
             }
-        sprite_ = std::make_unique<Sprite>("icon-" + stem, texture_.get());
+        sprite_ = std::make_unique<Sprite>(stem, texture_.get());
     }
 
     ItemKind kind_;
@@ -172,7 +172,7 @@ Sprite& emptySlotSprite() {
     static Texture clear("icon-empty", 4, 4);
     static Sprite empty = [] {
         std::fill(clear.rgba.begin(), clear.rgba.end(), 0);
-        return Sprite("icon-empty", &clear);
+        return Sprite("Empty", &clear);
     }();
     return empty;
 }

@@ -137,8 +137,8 @@ void addInventory(World& w, Hud& hud, Object& canvas) {
         hud.slots[i] = &item;
     }
     hud.dropButton =
-        &wordButton(w, "DropButton", *hud.inventoryParent, {{1, 1}, {-100, -160}, {96, 44}}, "DROP");
-    hud.handButton = &button(w, "HandButton", *hud.inventoryParent, {{1, 0.5f}, {-120, 10}, vec2(kHandSize)},
+        &wordButton(w, "dropButton", *hud.inventoryParent, {{1, 1}, {-100, -160}, {96, 44}}, "DROP");
+    hud.handButton = &button(w, "PlayerHand", *hud.inventoryParent, {{1, 0.5f}, {-120, 10}, vec2(kHandSize)},
                              art::Icon::Hand);
     hud.handButton->deskKey = std::string(kHandKey);
     hud.handButton->object().setActive(false);
