@@ -106,5 +106,32 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     EXPECT_LT(player(rig).transform().position().x, 7.5f);
 }
 
+TEST(RigGive, FillsTheHandAsAPickUpWouldAndTheWalkTakesBackWhatFell) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    const struct {
+        const char* command;
+        const char* answer;
+    } cases[] = {
+        {"give Crowbar", R"({"ok":true,"hand":"Crowbar","pockets":["Empty","Empty"]})"},
+        {"give Hammer", R"({"ok":true,"hand":"Hammer","pockets":["Crowbar","Empty"]})"},
+        {"give RedKey", R"({"ok":true,"hand":"RedKey","pockets":["Crowbar","Hammer"]})"},
+        // Both pockets full: the key in the hand falls to the floor.
+        {"give Diamond", R"({"ok":true,"hand":"Diamond","pockets":["Crowbar","Hammer"]})"},
+        {"give Nothing", R"({"ok":false,"error":"no kind of thing is called Nothing"})"},
+        {"give", R"({"ok":false,"error":"usage: give KIND"})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rig.run(c.command), c.answer) << c.command;
+
+    rig.stepSeconds(1);  // while it falls
+    const Object* dropped = nullptr;
+    for (const Object* o : rig.world().findAllWithTag("redkey"))
+        if (o->name().ends_with("(Clone)")) dropped = o;
+    ASSERT_NE(dropped, nullptr);
+    const std::string answer = rig.run("use " + dropped->path());
+    EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << answer;
+    EXPECT_NE(rig.run("show Place3").find(R"("sprite":"RedKey")"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nl::rig

@@ -84,7 +84,8 @@ const std::map<std::string, Rig::Handler, std::less<>>& Rig::commands() {
         {"finger", &Rig::finger},   {"tap", &Rig::tap},       {"press", &Rig::press},
         {"release", &Rig::release}, {"key", &Rig::key},       {"stick", &Rig::stick},
         {"face", &Rig::face},       {"walk", &Rig::walk},     {"use", &Rig::use},
-        {"audit", &Rig::audit},     {"bench", &Rig::bench},   {"tour", &Rig::tour},
+        {"give", &Rig::give},       {"audit", &Rig::audit},   {"bench", &Rig::bench},
+        {"tour", &Rig::tour},
     };
     return table;
 }
@@ -99,7 +100,7 @@ std::string Rig::run(std::string_view line) {
     if (split.words.empty()) return {};
 
     const std::string& name = split.words.front();
-    static const char* const later[] = {"give", "solve", "soak"};
+    static const char* const later[] = {"solve", "soak"};
     for (const char* l : later)
         if (name == l) return failure(fmt::format("not yet: {}", name));
     const auto& table = commands();

@@ -87,6 +87,7 @@ private:
     Json face(const Args&);
     Json walk(const Args&);
     Json use(const Args&);
+    Json give(const Args&);
     // Whole runs.
     Json audit(const Args&);
     Json bench(const Args&);

@@ -31,6 +31,8 @@ constexpr float kCornerReach = 0.5f, kCornerRise = 1.0f;
 // The hand's ray is 5 long; the walk comes well within it.
 constexpr float kHandReach = 3.5f;
 constexpr float kEyeHeight = 2.1f;
+// How far from a thing's edge the feet stand to reach for it.
+constexpr float kStepBack = 1.0f;
 // A walk that gains nothing for this long is stuck.
 constexpr float kStallSeconds = 1.5f;
 constexpr int kDoorTries = 3, kReplans = 4, kLadderHops = 3;
@@ -358,7 +360,13 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
                     centred = flatDistance(f, mid) * 0.1f;
         const vec3 eye = f + vec3(0, kEyeHeight, 0), body = f + vec3(0, 0.9f, 0);
         if (g.into) return glm::distance(g.closest(body), body) * 10 + centred + cramped * 0.1f;
-        return std::max(0.0f, glm::distance(g.closest(eye), eye) - 2.2f) + centred * 3 + cramped;
+        // Something to stand on (a landing) is best stood on in the middle; anything else is best
+        // seen from a step or two away, not from on top of it.
+        const float apart = glm::length(glm::max(glm::max(vec2(lo.x, lo.z) - vec2(f.x, f.z), vec2(0)),
+                                                 vec2(f.x, f.z) - vec2(hi.x, hi.z)));
+        if (apart == 0 && f.y >= hi.y - 0.2f) return centred * 3 + cramped;
+        const float tooClose = std::max(0.0f, kStepBack - apart) * 5;
+        return std::max(0.0f, glm::distance(g.closest(eye), eye) - 2.2f) + tooClose + apart * 0.05f + cramped;
     };
     std::sort(found.begin(), found.end(), [&](vec3 a, vec3 b) { return score(a) < score(b); });
     return found;
