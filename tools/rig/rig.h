@@ -134,8 +134,10 @@ private:
     void crouchTo(bool down);
     /// One frame of leaning the stick, and turning the view, towards the point.
     void steerTowards(vec3 point);
-    /// Faces a door the walk ran into and taps the hand button; false if there is none.
-    bool openDoorAhead(vec3 towards);
+    /// A door within this distance on the way to the point.
+    Object* doorAhead(vec3 towards, float within) const;
+    /// Faces the door and taps the hand button; false if the hand was not offered.
+    bool openDoor(Object& door);
     void followLeg(const std::vector<vec3>& points, bool climb, const std::function<bool()>& arrived);
     /// Places on the walking mesh by the object, the best first.
     struct Goal;

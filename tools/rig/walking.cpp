@@ -36,6 +36,8 @@ constexpr float kStepBack = 1.0f;
 // A walk that gains nothing for this long is stuck.
 constexpr float kStallSeconds = 1.5f;
 constexpr int kDoorTries = 3, kReplans = 4, kLadderHops = 3;
+// A door this close ahead is opened.
+constexpr float kDoorNear = 1.7f;
 
 struct Leg {
     std::vector<vec3> points;  // feet positions, the first where the leg starts
@@ -46,9 +48,10 @@ struct Ladder {
     vec3 foot, top;  // on the mesh, at the bottom and top of the climb
 };
 
-/// Stopped making headway at `at`.
+/// Stopped making headway at `at`, perhaps at a door that would not open.
 struct Stalled {
     vec3 at;
+    std::string door;
 };
 
 float flatDistance(vec3 a, vec3 b) {
@@ -278,29 +281,40 @@ bool Rig::lowAhead(const std::vector<vec3>& points, std::size_t next) const {
     return false;
 }
 
-bool Rig::openDoorAhead(vec3 towards) {
+Object* Rig::doorAhead(vec3 towards, float within) const {
     // A door is what the mesh was made without: a thing the enemies' obstacles stand for.
     const vec3 at = feet();
     vec3 dir{towards.x - at.x, 0, towards.z - at.z};
-    if (glm::length(dir) < 1e-3f) return false;
+    if (glm::length(dir) < 1e-3f) return nullptr;
     dir = glm::normalize(dir);
-    PhysicsWorld& p = physics(*world_);
-    for (const float height : {1.0f, 2.1f}) {
-        const auto hit = p.raycast(at + vec3(0, height, 0), dir, 2.5f);
-        if (!hit || !hit->object().getInParents<NavObstacle>()) continue;
-        holdStick({0, 0});
-        if (!turnTowards(hit->point, 0.06f, 240)) return false;
-        if (!tapHand()) return false;
-        stepSeconds(1.5f);  // while it swings
-        return true;
-    }
-    return false;
+    const PhysicsWorld& p = physics(*world_);
+    for (const float height : {1.0f, 2.1f})
+        if (const auto hit = p.raycast(at + vec3(0, height, 0), dir, within))
+            if (auto* obstacle = hit->object().getInParents<NavObstacle>()) return &obstacle->object();
+    return nullptr;
+}
+
+bool Rig::openDoor(Object& door) {
+    holdStick({0, 0});
+    const Collider* shape = shapeOf(door);
+    const vec3 middle =
+        shape ? (shape->bounds().min + shape->bounds().max) * 0.5f : door.transform().position();
+    if (!turnTowards(middle, 0.08f, 240) || !tapHand()) return false;
+    stepSeconds(1.5f);  // while it swings
+    return true;
 }
 
 void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::function<bool()>& arrived) {
     const int stallFrames = static_cast<int>(kStallSeconds * static_cast<float>(options_.fps));
     const int patience = options_.fps * 40;
     int doorTries = 0;
+    std::string shutDoor;  // the last door tried, to say so if the walk sticks at it
+    auto tryDoor = [&](Object* door) {
+        if (!door || doorTries >= kDoorTries) return false;
+        ++doorTries;
+        shutDoor = door->path();
+        return openDoor(*door);
+    };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const vec3 to = points[i];
         const bool last = i + 1 == points.size();
@@ -308,15 +322,14 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
         int sinceBetter = 0, frames = 0;
         while (!(last && arrived()) && !(!last && near(feet(), to, kCornerReach))) {
             if (last && !arrived() && near(feet(), to, 0.15f)) break;  // the goal's own test decides
-            if (++frames > patience || ++sinceBetter > stallFrames) {
-                if (doorTries < kDoorTries && openDoorAhead(to)) {
-                    ++doorTries;
-                    sinceBetter = 0;
-                    best = flatDistance(feet(), to);
-                    continue;
-                }
-                throw Stalled{feet()};
+            const bool stalled = ++frames > patience || ++sinceBetter > stallFrames;
+            // A shut door just ahead is opened before the body meets it; one met is opened then.
+            if (tryDoor(doorAhead(to, stalled ? kDoorNear * 1.5f : kDoorNear))) {
+                sinceBetter = 0;
+                best = flatDistance(feet(), to);
+                continue;
             }
+            if (stalled) throw Stalled{feet(), shutDoor};
             // Ladders are climbed standing; low places are passed crouching.
             crouchTo(!climb && (lowAhead(points, i) || (crouched() && lowCeiling(feet(), kRisingRoom))));
             steerTowards(to);
@@ -400,6 +413,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     };
 
     std::optional<vec3> stuck;
+    std::string door;
     for (int attempt = 0; attempt <= kReplans; ++attempt) {
         if (goal && arrived()) break;
         const vec3 from = feet();
@@ -411,6 +425,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
             for (const Leg& leg : *legs) followLeg(leg.points, leg.climb, arrived);
         } catch (const Stalled& s) {
             // Perhaps slid off the path, or a door swung open across it: look for the way again.
+            door = s.door;
             if (stuck && glm::distance(*stuck, s.at) < 0.3f) break;
             stuck = s.at;
         }
@@ -421,7 +436,9 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     step(1);
     if (!goal || !arrived()) {
         const vec3 at = feet();
-        throw CommandError(fmt::format("the walk to {} stuck in {} at {}", name, roomAt(at), where(at)));
+        const std::string before = door.empty() ? "" : fmt::format(", before {}, which did not open", door);
+        throw CommandError(
+            fmt::format("the walk to {} stuck in {} at {}{}", name, roomAt(at), where(at), before));
     }
 }
 
