@@ -1,5 +1,6 @@
 #include "player/hub/look_chain.h"
 
+#include "player/hub/door_cases.h"
 #include "player/hub/pickups.h"
 
 namespace nl {
@@ -17,6 +18,7 @@ const std::vector<LookCase>& lookChain() {
     using namespace pickups;
     using K = ItemKind;
     using S = HandSound;
+    using D = doors::Kind;
     // Read top to bottom: the first case that fits the thing under the ray is the one that runs. The
     // locks, doors and house devices join at the places marked.
     static const std::vector<LookCase> chain{
@@ -67,6 +69,30 @@ const std::vector<LookCase>& lookChain() {
         take(K::Bottle, S::PickUpObjects),
         // The radio, the boards, the padlocks and sockets, the doors and their switches, the power
         // switch, the house's devices and the pump's handle join here, in that order.
+        doorcases::secondLever(),
+        doorcases::wallCog(),
+        doorcases::firstLever(),
+        doorcases::bookcaseSwitch(),
+        // Every door by its tag: a moving one is untagged and matches none of them.
+        doorcases::lockedRoomDoor(),
+        doorcases::opens(D::Inner),
+        doorcases::shuts(D::Inner),
+        doorcases::opens(D::ClosetV),
+        doorcases::shuts(D::ClosetV),
+        doorcases::opens(D::ClosetH),
+        doorcases::shuts(D::ClosetH),
+        doorcases::opens(D::KitchenUp),
+        doorcases::shuts(D::KitchenUp),
+        doorcases::opens(D::KitchenUnder),
+        doorcases::shuts(D::KitchenUnder),
+        doorcases::opens(D::RubbishRoom),
+        doorcases::shuts(D::RubbishRoom),
+        doorcases::opens(D::Drawer),
+        doorcases::shuts(D::Drawer),
+        doorcases::opens(D::Locker),
+        doorcases::shuts(D::Locker),
+        doorcases::powerSwitch(),
+        doorcases::electricDoor(),
         refillStation(),
         // The hatch of the waste chute, the breakable wall and boxes and the code locks join here.
         nothingToDo(),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/surfaces.h"
+#include "scenes/kit/doors.h"
 
 namespace nl::scenes::kit {
 
@@ -470,6 +471,7 @@ void Room::buildWall(const Wall& w) {
                 art::casing(surface(Surface::Trim), line.start, line.along, line.normal, o.from, o.to,
                             o.bottom, o.top);
                 if (o.shut) shutLeaf(line, o.from, o.to, o.bottom, o.top);
+                if (o.leaf) hangDoor(*this, w.side_, *o.leaf, o.from, o.to, o.bottom, o.top, o.variant);
                 break;
             case Wall::Opening::Crawl:
                 art::casing(surface(Surface::Trim), line.start, line.along, line.normal, o.from, o.to,

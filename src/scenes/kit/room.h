@@ -22,6 +22,7 @@
 #include "art/props.h"
 #include "art/shapes.h"
 #include "platform/physics/physics.h"
+#include "shared/doors.h"
 #include "shared/names.h"
 
 namespace nl::scenes::kit {
@@ -45,6 +46,7 @@ struct Area {
 };
 
 class Room;
+struct Fitting;
 
 class Wall {
 public:
@@ -52,6 +54,12 @@ public:
     Wall& door(float at, float width = 2.2f, float height = 4.2f, float bottom = 0);
     /// The same with its door standing shut in it, for rooms that are not open yet.
     Wall& shutDoor(float at, float width = 2.2f, float height = 4.2f, float bottom = 0);
+    /// A doorway with a working door of a kind hung in it (kit/doors.h).
+    Wall& door(doors::Kind kind, float at, float width = 2.2f, float height = 4.2f, float bottom = 0);
+    /// A room door that does not open until something else lets it.
+    Wall& lockedDoor(float at, float width = 2.2f, float height = 4.2f, float bottom = 0);
+    /// A grate in a doorway, numbered 1 to 6 for the lever that works it.
+    Wall& grate(int number, float at, float width = 2.2f, float height = 4.2f, float bottom = 0);
     /// A window with moonlight behind its panes.
     Wall& window(float at, float width = 2.0f, float sill = 2.0f, float height = 2.4f);
     /// A low opening that must be crawled through.
@@ -78,6 +86,8 @@ private:
         enum Kind { Door, Window, Crawl, Open } kind;
         float from, to, bottom, top;
         bool shut = false;
+        std::optional<doors::Kind> leaf;  // a working door hangs here
+        int variant = 0;                  // a locked door, or a grate's number
     };
     Side side_ = Side::North;
     Finish finish_ = Finish::Papered;
@@ -152,6 +162,8 @@ public:
     Object& ladder(const std::string& name, vec3 top, Side towards);
 
     Object& add(const art::Prop& prop, Placement p, const std::string& name = {});
+    /// Furniture that builds itself, such as a closet with its door (kit/doors.h).
+    Object& add(const Fitting& fitting, Placement p, const std::string& name = {});
     /// As add, but the prop is loose: it falls and can be pushed.
     Object& addLoose(const art::Prop& prop, Placement p, float mass, const std::string& name = {});
     Object& lamp(const Lamp& l);

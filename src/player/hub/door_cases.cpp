@@ -1,0 +1,158 @@
+#include "player/hub/door_cases.h"
+
+#include "house/door_watchers.h"
+#include "house/electric_system.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
+#include "player/hub/door_interaction.h"
+#include "player/interact_inventory.h"
+#include "shared/doors.h"
+#include "shared/names.h"
+
+namespace nl::doorcases {
+
+namespace {
+
+DoorInteraction& hand(const Look& l) {
+    return *l.hub.get<DoorInteraction>();
+}
+
+ElectricSystem* power(const Look& l) {
+    return l.hub.get<ElectricSystem>();
+}
+
+bool play(Object* o, const char* clip) {
+    auto* clips = o ? o->get<Animation>() : nullptr;
+    return clips && clips->play(clip);
+}
+
+LookCase tagged(const char* tag, const char* clip) {
+    LookCase c;
+    c.matches = [tag](const Look& l) { return l.met.compareTag(tag); };
+    c.prompt = Prompt::Plain;
+    c.name.reset();
+    c.act = [clip](Look& l) { play(&l.met, clip); };
+    return c;
+}
+
+// Both levers and the cog are busy while their clip runs, so each press is one toggle of its group.
+LookCase lever(const char* tag, const char* clip, int firstGrate, bool DoorInteraction::*opened) {
+    LookCase c;
+    c.matches = [tag](const Look& l) { return l.hub.get<DoorInteraction>() && l.met.compareTag(tag); };
+    c.prompt = Prompt::Bare;
+    c.act = [=](Look& l) {
+        DoorInteraction& h = hand(l);
+        play(&l.met, clip);
+        h.UsingSpak(l.met, tag, clip);
+        const bool wasOpen = h.*opened;
+        h.*opened = !wasOpen;
+        const char* grateClip =
+            wasOpen ? doors::model(doors::Kind::Grate).closeClip : doors::model(doors::Kind::Grate).openClip;
+        for (int i = firstGrate; i < firstGrate + 3; ++i)
+            play(h.GallerDoor[static_cast<std::size_t>(i)].get(), grateClip);
+        h.play(h.usingSpak);
+    };
+    return c;
+}
+
+const char* revolvingClip() {
+    return doors::model(doors::Kind::Revolving).openClip;
+}
+
+}  // namespace
+
+LookCase lockedRoomDoor() {
+    LookCase c = tagged(doors::InnerLockedTag, doors::InnerLockedClip);
+    c.act = [](Look& l) {
+        play(&l.met, doors::InnerLockedClip);
+        if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->LockedDoor);
+    };
+    return c;
+}
+
+LookCase opens(doors::Kind kind) {
+    return tagged(doors::model(kind).closedTag, doors::model(kind).openClip);
+}
+
+LookCase shuts(doors::Kind kind) {
+    return tagged(doors::model(kind).openTag, doors::model(kind).closeClip);
+}
+
+LookCase secondLever() {
+    return lever(doors::Lever2Tag, doors::LeverClip, 3, &DoorInteraction::OpenedSpak2);
+}
+
+LookCase wallCog() {
+    return lever(doors::WallCogTag, doors::WallCogClip, 3, &DoorInteraction::OpenedSpak2);
+}
+
+LookCase firstLever() {
+    return lever(doors::Lever1Tag, doors::LeverClip, 0, &DoorInteraction::OpenedSpak1);
+}
+
+LookCase bookcaseSwitch() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        if (!h || !h->SnurrDoor) return false;
+        const bool first = h->DoorSwitchInPlace == &l.met;
+        const bool second = h->DoorSwitchInPlace2 == &l.met && h->DoorSwitchInPlace &&
+                            h->DoorSwitchInPlace->activeInHierarchy();
+        const auto* clips = h->SnurrDoor->get<Animation>();
+        return (first || second) && clips && !clips->isPlaying(revolvingClip());
+    };
+    c.prompt = Prompt::Bare;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        h.play(h.ClickButton);
+        play(h.SnurrDoor.get(), revolvingClip());
+    };
+    return c;
+}
+
+LookCase powerSwitch() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        const ElectricSystem* p = power(l);
+        return h && p && h->ElectricSwitch == &l.met && !p->cantinteract;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        play(&l.met, doors::SwitchOffClip);
+        h.play(h.TurnOffSwitch);
+        power(l)->StartElectric();
+    };
+    return c;
+}
+
+LookCase electricDoor() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        if (!h || h->ElectricDoor_ != &l.met) return false;
+        const auto* door = l.met.get<ElectricDoor>();
+        return door && !door->Open;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        const ElectricSystem* p = power(l);
+        if (p && p->cantinteract) {
+            play(&l.met, doors::model(doors::Kind::Electric).openClip);
+            return;
+        }
+        l.hub.showHint(Hint::ElectricalDoor);
+        play(&l.met, doors::ElectricLockedClip);
+        if (auto* source = l.met.get<AudioSource>(); source && h.LockingElectric)
+            source->playOneShot(h.LockingElectric);
+        if (!h.TutorialLocked) {
+            h.TutorialLocked = true;
+            h.NeedTurnOffElectric();
+        }
+    };
+    return c;
+}
+
+}  // namespace nl::doorcases

@@ -1,0 +1,41 @@
+#pragma once
+// What the hand needs to work the house's doors, beside the look-and-use hub on the game controller:
+// the grates and their two levers, the bookcase's switch, the power switch and the electric door.
+
+#include <array>
+#include <string>
+
+#include "platform/scene/world.h"
+
+namespace nl {
+
+class Sound;
+
+class DoorInteraction : public Component {
+public:
+    /// 1 to 3 open from the first lever; 4 to 6 from the second lever and from the cog in the wall.
+    std::array<Ref<Object>, 6> GallerDoor;
+    /// The first or second group of grates stands open.
+    bool OpenedSpak1 = false, OpenedSpak2 = false;
+    /// The bookcase, and the switch placed for it with a second button beside it.
+    Ref<Object> SnurrDoor, DoorSwitchInPlace, DoorSwitchInPlace2;
+    Ref<Object> ElectricSwitch;
+    Ref<Object> ElectricDoor_;
+    /// The electric door's second hint has been given (once a game).
+    bool TutorialLocked = false;
+    Ref<Sound> usingSpak, ClickButton, LockedDoor, TurnOffSwitch, LockingElectric;
+
+    /// A lever is busy, untagged, while its clip runs.
+    void UsingSpak(Object& Spak, std::string tag, std::string AnimationName);
+    /// A while after the electric door first refuses, the thought of cutting the power.
+    void NeedTurnOffElectric();
+
+    /// Plays one of the door sounds on the hub's voice.
+    void play(const Ref<Sound>& clip) const;
+
+private:
+    Sequence usingSpak_(Ref<Object> Spak, std::string tag, float seconds);
+    Sequence needTurnOffElectric_();
+};
+
+}  // namespace nl
