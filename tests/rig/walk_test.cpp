@@ -107,6 +107,20 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     EXPECT_LT(player(rig).transform().position().x, 7.5f);
 }
 
+TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    // Boards nailed across the way into the stairwell, part of the house as it was first walked.
+    Object& boards = rig.world().create("Boards");
+    boards.transform().setPosition({7.6f, 3, -12});
+    boards.add<BoxCollider>(vec3(0.3f, 6, 16));
+    EXPECT_EQ(rig.run("walk Landing1"),
+              R"({"ok":false,"error":"no way from Hall (2.0, 0.0, -17.0) to Landing1"})");
+    ASSERT_EQ(rig.run("hide Boards"), R"({"ok":true})");
+    const std::string answer = rig.run("walk Landing1");
+    EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << answer;
+}
+
 TEST(RigGive, FillsTheHandAsAPickUpWouldAndTheWalkTakesBackWhatFell) {
     Rig rig({}, scenes::registerScenes);
     rig.run("load Scene");

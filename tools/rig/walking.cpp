@@ -386,11 +386,19 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
 }
 
 void Rig::walkTo(const Object& target, const std::string& name) {
+    // The mesh is kept for the scene; but boards come off and things are moved, so a mesh that finds
+    // no way is made again once before the walk gives up.
+    const bool freshMesh = !walkMesh_ || meshStale_;
+    auto noWay = [&](const std::string& why) {
+        if (freshMesh) throw CommandError(why);
+        meshStale_ = true;
+        walkTo(target, name);
+    };
     Navigation& mesh = walkingMesh();
     if (!mesh.ready()) throw CommandError("the house has no floor to walk on");
     const Goal g(target);
     const std::vector<vec3> places = placesNear(g);
-    if (places.empty()) throw CommandError(fmt::format("{} stands where nobody can walk", name));
+    if (places.empty()) return noWay(fmt::format("{} stands where nobody can walk", name));
 
     std::optional<vec3> goal;
     auto arrived = [&] {
@@ -418,8 +426,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         if (goal && arrived()) break;
         const vec3 from = feet();
         const auto legs = plan(from);
-        if (!legs)
-            throw CommandError(fmt::format("no way from {} {} to {}", roomAt(from), where(from), name));
+        if (!legs) return noWay(fmt::format("no way from {} {} to {}", roomAt(from), where(from), name));
         if (arrived()) break;
         try {
             for (const Leg& leg : *legs) followLeg(leg.points, leg.climb, arrived);
