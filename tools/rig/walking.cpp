@@ -286,6 +286,8 @@ Object* Rig::doorAhead(vec3 towards, float within) const {
     const vec3 at = feet();
     vec3 dir{towards.x - at.x, 0, towards.z - at.z};
     if (glm::length(dir) < 1e-3f) return nullptr;
+    // Only one between here and the next corner of the path: an open leaf beyond it is left alone.
+    within = std::min(within, glm::length(dir) + 0.3f);
     dir = glm::normalize(dir);
     const PhysicsWorld& p = physics(*world_);
     for (const float height : {1.0f, 2.1f})
