@@ -38,9 +38,9 @@ void nightInTheHouse(World& w) {
     buildSettingsPage(w, *hud.canvas);
     Object& controller = gameController(w, hud);
     const PlayerActor player = buildPlayer(w, hud, controller);
-    buildHub(w, controller, hud, player);
     const house::Piece piece = house::build(w, player);
     player.body->transform().setPose(piece.start, eulerToQuat(vec3(0, piece.startYaw, 0)));
+    buildHub(w, controller, hud, player);
     placeHallItems(w);
 }
 

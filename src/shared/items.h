@@ -209,10 +209,33 @@ inline constexpr const ItemKindInfo& itemInfo(ItemKind k) {
     return kItemTable[index(k)];
 }
 
+/// Ammunition is counted or loaded, never carried in a slot; it lies about the house all the same.
+enum class Ammo { RevolverAmmo, ShotgunAmmo, Dart, StunGunArrow, Stone, Count };
+inline constexpr std::size_t kAmmoKinds = static_cast<std::size_t>(Ammo::Count);
+
+struct AmmoInfo {
+    Ammo ammo;
+    const char* stem;
+    const char* tag;
+    ItemFlag flag;
+};
+
+inline constexpr std::array<AmmoInfo, kAmmoKinds> kAmmoTable{{
+    {Ammo::RevolverAmmo, "RevolverAmmo", "ammo", ItemFlag::None},
+    {Ammo::ShotgunAmmo, "ShotgunAmmo", "shotgunammo", ItemFlag::None},
+    {Ammo::Dart, "Dart", nullptr, ItemFlag::Dart},
+    {Ammo::StunGunArrow, "StunGunArrow", nullptr, ItemFlag::StunGunArrow},
+    {Ammo::Stone, "Stone", nullptr, ItemFlag::Stone},
+}};
+
+inline constexpr const AmmoInfo& ammoInfo(Ammo a) {
+    return kAmmoTable[static_cast<std::size_t>(a)];
+}
+
 // Tags of loose ammunition and of the cage key that Bob carries; the kinds' own tags are above.
 namespace tags {
-inline constexpr const char* RevolverAmmo = "ammo";
-inline constexpr const char* ShotgunAmmo = "shotgunammo";
+inline constexpr const char* RevolverAmmo = kAmmoTable[0].tag;
+inline constexpr const char* ShotgunAmmo = kAmmoTable[1].tag;
 inline constexpr const char* BurKeyBob = "burkeybob";
 }  // namespace tags
 

@@ -8,9 +8,11 @@
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
 #include "player/hold_buttons.h"
+#include "player/hub/follow.h"
 #include "player/interact_inventory.h"
 #include "scenes/actors/item_looks.h"
 #include "scenes/actors/player.h"
+#include "scenes/house/plan.h"
 #include "scenes/panels/hud.h"
 #include "shared/names.h"
 #include "weapons/ammo_counters.h"
@@ -21,6 +23,8 @@ namespace {
 
 // The held things sit low on the right, as a right hand holds them out.
 constexpr vec3 kHandOffset{0.55f, -0.5f, 1.1f};
+// The refill station's box, and how far from its wall the player stands to use it.
+constexpr vec3 kStationSize{1.2f, 2.2f, 0.8f};
 // A dropped thing starts this far in front of the eyes, where the room probe found space.
 constexpr vec3 kDropOffset{0, -0.25f, 0.8f};
 
@@ -29,8 +33,18 @@ Template& dropTemplate(World& w, ItemKind kind) {
     return w.makeTemplate(std::string("new") + info.stem, [kind](Object& o) { dressAsLoose(o, kind); });
 }
 
+Template& ammoTemplate(World& w, Ammo a) {
+    return w.makeTemplate(std::string("new") + ammoInfo(a).stem, [a](Object& o) { dressAsLoose(o, a); });
+}
+
 void fillKinds(World& w, InteractInventory& hub, Object& camera) {
-    Object& hand = w.create("HandObject", &camera);
+    // The holder keeps to the eyes and turns after them a moment late, so the hand swings a little.
+    Object& holder = w.create("HandObject");
+    holder.transform().setPose(camera.transform().position(), camera.transform().rotation());
+    auto& follow = holder.add<ObjectsFollow>();
+    follow.goFollow = &camera;
+    follow.speed = 14;
+    Object& hand = w.create("Hand", &holder);
     hand.transform().setLocalPosition(kHandOffset);
     for (std::size_t k = 0; k < kItemKinds; ++k) {
         const auto kind = static_cast<ItemKind>(k);
@@ -42,6 +56,24 @@ void fillKinds(World& w, InteractInventory& hub, Object& camera) {
         hub.HandModels[k] = &held;
     }
     hub.EmptySprite = &emptySlotSprite();
+    hub.newDart = &ammoTemplate(w, Ammo::Dart);
+}
+
+void wireGauges(const Hud& hud, InteractInventory& hub, StoneControl& stones) {
+    auto& gauge = hud.gasMeter->add<GasMeter>();
+    gauge.GasBackground = hud.gasBackground;
+    gauge.GasImage = hud.gasFill;
+    gauge.GasCylinder = hud.gasCylinderIcon;
+    gauge.Glow = hud.gasGlow;
+    gauge.ShootCount = hud.gasShots;
+    hub.GasMeter_ = hud.gasMeter;
+
+    stones.StoneCounter = hud.stoneCounter;
+    stones.StoneCounterText = hud.stoneCounterText;
+    stones.MinX = house::plan::kStones.x0;
+    stones.MaxX = house::plan::kStones.x1;
+    stones.MinZ = house::plan::kStones.z0;
+    stones.MaxZ = house::plan::kStones.z1;
 }
 
 void fillSounds(InteractInventory& hub) {
@@ -83,7 +115,7 @@ InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const 
     auto& hub = *controller.get<InteractInventory>();
     controller.add<AudioSource>().spatial = false;
     controller.add<RevolverAmmo>();
-    controller.add<StoneControl>();
+    auto& stones = controller.add<StoneControl>();
     controller.add<SprayCounter>();
     controller.add<AmmoSystem>();
 
@@ -107,6 +139,8 @@ InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const 
     for (std::size_t i = 0; i < kHints; ++i) hub.Hints[i] = hud.hints[i];
 
     fillKinds(w, hub, camera);
+    wireGauges(hud, hub, stones);
+    stones.StonePrefab = &ammoTemplate(w, Ammo::Stone);
     for (Image* slot : hud.slots) slot->sprite = hub.EmptySprite.get();
     fillSounds(hub);
     bindButtons(hud, hub);
@@ -117,6 +151,23 @@ Object& placeItem(World& w, ItemKind kind, vec3 position, float yaw) {
     Object& o = w.create(itemInfo(kind).stem);
     dressAsLoose(o, kind);
     o.transform().setPose(position, eulerToQuat(vec3(0, yaw, 0)));
+    return o;
+}
+
+Object& placeAmmo(World& w, Ammo ammo, vec3 position, float yaw) {
+    Object& o = w.create(ammoInfo(ammo).stem);
+    dressAsLoose(o, ammo);
+    o.transform().setPose(position, eulerToQuat(vec3(0, yaw, 0)));
+    return o;
+}
+
+Object& makeRefillStation(World& w, vec3 feet, float yaw) {
+    Object& o = w.create("RefillCollider");
+    o.add<BoxCollider>(kStationSize, vec3(0, kStationSize.y / 2, 0));
+    dressAsStation(o, kStationSize);
+    o.transform().setPose(feet, eulerToQuat(vec3(0, yaw, 0)));
+    if (Object* controller = w.find(names::GameController))
+        if (auto* hub = controller->get<InteractInventory>()) hub->RefillCollider = &o;
     return o;
 }
 

@@ -3,6 +3,7 @@
 // counters beside it, and for every kind of carried thing its picture, its model in the hand and
 // the copy that falls when it is dropped.
 
+#include "platform/scene/math.h"
 #include "shared/items.h"
 
 namespace nl {
@@ -21,6 +22,13 @@ InteractInventory& buildHub(World& world, Object& gameController, const Hud& hud
 
 /// Lays a loose thing of this kind in the world, as a person would find it.
 Object& placeItem(World& world, ItemKind kind, vec3 position, float yaw = 0);
+
+/// Lays loose ammunition: a cartridge box, a shell, a dart, a stun-gun arrow, a stone.
+Object& placeAmmo(World& world, Ammo ammo, vec3 position, float yaw = 0);
+
+/// The compressor that fills a gas cylinder or the pepper spray while its button is held; it stands
+/// on `feet` with its back towards -z turned by `yaw`. The hub learns of it.
+Object& makeRefillStation(World& world, vec3 feet, float yaw = 0);
 
 /// A few things on the hall's floor and furniture, until the rooms have their own.
 void placeHallItems(World& world);

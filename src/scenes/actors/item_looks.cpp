@@ -101,8 +101,7 @@ Shape shapeOf(ItemKind k) {
 
 class PlainLook final : public ItemLook {
 public:
-    explicit PlainLook(ItemKind k) : kind_(k), shape_(shapeOf(k)) {
-        const std::string stem = itemInfo(k).stem;
+    PlainLook(const std::string& stem, Shape shape) : shape_(shape) {
         mesh_ = &art::keptMesh("item-" + stem, [this](Mesh& m) {
             art::Geometry g;
             g.maxCell = 10;
@@ -141,7 +140,6 @@ private:
         sprite_ = std::make_unique<Sprite>(stem, texture_.get());
     }
 
-    ItemKind kind_;
     Shape shape_;
     Mesh* mesh_ = nullptr;
     std::unique_ptr<Material> material_;
@@ -149,11 +147,45 @@ private:
     std::unique_ptr<Sprite> sprite_;
 };
 
+Shape shapeOf(Ammo a) {
+    switch (a) {
+        case Ammo::RevolverAmmo:
+            return {{0.26f, 0.14f, 0.18f}, {0.55f, 0.42f, 0.2f}};
+        case Ammo::ShotgunAmmo:
+            return {{0.08f, 0.08f, 0.22f}, {0.7f, 0.15f, 0.1f}};
+        case Ammo::Dart:
+            return {{0.03f, 0.03f, 0.5f}, {0.4f, 0.32f, 0.2f}};
+        case Ammo::StunGunArrow:
+            return {{0.05f, 0.05f, 0.3f}, {0.9f, 0.8f, 0.2f}};
+        case Ammo::Stone:
+            return {{0.16f, 0.12f, 0.15f}, {0.42f, 0.41f, 0.38f}};
+        case Ammo::Count:
+            break;
+    }
+    return {vec3(0.2f), vec3(1)};
+}
+
 const PlainLook& look(ItemKind k) {
     static std::array<std::unique_ptr<PlainLook>, kItemKinds> looks;
     auto& l = looks[index(k)];
-    if (!l) l = std::make_unique<PlainLook>(k);
+    if (!l) l = std::make_unique<PlainLook>(itemInfo(k).stem, shapeOf(k));
     return *l;
+}
+
+const PlainLook& look(Ammo a) {
+    static std::array<std::unique_ptr<PlainLook>, kAmmoKinds> looks;
+    auto& l = looks[static_cast<std::size_t>(a)];
+    if (!l) l = std::make_unique<PlainLook>(ammoInfo(a).stem, shapeOf(a));
+    return *l;
+}
+
+void addBody(Object& o, const PlainLook& l, const char* tag, ItemFlag flag) {
+    o.add<BoxCollider>(l.size());
+    o.add<RigidBody>(1.0f).setContinuous(true);
+    if (tag)
+        o.setTag(tag);
+    else
+        o.add<Items>().set(flag);
 }
 
 void addModel(Object& o, const PlainLook& l) {
@@ -181,13 +213,7 @@ void dressAsLoose(Object& o, ItemKind kind) {
     const PlainLook& l = look(kind);
     const ItemKindInfo& info = itemInfo(kind);
     addModel(o, l);
-    o.add<BoxCollider>(l.size());
-    o.add<RigidBody>(1.0f).setContinuous(true);
-    if (info.tag) {
-        o.setTag(info.tag);
-    } else {
-        o.add<Items>().set(info.flag);
-    }
+    addBody(o, l, info.tag, info.flag);
     // What a gun holds shows on it: the plasma gun's cylinder, the stun gun's arrow.
     if (kind == ItemKind::PlasmaGun || kind == ItemKind::StunGun) {
         Object& part = o.world().create(kind == ItemKind::PlasmaGun ? "Cylinder" : "Arrow", &o);
@@ -197,8 +223,21 @@ void dressAsLoose(Object& o, ItemKind kind) {
     }
 }
 
+void dressAsLoose(Object& o, Ammo ammo) {
+    const PlainLook& l = look(ammo);
+    addModel(o, l);
+    addBody(o, l, ammoInfo(ammo).tag, ammoInfo(ammo).flag);
+}
+
 void dressAsHeld(Object& o, ItemKind kind) {
     addModel(o, look(kind));
+}
+
+void dressAsStation(Object& o, vec3 size) {
+    static const PlainLook station("RefillStation", {size, {0.3f, 0.36f, 0.32f}});
+    Object& body = o.world().create("Compressor", &o);
+    body.transform().setLocalPosition(vec3(0, size.y / 2, 0));
+    addModel(body, station);
 }
 
 }  // namespace nl::scenes

@@ -20,7 +20,10 @@ Sprite& emptySlotSprite();
 /// Makes `o` a loose thing of the kind: its model, a body that falls and is pushed, and the tag or
 /// marker flag by which the hand knows it.
 void dressAsLoose(Object& o, ItemKind kind);
+void dressAsLoose(Object& o, Ammo ammo);
 /// Makes `o` the kind's model as the hand holds it.
 void dressAsHeld(Object& o, ItemKind kind);
+/// The refill station's compressor, standing on `o`.
+void dressAsStation(Object& o, vec3 size);
 
 }  // namespace nl::scenes

@@ -150,6 +150,32 @@ void addInventory(World& w, Hud& hud, Object& canvas) {
     hud.holdToPump->setActive(false);
 }
 
+void addGauges(World& w, Hud& hud, Object& canvas) {
+    // Beside the hand slot, where the eye goes when the gun is up.
+    Image& back =
+        image(w, "GasMeter", canvas, {{1, 1}, {-100, -215}, {150, 26}}, &art::icon(art::Icon::LifeFrame));
+    hud.gasMeter = &back.object();
+    hud.gasBackground = &back;
+    Image& fill = image(w, "GasImage", back.object(), {{0.5f, 0.5f}, {0, 0}, {136, 14}},
+                        &art::icon(art::Icon::LifeLine));
+    fill.fill = Image::Fill::Horizontal;
+    fill.color = vec4(0.45f, 0.85f, 0.95f, 1);
+    fill.setFillAmount(0);
+    hud.gasFill = &fill;
+    hud.gasCylinderIcon =
+        &image(w, "GasCylinder", back.object(), {{0, 0.5f}, {-18, 0}, vec2(22)}, &art::icon(art::Icon::Dot))
+             .object();
+    hud.gasGlow =
+        &image(w, "Glow", back.object(), {{0.5f, 0.5f}, {0, 0}, {160, 34}}, &art::icon(art::Icon::Slot))
+             .object();
+    hud.gasShots = &label(w, "ShootCount", back.object(), {{1, 0.5f}, {-20, -30}, {60, 30}}, "0", 22);
+    hud.gasMeter->setActive(false);
+
+    Object& stones = group(w, "StoneCounter", canvas);
+    hud.stoneCounter = &stones;
+    hud.stoneCounterText = &label(w, "StoneCounterText", stones, {{0, 1}, {70, -90}, {120, 34}}, "x0", 26);
+}
+
 void addWords(World& w, Hud& hud, Object& canvas) {
     // The name of what is under the aim sits just below it; a hint higher up, where the eye is.
     for (std::size_t i = 0; i < kNameTexts; ++i) {
@@ -193,6 +219,7 @@ Hud buildHud(World& w) {
     addButtons(w, hud, canvas);
     addInventory(w, hud, canvas);
     addLifeLineAndDot(w, hud, canvas);
+    addGauges(w, hud, canvas);
     addWords(w, hud, canvas);
 
     UiSystem& ui = nl::ui(w);

@@ -37,6 +37,16 @@ struct Hud {
     Object* ring = nullptr;  // around the aim while something can be used
     Object* fillButton = nullptr;
     Object* holdToPump = nullptr;
+    // The plasma gun's gauge, shown while a cylinder is in the hand or in the gun.
+    Object* gasMeter = nullptr;
+    Image* gasBackground = nullptr;
+    Image* gasFill = nullptr;
+    Object* gasCylinderIcon = nullptr;
+    Object* gasGlow = nullptr;
+    Text* gasShots = nullptr;
+    // The slingshot's stones, shown while Morva carries a slingshot.
+    Object* stoneCounter = nullptr;
+    Text* stoneCounterText = nullptr;
     std::array<Object*, kNameTexts> nameTexts{};
     std::array<Object*, kHints> hints{};
 };
