@@ -10,6 +10,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "art/items/items.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
 
 namespace nl {
 namespace {
@@ -178,6 +180,50 @@ TEST(ItemArt, WhatIsHeldIsInViewOfTheEye) {
         // A long thing may reach out of the picture, but its middle and a good part of it are seen.
         EXPECT_TRUE(inView((lo + hi) * 0.5f)) << a.stem;
         EXPECT_GE(static_cast<float>(seen) / static_cast<float>(all), 0.25f) << a.stem;
+    }
+}
+
+TEST(ItemArt, GunsMoveAboutTheFistAndComeBackToRest) {
+    const struct {
+        const char* stem;
+        std::vector<const char*> clips;
+    } guns[] = {{"Shotgun2", {"Shotgun2Out", "Shotgun2OutLoaded", "Shotgun2Load", "Shotgun2Reload"}},
+                {"OldShotgun", {"OpenEmpty", "Load"}},
+                {"Revolver", {"reloadGunSpin"}}};
+    // Where the fist is: the middle of the hand's own parts.
+    const Mesh& shotgun = *art::itemArt("Shotgun2").heldMesh;
+    vec3 fist(0);
+    int n = 0;
+    for (std::size_t s = 0; s < shotgun.submeshes.size(); ++s)
+        if (art::itemArt("Shotgun2").heldMaterials[s]->name == "item_skin")
+            for (std::uint32_t k = 0; k < shotgun.submeshes[s].count; ++k)
+                fist += shotgun.positions[shotgun.indices[shotgun.submeshes[s].first + k]], ++n;
+    fist /= static_cast<float>(n);
+    for (const auto& gun : guns) {
+        const art::ItemArt& a = art::itemArt(gun.stem);
+        ASSERT_EQ(a.heldClips.size(), gun.clips.size()) << gun.stem;
+        for (const char* name : gun.clips) {
+            SCOPED_TRACE(name);
+            World world;
+            Object& held = world.create("held");
+            auto& moves = held.add<Animation>();
+            moves.playAutomatically = false;
+            for (const auto& c : a.heldClips) moves.add(c);
+            ASSERT_TRUE(moves.play(name));
+            float furthest = 0;
+            for (int f = 0; f < 60; ++f) {
+                world.frame(0.02f);
+                const vec3 moved = held.transform().position() + held.transform().rotation() * fist;
+                furthest = std::max(furthest, glm::length(moved - fist));
+            }
+            // It moves, but a fist that swung about the eye would sweep the whole view.
+            EXPECT_GT(furthest, 0.01f);
+            EXPECT_LT(furthest, 0.3f);
+            if (std::string(name) != "OpenEmpty") {
+                EXPECT_LT(glm::length(held.transform().position()), 1e-3f);
+                EXPECT_GT(std::abs(glm::dot(held.transform().rotation(), quat(1, 0, 0, 0))), 0.9999f);
+            }
+        }
     }
 }
 

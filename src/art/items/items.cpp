@@ -12,6 +12,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "art/items/handling.h"
 #include "art/items/kinds.h"
 #include "art/items/noises.h"
 #include "art/items/picture.h"
@@ -192,6 +193,7 @@ ItemArt build(const Row& row, int cell, Texture& icons, std::vector<std::unique_
         const Made inHand = make(key + "/held", {{&b.whole, toHand}, {&hand, mat4(1)}});
         art.heldMesh = inHand.mesh;
         art.heldMaterials = refs(inHand.materials);
+        for (Clip* c : handling(row.stem, kFist)) art.heldClips.push_back(c);
         for (const auto& [name, part] : b.heldParts) {
             const Made p = make(key + "/held/" + name, {{&part, toHand}});
             art.heldParts.push_back({name, p.mesh, refs(p.materials)});

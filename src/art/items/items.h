@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/render/render.h"
 
@@ -57,6 +58,9 @@ struct ItemArt {
     Ref<Mesh> heldMesh;
     std::vector<Ref<Material>> heldMaterials;
     std::vector<ItemPart> heldParts;
+    /// Moves the held model plays, for the guns: "Shotgun2Out", "Shotgun2OutLoaded",
+    /// "Shotgun2Load", "Shotgun2Reload"; "Load", "OpenEmpty"; "reloadGunSpin".
+    std::vector<Ref<Clip>> heldClips;
 
     /// Its picture in a slot, drawn from its model.
     Ref<Sprite> icon;
