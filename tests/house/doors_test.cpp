@@ -202,7 +202,9 @@ TEST(DoorsDrawers, WhatLiesInADrawerGoesOutAndInWithIt) {
     DoorRoom room([](scenes::kit::Room& r) { r.add(kdoors::chestOfDrawers(3), against(north, 6)); });
     Object& drawer = room.find("ChestOfDrawers/Drawer2");
     Object& thing = room.world.create("Thing");
-    thing.transform().setPosition(drawer.transform().position() + vec3(0.3f, 0.2f, 0));
+    // On the drawer's bottom, behind its front.
+    thing.transform().setPosition(drawer.transform().position() +
+                                  drawer.transform().rotation() * vec3(0.3f, 0, -0.45f));
     thing.add<BoxCollider>(vec3(0.3f));
     thing.add<RigidBody>(0.5f);
     room.seconds(1);

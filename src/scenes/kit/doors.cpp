@@ -16,6 +16,8 @@ namespace nl::scenes::kit {
 namespace ad = art::doors;
 using nl::doors::model;
 
+ElectricSystem& houseElectrics(World& w);
+
 namespace {
 
 constexpr float kWallMiddle = 0.15f;  // from a wall's room face to the middle of the shared wall
@@ -88,10 +90,29 @@ void carcassSides(Object& o, vec3 size, bool bottom = true) {
     if (bottom) solidSides(o, {{{-hx, 0, -hz}, {hx, 0.12f, hz}}});
 }
 
+/// The pieces of the house's power as they are built, in whatever order the rooms come. The power
+/// is wired once the switch, the electric door and the front door's lamp all stand.
+struct PowerParts : Component {
+    Ref<Object> switchBoard, door, doorLamp, seal, frontLamp;
+};
+
+void wirePowerWhenComplete(World& w) {
+    PowerParts& p = onController<PowerParts>(w);
+    if (!p.switchBoard || !p.door || !p.frontLamp || controller(w)->get<ElectricSystem>()) return;
+    ElectricSystem& power = houseElectrics(w);
+    power.ElectricSwitch = p.switchBoard;
+    power.ElectricDoor = p.door;
+    power.ElectricDoorThing = p.doorLamp;
+    power.blockThing = p.seal;
+    power.EntranceDoorLock = p.frontLamp;
+}
+
 /// What makes a moving part: how it looks, where it is solid, its clips and sounds.
 struct Moving {
     DoorKind kind;
     const art::Prop* prop = nullptr;
+    /// Where the model stands in the part's own space, when the part is not held by the model's origin.
+    vec3 lookAt{0};
     std::vector<std::pair<vec3, vec3>> solid;  // boxes in its own space
     vec3 reachCenter{0}, reachSize{1};
     bool obstacle = false;
@@ -100,6 +121,7 @@ struct Moving {
 };
 
 void tellDoorControl(World& w, DoorKind kind, Object& door) {
+    doorInteraction(w);  // the hand that works them
     DoorControl& dc = doorControl(w);
     switch (kind) {
         case DoorKind::Inner:
@@ -191,7 +213,7 @@ void watch(Object& o, const Moving& m) {
 /// The moving part itself, a child of `parent` at its resting pose there.
 Object& moving(World& w, Object& parent, const std::string& name, vec3 at, const Moving& m) {
     Object& o = part(w, name, parent, at);
-    if (m.prop) show(o, *m.prop);
+    if (m.prop) show(m.lookAt == vec3(0) ? o : part(w, "Look", o, m.lookAt), *m.prop);
     for (auto [lo, hi] : m.solid) o.add<BoxCollider>(hi - lo, (lo + hi) * 0.5f);
     // Moved by its clips; it carries what lies in it and shoves loose things aside.
     o.add<RigidBody>().setKinematic(true);
@@ -282,10 +304,11 @@ Object& electricIn(Room& room, Object& hinge, const Line& line, float w, float h
     seal.transform().setLocalPosition(vec3(w - 0.05f, h / 2, -0.12f));
     seal.transform().setLocalScale(vec3(0.05f, h * 0.9f, 0.02f));
     show(seal, ad::powerLamp());
-    ElectricSystem& power = houseElectrics(world);
-    power.ElectricDoor = &door;
-    power.ElectricDoorThing = &lamp;
-    power.blockThing = &seal;
+    PowerParts& parts = onController<PowerParts>(world);
+    parts.door = &door;
+    parts.doorLamp = &lamp;
+    parts.seal = &seal;
+    wirePowerWhenComplete(world);
     doorInteraction(world).ElectricDoor_ = &door;
     (void)line;
     return door;
@@ -314,7 +337,21 @@ DoorControl& doorControl(World& w) {
 }
 
 DoorInteraction& doorInteraction(World& w) {
-    return onController<DoorInteraction>(w);
+    Object* gc = controller(w);
+    if (gc)
+        if (auto* h = gc->get<DoorInteraction>()) return *h;
+    DoorInteraction& hand = onController<DoorInteraction>(w);
+    hand.usingSpak = ad::leverClunk();
+    hand.ClickButton = ad::buttonClick();
+    hand.LockedDoor = ad::doorRattle();
+    hand.TurnOffSwitch = ad::switchThrow();
+    hand.LockingElectric = ad::steelRefuse();
+    return hand;
+}
+
+ElectricSystem* housePower(World& w) {
+    Object* gc = controller(w);
+    return gc ? gc->get<ElectricSystem>() : nullptr;
 }
 
 ElectricSystem& houseElectrics(World& w) {
@@ -477,7 +514,7 @@ Fitting floorCupboard() {
 }
 
 Fitting chestOfDrawers(int count) {
-    const vec3 size{2.0f, 0.5f + 0.5f * static_cast<float>(count), 1.0f};
+    const vec3 size{2.0f, 0.2f + 0.5f * static_cast<float>(count), 1.0f};
     Fitting f{"ChestOfDrawers", size, {}};
     f.build = [=](Room& room, Object& o) {
         World& w = room.object().world();
@@ -486,17 +523,21 @@ Fitting chestOfDrawers(int count) {
         const vec3 box{size.x - 0.16f, 0.42f, size.z - 0.12f};
         const float travel = box.z * 0.7f;
         for (int i = 0; i < count; ++i) {
-            const vec3 shut(0, 0.16f + 0.5f * static_cast<float>(i), 0.02f);
+            // Held by the middle of its front, where a hand takes it.
+            const float t = 0.04f, hx = box.x / 2, hz = box.z / 2;
+            const vec3 front(0, box.y / 2, hz);
+            const vec3 shut = vec3(0, 0.16f + 0.5f * static_cast<float>(i), 0.02f) + front;
             Moving m;
             m.kind = DoorKind::Drawer;
             m.prop = &ad::drawer(box);
-            const float t = 0.04f, hx = box.x / 2, hz = box.z / 2;
+            m.lookAt = -front;
             m.solid = {{{-hx, 0, -hz}, {hx, t, hz}},
                        {{-hx, 0, -hz}, {-hx + t, box.y * 0.8f, hz}},
                        {{hx - t, 0, -hz}, {hx, box.y * 0.8f, hz}},
                        {{-hx, 0, -hz}, {hx, box.y * 0.8f, -hz + t}},
                        {{-hx, 0, hz - t}, {hx, box.y, hz}}};
-            m.reachCenter = vec3(0, 0.6f - shut.y, hz + travel * 0.5f + 0.4f);
+            for (auto& [lo, hi] : m.solid) lo -= front, hi -= front;
+            m.reachCenter = vec3(0, 0.6f - shut.y, travel * 0.5f + 0.4f);
             m.reachSize = vec3(box.x + 1.4f, 2.6f, travel + 1.6f);
             const nl::doors::Model& mdl = model(DoorKind::Drawer);
             m.clips = {&ad::slide(mdl.openClip, shut, shut + vec3(0, 0, travel), 0.45f),
@@ -569,7 +610,8 @@ Fitting powerSwitch() {
         clips.add(&ad::throwSwitch(nl::doors::SwitchOffClip, true));
         clips.add(&ad::throwSwitch(nl::doors::SwitchOnClip, false));
         board.add<AudioSource>();
-        houseElectrics(w).ElectricSwitch = &board;
+        onController<PowerParts>(w).switchBoard = &board;
+        wirePowerWhenComplete(w);
         doorInteraction(w).ElectricSwitch = &board;
     };
     return f;
@@ -580,7 +622,8 @@ Fitting frontDoorPowerLock() {
     f.build = [](Room& room, Object& o) {
         Object& lamp = part(room.object().world(), "EntranceDoorLock", o, vec3(0, 4.9f, -0.1f));
         show(lamp, ad::powerLamp());
-        houseElectrics(room.object().world()).EntranceDoorLock = &lamp;
+        onController<PowerParts>(lamp.world()).frontLamp = &lamp;
+        wirePowerWhenComplete(lamp.world());
     };
     return f;
 }

@@ -62,7 +62,8 @@ Fitting bookcaseButton();
 /// The parts of the game controller the doors are told to; made the first time they are asked for.
 DoorControl& doorControl(World& w);
 DoorInteraction& doorInteraction(World& w);
-ElectricSystem& houseElectrics(World& w);
+/// The house's power, once its switch, the electric door and the front door's lamp all stand.
+ElectricSystem* housePower(World& w);
 
 /// Hangs a door of a kind in a doorway: the leaf in the wall's middle, hinged at the opening's left.
 Object& hangDoor(Room& room, Side side, DoorKind kind, float from, float to, float bottom, float top,

@@ -3,6 +3,7 @@
 // have rotted through to the gravel fill, where rain from somewhere above has pooled.
 
 #include "scenes/house/house.h"
+#include "scenes/kit/doors.h"
 #include "scenes/kit/zones.h"
 
 namespace nl::scenes::house {
@@ -49,8 +50,8 @@ void hall(World& w, Piece& piece) {
     Room room(w, "Hall", {-4, 0, -20}, {8, 6, -4});
     room.walls(Finish::Papered);
     room.wall(south).shutDoor(6, 2.6f, 4.6f).window(2.5f).window(9.5f);  // the front door
-    room.wall(west).shutDoor(10);                                        // to the dining room
-    room.wall(north).shutDoor(6);                                        // to the back hall
+    room.wall(west).door(DoorKind::Inner, 10);                           // to the dining room
+    room.wall(north).door(DoorKind::Inner, 6);                           // to the back hall
     room.wall(east).none();  // the hall runs on into the stairwell
 
     room.floor({0, 0, 12, kRotten.z0}).floor({kRotten.x1, kRotten.z0, 12, 16});
@@ -58,16 +59,18 @@ void hall(World& w, Piece& piece) {
     room.ceiling().beams(5);
 
     room.add(art::longcaseClock(), against(west, 2.2f));
-    room.add(art::chestOfDrawers(), against(west, 6));
+    room.add(doors::chestOfDrawers(3), against(west, 6));
     room.hangPicture(west, 6, 3.0f, 1.3f, 1.6f);
     room.add(art::bench(), against(south, 9.5f));
-    room.add(art::wardrobe(), against(north, 10.6f));
+    room.add(doors::closet(), against(north, 10.6f));
+    room.add(doors::locker(), against(north, 8.5f));
+    room.add(doors::frontDoorPowerLock(), against(south, 7.9f));
     room.add(art::coatRack(), against(north, 2.2f));
     room.add(art::chair(), at(8.6f, 6.8f, -110));
     room.addLoose(art::crate(), at(9.4f, 3.0f, 12), 4, "LooseCrate");
 
     room.lamp(hanging(6, 8, 1.6f));
-    room.lamp(tableLamp({0.5f, 1.8f, 6.5f}));
+    room.lamp(tableLamp({0.5f, 1.78f, 6.5f}));
 
     piece.hall = &room.component();
     room.build();
