@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "art/sound/sounds.h"
+#include "art/items/items.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
@@ -21,8 +21,6 @@ namespace nl::scenes {
 
 namespace {
 
-// The held things sit low on the right, as a right hand holds them out.
-constexpr vec3 kHandOffset{0.55f, -0.5f, 1.1f};
 // The refill station's box, and how far from its wall the player stands to use it.
 constexpr vec3 kStationSize{1.2f, 2.2f, 0.8f};
 // A dropped thing starts this far in front of the eyes, where the room probe found space.
@@ -45,10 +43,9 @@ void fillKinds(World& w, InteractInventory& hub, Object& camera) {
     follow.goFollow = &camera;
     follow.speed = 14;
     Object& hand = w.create("Hand", &holder);
-    hand.transform().setLocalPosition(kHandOffset);
     for (std::size_t k = 0; k < kItemKinds; ++k) {
         const auto kind = static_cast<ItemKind>(k);
-        hub.Sprites[k] = &itemLook(kind).icon();
+        hub.Sprites[k] = &itemIcon(kind);
         hub.Templates[k] = &dropTemplate(w, kind);
         Object& held = w.create(std::string(itemInfo(kind).stem) + "Hand", &hand);
         dressAsHeld(held, kind);
@@ -57,6 +54,16 @@ void fillKinds(World& w, InteractInventory& hub, Object& camera) {
     }
     hub.EmptySprite = &emptySlotSprite();
     hub.newDart = &ammoTemplate(w, Ammo::Dart);
+    // The parts of the held guns that show their load.
+    auto part = [&hub](ItemKind k, const char* name) { return hub.handModel(k)->child(name); };
+    hub.ArrowOnStunGun = part(ItemKind::StunGun, art::item_parts::ArrowOnStunGun);
+    hub.UnloadedCrossbow = part(ItemKind::Crossbow, art::item_parts::UnloadedCrossbow);
+    hub.LoadedCrossbow = part(ItemKind::Crossbow, art::item_parts::LoadedCrossbow);
+    hub.DartHand = part(ItemKind::Crossbow, art::item_parts::DartHand);
+    hub.Ready = part(ItemKind::Slingshot, art::item_parts::Ready);
+    hub.Unready = part(ItemKind::Slingshot, art::item_parts::Unready);
+    hub.AmmoL = part(ItemKind::Shotgun2, art::item_parts::AmmoL);
+    hub.RevolverAnimHand = hub.handModel(ItemKind::Revolver);
 }
 
 void wireGauges(const Hud& hud, InteractInventory& hub, StoneControl& stones) {
@@ -77,13 +84,7 @@ void wireGauges(const Hud& hud, InteractInventory& hub, StoneControl& stones) {
 }
 
 void fillSounds(InteractInventory& hub) {
-    // Until each has its own recording: the cloth of the coat for soft things, the knock for heavy.
-    const Ref<Sound> soft = sounds::standRustle(), firm = sounds::crouchRustle();
-    for (std::size_t s = 1; s < kHandSounds; ++s) hub.Sounds[s] = soft;
-    for (HandSound s : {HandSound::PickUpCrowbar, HandSound::PickUpRevolver, HandSound::PickUpPlasmaGun,
-                        HandSound::ReloadShotgun, HandSound::S_PickUpLoaded, HandSound::S_PickUpEmpty,
-                        HandSound::Shotgun2Reload, HandSound::S_ReloadAmmo, HandSound::LoadCrossbow})
-        hub.Sounds[static_cast<std::size_t>(s)] = firm;
+    for (std::size_t s = 1; s < kHandSounds; ++s) hub.Sounds[s] = handSound(static_cast<HandSound>(s));
 }
 
 void bindButtons(const Hud& hud, InteractInventory& hub) {
