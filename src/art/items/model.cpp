@@ -41,8 +41,10 @@ vec4 canvas(vec2 uv) {
 }
 
 vec4 poisonLabel(vec2 uv) {
-    // Yellow paper, a black band and a skull: a child could read it.
-    const vec2 p(uv.x * 2 - 1, 1 - uv.y * 2);
+    // Yellow paper, a black band and a skull: a child could read it. It goes twice round the tin,
+    // which is three times as far round as it is high, so the skull is drawn narrow to look round.
+    const float u = uv.x * 2 + 0.5f - std::floor(uv.x * 2 + 0.5f);  // a skull in front and one behind
+    const vec2 p((u * 2 - 1) * 1.6f, 1 - uv.y * 2);
     vec3 c = rgb(0xd8b832);
     if (std::abs(p.y + 0.62f) < 0.14f || std::abs(p.y - 0.78f) < 0.1f) c = rgb(0x1a1a16);
     const float skull = glm::length((p - vec2(0, 0.18f)) * vec2(1.0f, 1.1f));

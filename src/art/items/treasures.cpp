@@ -110,7 +110,7 @@ void painting(Build& b) {
 void mask(Build& b) {
     Model& m = b.whole;
     // A pale oval face, hollow behind, its eyes and mouth left dark.
-    const float a = 0.11f, bh = 0.13f, c = 0.05f;
+    const float a = 0.12f, bh = 0.13f, c = 0.05f;
     m.sheet(
         Finish::MaskFace, 18, 20,
         [&](vec2 uv, vec3& normal) {
@@ -125,12 +125,14 @@ void mask(Build& b) {
         float dark = 0;
         for (float x : {-0.038f, 0.038f})
             dark = std::max(
-                dark, 1 - glm::smoothstep(0.012f, 0.022f, glm::length(vec2(p.x - x, (p.y - 0.03f) * 1.3f))));
-        dark =
-            std::max(dark, 1 - glm::smoothstep(0.005f, 0.012f, glm::length(vec2(p.x * 0.35f, p.y + 0.065f))));
+                dark, 1 - glm::smoothstep(0.016f, 0.024f, glm::length(vec2(p.x - x, (p.y - 0.03f) * 1.8f))));
+        dark = std::max(
+            dark, 1 - glm::smoothstep(0.005f, 0.012f, glm::length(vec2(p.x * 0.3f, (p.y + 0.06f) * 1.4f))));
         return vec4(vec3(1 - 0.92f * dark), 1);
     });
-    m.ring(Finish::Fletching, {0, 0.0f, 0.0f}, kY, 0.1f, 0.004f, 24, 6);  // the ribbon that ties it on
+    // The ribbons that tie it on, hanging from its temples.
+    for (float s : {-1.0f, 1.0f})
+        m.box(Finish::Fletching, {s * 0.118f, 0.0f, 0.01f}, {0.006f, 0.09f, 0.012f}, turn(0, 0, s * 12));
     b.grip = {0.09f, -0.06f, 0};
     b.held = turn(-5, 20, 0);
     b.icon = iconView(-10, 5, 0);

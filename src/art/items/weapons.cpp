@@ -26,6 +26,12 @@ void drum(Model& m) {
             {{0.006f, 0}, {0.026f, 0}, {0.03f, 0.008f}, {0.03f, 0.05f}, {0.026f, 0.058f}, {0.006f, 0.058f}},
             6, true);
     m.rod(Finish::Steel, {0, 0.025f, -0.052f}, {0, 0.025f, 0.02f}, 0.005f, 8);
+    // The six chambers, dark mouths in its face.
+    for (int i = 0; i < 6; ++i) {
+        const float a = 1.0472f * static_cast<float>(i) + 0.5236f;
+        const vec3 at(0.017f * std::cos(a), 0.025f + 0.017f * std::sin(a), 0.0135f);
+        m.rod(Finish::BlackPaint, at - kZ * 0.002f, at + kZ * 0.0005f, 0.0055f, 8);
+    }
 }
 void frame(Model& m) {
     m.box(Finish::Blued, {0, 0.025f, -0.075f}, {0.028f, 0.05f, 0.05f});
@@ -75,7 +81,7 @@ void revolverDrum(Build& b) {
     b.grip = {0, 0.0f, -0.02f};
     b.held = turn(-10, 40, 0);
     b.heldScale = 1.4f;
-    b.icon = iconView(50, 15, 0);
+    b.icon = iconView(150, 15, 0);
 }
 
 void revolverGrip(Build& b) {
@@ -124,7 +130,7 @@ void doubleShotgun(Build& b) {
     b.grip = {0, -0.03f, -0.14f};
     b.held = turn(-3, -4, 0);
     b.heldScale = 0.75f;
-    b.icon = kSideView;
+    b.icon = iconView(90, 45, 12);  // from above enough to see both barrels
 }
 
 void oldShotgun(Build& b) {
