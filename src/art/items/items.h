@@ -46,7 +46,8 @@ struct ItemArt {
     /// The thing lying in the house, centred on its origin.
     Ref<Mesh> worldMesh;
     std::vector<Ref<Material>> worldMaterials;  // one for each submesh
-    /// The box it fills, for its collider, and a weight to go with it.
+    /// The box it fills, for its collider, in its own units (the object's scale makes them the
+    /// world's), and a weight to go with it.
     vec3 size{0};
     float mass = 1;
     /// The object scale the world model is made for; only the crossbow's dart is not 1.

@@ -213,8 +213,8 @@ void slingshot(Build& b) {
     band(b.worldOnly, {0, 0.04f, -0.05f});
     band(b.heldPart("Unready"), {0, 0.03f, -0.06f});
     Model& ready = b.heldPart("Ready");
-    band(ready, {0, 0.1f, -0.22f});
-    pebble(ready, {0, 0.115f, -0.22f}, 0.022f, 7);
+    band(ready, {0, 0.1f, -0.1f});
+    pebble(ready, {0, 0.115f, -0.1f}, 0.022f, 7);
     b.grip = {0, -0.08f, 0};
     b.held = turn(0, -8, 0);
     b.icon = iconView(10, 15, 0);
