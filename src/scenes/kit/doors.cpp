@@ -434,7 +434,8 @@ Wall& Wall::grate(int number, float at, float width, float height, float bottom)
     return *this;
 }
 
-// --- Furniture that opens ------------------------------------------------------------------------
+// --- Furniture that opens ----
+// Whatever is worked by hand on a wall sits at chest height, in easy reach of the eye.--------------------------------------------------------------------
 
 Object& Room::add(const Fitting& fitting, Placement p, const std::string& name) {
     vec3 pos = world(p.position);
@@ -567,7 +568,7 @@ Fitting lever(int group) {
     Fitting f{"Lever", {0.5f, 3.0f, 0.2f}, {}};
     f.build = [group](Room& room, Object& o) {
         World& w = room.object().world();
-        Object& lever = part(w, group == 1 ? "Lever1" : "Lever2", o, vec3(0, 2.4f, 0));
+        Object& lever = part(w, group == 1 ? "Lever1" : "Lever2", o, vec3(0, 1.9f, 0));
         show(lever, ad::leverPlate());
         lever.add<BoxCollider>(vec3(0.6f, 1.4f, 0.4f), vec3(0, 0.1f, 0.15f));
         Object& arm = part(w, "Arm", lever, vec3(0, 0, 0.12f));
@@ -584,7 +585,7 @@ Fitting wallCog() {
     Fitting f{"WallCog", {1.1f, 3.0f, 0.3f}, {}};
     f.build = [](Room& room, Object& o) {
         World& w = room.object().world();
-        Object& cog = part(w, "WallCog", o, vec3(0, 2.2f, -0.1f));
+        Object& cog = part(w, "WallCog", o, vec3(0, 1.7f, -0.1f));
         cog.add<BoxCollider>(vec3(1.1f, 1.1f, 0.4f), vec3(0, 0, 0.1f));
         Object& wheel = part(w, "Arm", cog, vec3(0));
         show(wheel, ad::wallCog());
@@ -600,7 +601,7 @@ Fitting powerSwitch() {
     Fitting f{"PowerSwitch", {0.7f, 3.0f, 0.3f}, {}};
     f.build = [](Room& room, Object& o) {
         World& w = room.object().world();
-        Object& board = part(w, "ElectricSwitch", o, vec3(0, 2.6f, -0.13f));
+        Object& board = part(w, "ElectricSwitch", o, vec3(0, 1.8f, -0.13f));
         show(board, ad::switchBox());
         board.add<BoxCollider>(vec3(0.8f, 1.0f, 0.5f), vec3(0, 0, 0.15f));
         Object& handle = part(w, "Handle", board, vec3(0.42f, 0, 0.12f), vec3(-50, 90, 0));
@@ -632,7 +633,7 @@ Fitting bookcaseButton() {
     Fitting f{"BookcaseButton", {0.3f, 3.0f, 0.2f}, {}};
     f.build = [](Room& room, Object& o) {
         World& w = room.object().world();
-        Object& button = part(w, "DoorSwitchInPlace", o, vec3(0, 2.4f, -0.05f));
+        Object& button = part(w, "DoorSwitchInPlace", o, vec3(0, 1.7f, -0.05f));
         show(button, ad::powerLamp());
         button.add<BoxCollider>(vec3(0.4f, 0.4f, 0.3f), vec3(0, 0, 0.1f));
         doorInteraction(w).DoorSwitchInPlace = &button;
