@@ -169,10 +169,6 @@ Material& finish(Finish f) {
     return *k.material;
 }
 
-const char* finishName(Finish f) {
-    return recipe(f).name;
-}
-
 quat turn(float pitch, float yaw, float roll) {
     return eulerToQuat({pitch, yaw, roll});
 }
@@ -342,29 +338,12 @@ void Model::sheet(Finish f, int nu, int nv, const std::function<vec3(vec2 uv, ve
     if (twoSided) add(f, back);
 }
 
-void Model::slab(Finish f, const std::vector<vec2>& outline, float depth) {
-    Geometry g;
-    g.maxCell = 1e9f;
-    std::vector<vec2> ccw = outline;
-    g.extrude(ccw, vec3(0, 0, -depth / 2), vec3(0, 0, depth / 2));
-    add(f, g);
-}
-
 void Model::bounds(vec3& lo, vec3& hi) const {
     lo = vec3(1e9f);
     hi = vec3(-1e9f);
     for (const auto& [which, g] : parts_)
         for (const vec3& p : g.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
     if (lo.x > hi.x) lo = hi = vec3(0);
-}
-
-vec3 Model::centre() {
-    vec3 lo, hi;
-    bounds(lo, hi);
-    const vec3 mid = (lo + hi) * 0.5f;
-    for (auto& [which, g] : parts_)
-        for (vec3& p : g.positions) p -= mid;
-    return mid;
 }
 
 }  // namespace nl::art::items

@@ -53,7 +53,6 @@ enum class Finish {
 };
 
 Material& finish(Finish f);
-const char* finishName(Finish f);
 
 /// A thing being made: one geometry for each finish it uses, in the order first used.
 class Model {
@@ -82,13 +81,9 @@ public:
     /// A curved sheet from a grid over 0..1 by 0..1: `at` gives the point and its outward normal.
     /// Two-sided sheets get a back face, darker, so a mask shows its hollow.
     void sheet(Finish f, int nu, int nv, const std::function<vec3(vec2 uv, vec3& normal)>& at, bool twoSided);
-    /// A convex flat outline (x, y, counter-clockwise) made `depth` thick about z = 0.
-    void slab(Finish f, const std::vector<vec2>& outline, float depth);
 
     /// The finishes used, in the order of the geometries.
     const std::deque<std::pair<Finish, Geometry>>& parts() const { return parts_; }
-    /// Moves every part so the box they fill is centred on the origin; returns what was subtracted.
-    vec3 centre();
     void bounds(vec3& lo, vec3& hi) const;
 
 private:
