@@ -79,5 +79,6 @@ Ref<Sound> leverClunk();     // a heavy lever thrown
 Ref<Sound> switchThrow();    // the fuse board's switch, a spark and a clunk
 Ref<Sound> powerGone();      // a loop: the house without its hum, only the wind and a drip
 Ref<Sound> buttonClick();
+Ref<Sound> glassBreak();  // a pane put in with an iron bar
 
 }  // namespace nl::art::doors

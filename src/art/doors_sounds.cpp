@@ -300,4 +300,21 @@ Ref<Sound> buttonClick() {
     return made;
 }
 
+Ref<Sound> glassBreak() {
+    static const Ref<Sound> made = once("glass_break", [](Dice& d) {
+        Take t(1.6f);
+        t.thump(0, 160, 90, 0.08f, 0.6f);
+        t.burst(0, 0.0005f, 0.08f, Filter::highpass(2500), 0.8f, d);
+        // The shards: bright rings scattered over a second as they fall and bounce.
+        for (int i = 0; i < 18; ++i) {
+            const float when = 0.01f + d.between(0, 0.9f) * d.unit();
+            const float hz = d.between(2800, 7500);
+            t.strike(when, {{hz, 0.06f, 1}, {hz * 1.7f, 0.04f, 0.5f}}, d.between(0.1f, 0.35f), d);
+        }
+        t.normalise(0.8f);
+        return t;
+    });
+    return made;
+}
+
 }  // namespace nl::art::doors

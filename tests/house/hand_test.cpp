@@ -1,7 +1,9 @@
 // The hand on the doors: the look chain's cases that open, shut, pull levers and cut the power,
 // run on the real chain against the real doors.
 
+#include "art/doors.h"
 #include "door_room.h"
+#include "platform/ui/ui.h"
 #include "player/hub/look_chain.h"
 #include "player/interact_inventory.h"
 
@@ -134,6 +136,103 @@ TEST(DoorsHand, TheElectricDoorRefusesUntilThePowerIsCutAndSaysWhyOnce) {
     room.frames(2);
     EXPECT_TRUE(door.get<ElectricDoor>()->Open);
     EXPECT_EQ(room.caseFor(door), nullptr);  // open: nothing more to do with it
+}
+
+}  // namespace nl::test
+
+namespace nl::test {
+
+namespace {
+
+/// A bare thing with clips of its own, to stand for a hatch or a lid that a room builder makes.
+Object& hatch(World& w, const std::string& name, std::initializer_list<const char*> clips,
+              const char* defaultClip = "") {
+    Object& o = w.create(name);
+    auto& a = o.add<Animation>();
+    a.playAutomatically = false;
+    a.defaultClip = defaultClip;
+    for (const char* c : clips) a.add(&art::doors::swing(c, 0, 90, 0.5f));
+    o.add<AudioSource>();
+    return o;
+}
+
+}  // namespace
+
+// Each of these opens once: its clip plays, it is renamed or untagged, and it is never a case again.
+TEST(DoorsHand, AHatchThatOpensOnceIsNeverOfferedAgain) {
+    HandRoom room;
+    struct Once {
+        const char* name;
+        const char* clip;
+        const char* tag;
+    };
+    const Once cases[] = {{"GrillLock", "grillLockOpen", ""},
+                          {"LuckaBedLocker", "bedLockeropen", ""},
+                          {"BadrumsSkopsDoor", "badrumsDoorOpen", ""},
+                          {"PlasmagunBoxLock", "boxLockOpen", ""},
+                          {"MonsterHatch", "LuckMonster", "luckamonster"}};
+    Object& nav = room.world.create("NavLucka");
+    nav.setActive(false);
+    room.controller->get<DoorInteraction>()->NavLucka = &nav;
+    for (const Once& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& o = hatch(room.world, c.name, {c.clip}, c.clip);
+        if (*c.tag) o.setTag(c.tag);
+        ASSERT_TRUE(room.press(o));
+        EXPECT_TRUE(o.get<Animation>()->isPlaying(c.clip));
+        room.seconds(1);
+        EXPECT_EQ(room.caseFor(o), nullptr);
+    }
+    EXPECT_TRUE(nav.activeSelf());
+}
+
+TEST(DoorsHand, ThePantryDoorAndTheOvenToggleButNotWhileTheyMove) {
+    HandRoom room;
+    auto& hand = *room.controller->get<DoorInteraction>();
+    Object& pantry = hatch(room.world, "Pantry", {"skafferiOpen", "skafferiClose"});
+    Object& oven = hatch(room.world, "Oven", {"ugnsLuckaOpen", "ugnsLuckaClose"});
+    Object& ovenHatch = room.world.create("OvenHatch", &oven);
+    ovenHatch.setTag("ugnslucka");
+    hand.FrigdeDoor = &pantry;
+    hand.Ugn = &oven;
+    ASSERT_TRUE(room.press(pantry));
+    ASSERT_TRUE(room.press(ovenHatch));
+    EXPECT_TRUE(hand.FridgeOpen);
+    EXPECT_TRUE(hand.UgnOpen);
+    EXPECT_EQ(room.caseFor(pantry), nullptr);
+    EXPECT_EQ(room.caseFor(ovenHatch), nullptr);
+    room.seconds(1);
+    ASSERT_TRUE(room.press(pantry));
+    ASSERT_TRUE(room.press(ovenHatch));
+    EXPECT_TRUE(pantry.get<Animation>()->isPlaying("skafferiClose"));
+    EXPECT_TRUE(oven.get<Animation>()->isPlaying("ugnsLuckaClose"));
+    EXPECT_FALSE(hand.FridgeOpen);
+    EXPECT_FALSE(hand.UgnOpen);
+}
+
+TEST(DoorsHand, OnlyTheCrowbarBreaksTheRoofWindow) {
+    HandRoom room;
+    Object& window = hatch(room.world, "RoofWindow", {"BrakeWindowRoof"});
+    window.setTag("takwindowlocked");
+    Object& hint = room.world.create("MaybeCanUseCrowbar");
+    hint.setActive(false);
+    room.hub->Hints[static_cast<std::size_t>(Hint::MaybeCanUseCrowbar)] = &hint;
+    Texture blank("blank", 1, 1);
+    Sprite crowbar("Crowbar", &blank), hammer("Hammer", &blank);
+    room.hub->Sprites[index(ItemKind::Crowbar)] = &crowbar;
+    room.hub->Sprites[index(ItemKind::Hammer)] = &hammer;
+    Object& slot = room.world.create("Place3");
+    auto& hand = slot.add<Image>();
+    room.hub->Place3 = &hand;
+
+    hand.sprite = &hammer;
+    ASSERT_TRUE(room.press(window));
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_EQ(window.tag(), "takwindowlocked");
+    hand.sprite = &crowbar;
+    ASSERT_TRUE(room.press(window));
+    EXPECT_EQ(window.tag(), tags::Untagged);
+    EXPECT_TRUE(window.get<Animation>()->isPlaying("BrakeWindowRoof"));
 }
 
 }  // namespace nl::test

@@ -155,4 +155,162 @@ LookCase electricDoor() {
     return c;
 }
 
+// --- Hatches and lids ------------------------------------------------------------------------------
+
+namespace {
+
+// Something named that opens once: its clip plays, its name changes so that the case never fits it
+// again, and its sound plays.
+LookCase onceByName(const char* name, const char* clip, const char* renamed,
+                    Ref<Sound> DoorInteraction::*sound, Prompt prompt) {
+    LookCase c;
+    c.matches = [name](const Look& l) { return l.met.name() == name; };
+    c.prompt = prompt;
+    c.act = [=](Look& l) {
+        play(&l.met, clip);
+        l.met.setName(renamed);
+        if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->*sound);
+    };
+    return c;
+}
+
+bool playingEither(Object* o, const char* a, const char* b) {
+    auto* clips = o ? o->get<Animation>() : nullptr;
+    return clips && (clips->isPlaying(a) || clips->isPlaying(b));
+}
+
+bool playDefault(Object& o) {
+    auto* clips = o.get<Animation>();
+    return clips && clips->play(clips->defaultClip);
+}
+
+}  // namespace
+
+LookCase grillLock() {
+    return onceByName("GrillLock", "grillLockOpen", "GrillLockOpened", &DoorInteraction::OpenGrill,
+                      Prompt::Bare);
+}
+
+LookCase bedLockerHatch() {
+    return onceByName("LuckaBedLocker", "bedLockeropen", "LuckaBedLockerOpened", &DoorInteraction::LuckaOpen,
+                      Prompt::Bare);
+}
+
+LookCase roofWindow() {
+    LookCase c = tagged("takwindowlocked", "BrakeWindowRoof");
+    c.act = [](Look& l) {
+        if (!l.hub.handHolds(ItemKind::Crowbar)) return l.hub.showHint(Hint::MaybeCanUseCrowbar);
+        l.met.setTag(tags::Untagged);
+        play(&l.met, "BrakeWindowRoof");
+        if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->BreakTak);
+    };
+    return c;
+}
+
+LookCase bathroomCabinet() {
+    return onceByName("BadrumsSkopsDoor", "badrumsDoorOpen", "BadrumsSkopsDoor_Opened",
+                      &DoorInteraction::LuckaOpen, Prompt::Plain);
+}
+
+LookCase monsterHatch() {
+    LookCase c = tagged("luckamonster", "LuckMonster");
+    c.prompt = Prompt::Bare;
+    c.act = [](Look& l) {
+        l.met.setTag(tags::Untagged);
+        auto* h = l.hub.get<DoorInteraction>();
+        if (h && h->NavLucka) h->NavLucka->setActive(true);
+        play(&l.met, "LuckMonster");
+        if (h) h->play(h->LuckaMonster);
+    };
+    return c;
+}
+
+LookCase yardGrate() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        return h && h->GallerYard == &l.met && !h->Gallered;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        h.play(h.MoveGaller);
+        h.Gallered = true;
+        play(&l.met, "OutHouseGaller");
+    };
+    return c;
+}
+
+LookCase plasmaGunBoxLock() {
+    LookCase c;
+    c.matches = [](const Look& l) { return l.met.name() == "PlasmagunBoxLock"; };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        playDefault(l.met);
+        l.met.setName("PlasmagunBoxLockOpened");
+        if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->SkopDoorOpen);
+    };
+    return c;
+}
+
+LookCase plasmaGunBoxLid() {
+    LookCase c;
+    c.matches = [](const Look& l) { return l.met.compareTag("PlasmagunBoxLock"); };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        playDefault(l.met);
+        if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->SkopDoorOpen);
+    };
+    return c;
+}
+
+LookCase pantryDoor() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        return h && h->FrigdeDoor == &l.met && !playingEither(&l.met, "skafferiOpen", "skafferiClose");
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        h.play(h.LuckaOpen);
+        play(&l.met, h.FridgeOpen ? "skafferiClose" : "skafferiOpen");
+        h.FridgeOpen = !h.FridgeOpen;
+    };
+    return c;
+}
+
+LookCase ovenHatch() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        return h && l.met.compareTag("ugnslucka") &&
+               !playingEither(h->Ugn.get(), "ugnsLuckaOpen", "ugnsLuckaClose");
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        h.play(h.OpenUgn);
+        play(h.Ugn.get(), h.UgnOpen ? "ugnsLuckaClose" : "ugnsLuckaOpen");
+        h.UgnOpen = !h.UgnOpen;
+    };
+    return c;
+}
+
+LookCase rubbishHatch() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        return h && h->SopLucka == &l.met && !h->SopLuckaOpen;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        h.play(h.OpenPole);
+        play(&l.met, "sopLuckaOpen");
+        h.SopLuckaOpen = true;
+    };
+    return c;
+}
+
 }  // namespace nl::doorcases

@@ -24,4 +24,19 @@ LookCase powerSwitch();
 /// The electric door, while it is shut.
 LookCase electricDoor();
 
+// The hatches and lids.
+LookCase grillLock();
+LookCase bedLockerHatch();
+/// The roof window: only the crowbar breaks it.
+LookCase roofWindow();
+LookCase bathroomCabinet();
+LookCase monsterHatch();
+LookCase yardGrate();
+/// The plasma gun's box: its lock opens once, its lid as often as you like.
+LookCase plasmaGunBoxLock();
+LookCase plasmaGunBoxLid();
+LookCase pantryDoor();
+LookCase ovenHatch();
+LookCase rubbishHatch();
+
 }  // namespace nl::doorcases

@@ -9,6 +9,7 @@
 
 namespace nl {
 
+class Image;
 class Sound;
 
 class DoorInteraction : public Component {
@@ -24,6 +25,17 @@ public:
     /// The electric door's second hint has been given (once a game).
     bool TutorialLocked = false;
     Ref<Sound> usingSpak, ClickButton, LockedDoor, TurnOffSwitch, LockingElectric;
+
+    // The small hatches and lids of the house.
+    /// The grate over the outhouse pit, moved once.
+    Ref<Object> GallerYard;
+    bool Gallered = false;
+    /// Shown when the monster hatch opens.
+    Ref<Object> NavLucka;
+    /// The pantry door, the oven (its hatch is tagged) and the rubbish hatch.
+    Ref<Object> FrigdeDoor, Ugn, SopLucka;
+    bool FridgeOpen = false, UgnOpen = false, SopLuckaOpen = false;
+    Ref<Sound> OpenGrill, LuckaOpen, BreakTak, LuckaMonster, MoveGaller, SkopDoorOpen, OpenUgn, OpenPole;
 
     /// A lever is busy, untagged, while its clip runs.
     void UsingSpak(Object& Spak, std::string tag, std::string AnimationName);

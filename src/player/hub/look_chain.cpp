@@ -56,7 +56,8 @@ const std::vector<LookCase>& lookChain() {
         oldShotgun(),
         shotgunShell(),
         take(K::PumpHandle, S::PickUpObjects),
-        // The grill's lock and the bed locker's hatch join here.
+        doorcases::grillLock(),
+        doorcases::bedLockerHatch(),
         take(K::Part1Revolver, S::PickUpObjects),
         take(K::Part2Revolver, S::PickUpObjects),
         take(K::Part3Revolver, S::PickUpObjects),
@@ -69,10 +70,14 @@ const std::vector<LookCase>& lookChain() {
         take(K::Bottle, S::PickUpObjects),
         // The radio, the boards, the padlocks and sockets, the doors and their switches, the power
         // switch, the house's devices and the pump's handle join here, in that order.
+        doorcases::roofWindow(),
+        doorcases::bathroomCabinet(),
+        doorcases::monsterHatch(),
         doorcases::secondLever(),
         doorcases::wallCog(),
         doorcases::firstLever(),
         doorcases::bookcaseSwitch(),
+        doorcases::yardGrate(),
         // Every door by its tag: a moving one is untagged and matches none of them.
         doorcases::lockedRoomDoor(),
         doorcases::opens(D::Inner),
@@ -91,7 +96,12 @@ const std::vector<LookCase>& lookChain() {
         doorcases::shuts(D::Drawer),
         doorcases::opens(D::Locker),
         doorcases::shuts(D::Locker),
+        doorcases::plasmaGunBoxLock(),
         doorcases::powerSwitch(),
+        doorcases::pantryDoor(),
+        doorcases::ovenHatch(),
+        doorcases::plasmaGunBoxLid(),
+        doorcases::rubbishHatch(),
         doorcases::electricDoor(),
         refillStation(),
         // The hatch of the waste chute, the breakable wall and boxes and the code locks join here.

@@ -346,6 +346,14 @@ DoorInteraction& doorInteraction(World& w) {
     hand.LockedDoor = ad::doorRattle();
     hand.TurnOffSwitch = ad::switchThrow();
     hand.LockingElectric = ad::steelRefuse();
+    hand.OpenGrill = ad::lockerOpen();
+    hand.LuckaOpen = ad::cupboardOpen();
+    hand.BreakTak = ad::glassBreak();
+    hand.LuckaMonster = ad::grateMove();
+    hand.MoveGaller = ad::grateMove();
+    hand.SkopDoorOpen = ad::cupboardOpen();
+    hand.OpenUgn = ad::lockerOpen();
+    hand.OpenPole = ad::doorUnlock();
     return hand;
 }
 
@@ -435,7 +443,8 @@ Wall& Wall::grate(int number, float at, float width, float height, float bottom)
 }
 
 // --- Furniture that opens ----
-// Whatever is worked by hand on a wall sits at chest height, in easy reach of the eye.--------------------------------------------------------------------
+// Whatever is worked by hand on a wall sits at chest height, in easy reach of the
+// eye.--------------------------------------------------------------------
 
 Object& Room::add(const Fitting& fitting, Placement p, const std::string& name) {
     vec3 pos = world(p.position);
