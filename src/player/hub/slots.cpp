@@ -143,8 +143,10 @@ void InteractInventory::showShotgunLoad() {
 Object* InteractInventory::pushOut(const Template& t) {
     const Transform& at = DropPoint ? DropPoint->transform() : transform();
     Object& copy = world().place(t, at.position(), at.rotation());
+    // Every kind leaves the hand at the same gentle toss, the push a thing of weight 1 gets: a coin
+    // is not flung across the room because it weighs less than a shotgun.
     if (RigidBody* body = copy.getInChildren<RigidBody>())
-        body->addForce(copy.transform().forward() * kDropPush);
+        body->addForce(copy.transform().forward() * kDropPush * body->mass());
     return &copy;
 }
 

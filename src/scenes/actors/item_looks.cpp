@@ -1,6 +1,8 @@
 #include "scenes/actors/item_looks.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 
 #include "art/geometry.h"
@@ -60,7 +62,14 @@ void dressLoose(Object& o, const art::ItemArt& art, const char* tag, ItemFlag fl
 }  // namespace
 
 Sprite& itemIcon(ItemKind kind) {
-    return *art::itemArt(itemInfo(kind).stem).icon;
+    // The art's picture, under the kind's own name: a slot's picture is the item, and is known by it.
+    static std::array<std::unique_ptr<Sprite>, kItemKinds> named;
+    auto& s = named[index(kind)];
+    if (!s) {
+        const Sprite& drawn = *art::itemArt(itemInfo(kind).stem).icon;
+        s = std::make_unique<Sprite>(itemInfo(kind).stem, drawn.texture, drawn.uv);
+    }
+    return *s;
 }
 
 Sprite& emptySlotSprite() {
