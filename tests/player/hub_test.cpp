@@ -183,6 +183,34 @@ TEST_F(InventorySlots, ADroppedCrossbowLeavesItsDartBesideIt) {
     EXPECT_NE(world.find("newCrossbow(Clone)"), nullptr);
 }
 
+TEST_F(InventorySlots, LightAndHeavyThingsLeaveTheHandAtTheSameToss) {
+    for (ItemKind k : {ItemKind::GoldCoin, ItemKind::Shotgun2}) {
+        give(k);
+        tap(*hub->dropButton);
+        run(0.05f);
+        Object* dropped = world.find(std::string("new") + itemInfo(k).stem + "(Clone)");
+        ASSERT_NE(dropped, nullptr) << itemInfo(k).stem;
+        const vec3 v = dropped->get<RigidBody>()->velocity();
+        EXPECT_NEAR(glm::length(vec2(v.x, v.z)), 4.0f, 0.6f) << itemInfo(k).stem;
+    }
+}
+
+TEST_F(InventorySlots, AThingDroppedAgainstAWallStaysOnThisSideOfIt) {
+    // A stride and a half from the hall's front wall, facing it.
+    Object& body = *hub->Player;
+    body.transform().setPose(vec3(2, 0.78f, -18.4f), eulerToQuat(vec3(0, 180, 0)));
+    run(0.3f);
+    give(ItemKind::Plank);
+    ASSERT_TRUE(hub->Dropable);
+    tap(*hub->dropButton);
+    run(2.0f);
+    Object* plank = world.find("newPlank(Clone)");
+    ASSERT_NE(plank, nullptr);
+    const vec3 at = plank->transform().position();
+    EXPECT_GT(at.z, -20.0f) << "inside the wall or beyond it";
+    EXPECT_LT(glm::distance(at, eye()), InteractInventory::kLookReach);
+}
+
 TEST_F(PickupsAmmo, RevolverCartridgesRefillToFourAndOnlyIntoTheRevolver) {
     RevolverAmmo& ammo = *hub->revolverAmmo();
     EXPECT_EQ(ammo.ammo, 4);
