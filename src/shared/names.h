@@ -6,6 +6,9 @@ namespace nl::names {
 inline constexpr const char* GameController = "GameController";
 inline constexpr const char* Player = "Player";
 
+/// The bricked-up doorway between the tunnel room and the tunnel down to the cave.
+inline constexpr const char* BrickWall = "BrickWall";
+
 }  // namespace nl::names
 
 namespace nl::tags {

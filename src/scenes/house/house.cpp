@@ -1,5 +1,7 @@
 #include "scenes/house/house.h"
 
+#include "scenes/house/cellar/cellar.h"
+
 namespace nl::scenes::house {
 
 namespace {
@@ -29,6 +31,7 @@ Piece build(World& w, const PlayerActor& player) {
     understairCupboard(w, piece);
     join(*piece.hall, *piece.stairwell);
     join(*piece.stairwell, *piece.cupboard);
+    buildCellarAndAttic(w, piece);
     night(w);
     return piece;
 }

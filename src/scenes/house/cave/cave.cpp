@@ -1,0 +1,155 @@
+// Under the yard: behind the tunnel room's bricked-up doorway, steps cut in the rock go down a
+// narrow tunnel to a cave of fallen stone. Somebody kept a lantern down here, and a lever and a
+// socket for a cog in the rock face. In the north-east corner a trap of planks shuts a den off from
+// the cave, and something lives in it. Among the rocks of the north-west corner there is room to hide.
+
+#include <cmath>
+
+#include "scenes/house/cellar/cellar.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+namespace {
+
+constexpr float kHigh = plan::kCaveTop - plan::kCaveY;
+
+// Steps cut in the rock: the flight's steps to look at and a ramp to walk on, as the kit makes them,
+// but in stone.
+void rockSteps(Room& room, const art::Flight& local) {
+    art::Flight f = local;
+    f.foot = room.world(local.foot);
+    art::flight(f, room.surface(Surface::Stone), room.surface(Surface::Stone));
+    const vec3 fwd = glm::normalize(vec3(f.forward.x, 0, f.forward.z));
+    const vec3 slope = fwd * f.run + vec3(0, f.rise, 0);
+    const vec3 dir = glm::normalize(slope);
+    const quat rot = lookRotation(dir, kUp);
+    constexpr float thick = 0.4f, reach = 0.6f;
+    const float length = glm::length(slope) + reach;
+    room.collider("Steps", f.foot + dir * (length * 0.5f - reach) - rot * kUp * (thick * 0.5f),
+                  vec3(f.width, thick, length), rot, tags::Floor);
+    // The rock under the steps, seen from the cave.
+    room.surface(Surface::Stone)
+        .box(f.foot + slope * 0.5f - rot * kUp * 0.6f, {f.width, 0.5f, glm::length(slope)}, rot);
+}
+
+void tunnel(World& w, Depths& d) {
+    const plan::Rect r = plan::kTunnel;
+    Room room(w, "Tunnel", low(r, plan::kCaveY), {r.x1 - kHalfWall, plan::kCaveTop, r.z1});
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.42f, 0.36f, 0.3f});  // raw earth and rock
+    tint(room, Surface::Stone, {0.55f, 0.5f, 0.44f});
+    room.wall(north).none();  // it opens into the cave
+    const vec3 o = room.origin(), size = room.size();
+    const plan::Door b = plan::kBrickWall;
+    const float top = plan::kTunnelTop.y - plan::kCaveY;
+    room.wall(south).door(along(room, south, b.x, b.z), b.width, kHigh - top - 0.1f, top);
+
+    const vec3 foot = vec3(plan::kTunnelFoot.x, plan::kTunnelFoot.y, plan::kTunnelFoot.z) - o;
+    rockSteps(room, {.foot = foot,
+                     .forward = {0, 0, -1},
+                     .width = size.x,
+                     .rise = plan::kTunnelTop.y - plan::kTunnelFoot.y,
+                     .run = plan::kTunnelFoot.z - plan::kTunnelTop.z,
+                     .steps = 12});
+    room.ceiling(Surface::Stone);
+    // Props of old timber hold the roof up.
+    art::Geometry& timber = room.surface(Surface::Beam);
+    for (float z : {2.5f, 5.5f}) {
+        const float y = top * (1 - z / foot.z);
+        for (float x : {0.15f, size.x - 0.15f})
+            art::beam(timber, room.world({x, y, z}), room.world({x, kHigh, z}), 0.3f, 0.3f);
+        art::beam(timber, room.world({0, kHigh - 0.2f, z}), room.world({size.x, kHigh - 0.2f, z}), 0.35f,
+                  0.35f);
+    }
+    // A lantern left on the top step, by the old doorway.
+    room.lamp(tableLamp({size.x - 0.6f, top * (1 - 0.4f / foot.z) + 0.02f, 0.4f}));
+
+    d.tunnel = &room.component();
+    room.build();
+}
+
+// The den is made first so that a camera inside it is found in it, not in the cave around it.
+void den(World& w, Depths& d) {
+    const plan::Rect r = plan::kDen;
+    Room room(w, "Den", low(r, plan::kCaveY), high(r, plan::kCaveY + 3.2f));
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.3f, 0.26f, 0.22f});
+    tint(room, Surface::Stone, {0.4f, 0.36f, 0.32f});
+    room.wall(north).none();  // the cave's own rock closes it on these sides
+    room.wall(east).none();
+    const plan::Door h = plan::kDenHatch;
+    room.wall(south).door(along(room, south, h.x, h.z), h.width, 2.6f);
+    mark(room, "Hatch_Den", vec3(h.x, h.y, h.z) - room.origin());
+
+    // Its floor reaches under its walls, where the hatch opens; the cave's rock is its roof.
+    room.floor({-kHalfWall, -kHalfWall, room.size().x, room.size().z}, Surface::Stone);
+    // Bones and rubbish dragged in.
+    art::planks(room.surface(Surface::Wood), room.world({1.5f, 0.03f, 2.5f}), room.world({4.5f, 0.06f, 4.0f}),
+                0.3f, 5, 41);
+    rocks(room, {0.3f, 0, 4.6f}, {7.2f, 0.1f, 5.4f}, 6, 43, 0.9f);
+    room.lamp(chinks({4, 2.6f, 2.0f}));
+    d.den = &room.component();
+    room.build();
+}
+
+void caveItself(World& w, Depths& d) {
+    const plan::Rect r = plan::kCave;
+    Room room(w, "Cave", {r.x0 + kHalfWall, plan::kCaveY, r.z0}, high(r, plan::kCaveTop));
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.36f, 0.32f, 0.27f});
+    tint(room, Surface::Stone, {0.5f, 0.47f, 0.42f});
+    const vec3 o = room.origin(), size = room.size();
+    const float tunnelFrom = along(room, south, plan::kTunnel.x1 - kHalfWall, r.z0),
+                tunnelTo = along(room, south, plan::kTunnel.x0 + kHalfWall, r.z0);
+    room.wall(south).open(tunnelFrom, tunnelTo);
+
+    // The floor and the roof stop where the den is walled off.
+    const float denX = plan::kDen.x0 - o.x, denZ = plan::kDen.z0 - o.z;
+    room.floor({0, 0, size.x, denZ}, Surface::Stone).floor({0, denZ, denX, size.z}, Surface::Stone);
+    room.block("Ceiling", {0, size.y, 0}, {size.x, size.y + 0.3f, denZ}, Surface::Stone, tags::Untagged);
+    room.block("Ceiling", {0, size.y, denZ}, {denX, size.y + 0.3f, size.z}, Surface::Stone, tags::Untagged);
+    room.block("DenRoof", {denX, 3.2f, denZ}, {size.x, size.y, size.z}, Surface::Stone, tags::Untagged);
+
+    // Fallen rock along the walls and in a heap in the middle.
+    rocks(room, {0.2f, 0, 0.6f}, {0.8f, 1.0f, 6.4f}, 7, 3, 1.3f);
+    rocks(room, {6.0f, 0, size.z - 0.8f}, {13.5f, 1.2f, size.z - 0.2f}, 9, 5, 1.3f);
+    rocks(room, {0.6f, 0, 0.2f}, {size.x - tunnelTo - 0.8f, 1.0f, 0.8f}, 10, 7, 1.3f);
+    rocks(room, {size.x - tunnelFrom + 0.8f, 0, 0.2f}, {size.x - 0.6f, 1.0f, 0.7f}, 3, 9, 1.1f);
+    rocks(room, {9.0f, 0, 5.0f}, {12.0f, 1.0f, 7.0f}, 7, 13, 1.4f);
+    // A fall of rock walls off the north-west corner, with a way in round its north end: nobody
+    // looks behind it.
+    rocks(room, {0.5f, 0.2f, 7.3f}, {3.4f, 0.8f, 7.6f}, 6, 17, 1.3f);
+    rocks(room, {4.3f, 0.2f, 7.3f}, {4.6f, 0.8f, 9.8f}, 5, 19, 1.3f);
+    hidingPlace(room, "HidingPlace", {0.4f, 0, 8.2f}, {3.6f, 2.6f, size.z - 0.3f}, Hiding::SafePlace);
+
+    // The lever and the cog's socket by the den's hatch, which they shut.
+    const float denFace = plan::kDen.z0 - kHalfWall - o.z;
+    mark(room, "Lever_Cave", {plan::kDenHatch.x - 2.6f - o.x, 2.2f, denFace - 0.1f});
+    mark(room, "CogSocket", {plan::kDenHatch.x + 2.5f - o.x, 2.4f, denFace - 0.1f});
+    // Where the spider wanders, well below the cellar.
+    Object& wander = mark(room, "SpiderWander", {size.x / 2, 0, size.z / 2});
+    for (vec3 p : {vec3(6, 0, 3), vec3(13, 0, 3.5f), vec3(17, 0, 3), vec3(7, 0, 9), vec3(14, 0, 9.5f)}) {
+        Object& point = w.create("WanderPoint", &wander);
+        point.transform().setPosition(room.world(p));
+    }
+
+    room.lamp(tableLamp({plan::kDenHatch.x - 4.2f - o.x, 0, denFace - 0.8f}));  // by the lever
+    room.lamp(chinks({6, size.y - 0.5f, 5}));                                   // a crack up to the yard
+
+    d.cave = &room.component();
+    room.build();
+}
+
+}  // namespace
+
+void cave(World& w, Depths& d) {
+    den(w, d);
+    caveItself(w, d);
+    tunnel(w, d);
+}
+
+}  // namespace nl::scenes::house

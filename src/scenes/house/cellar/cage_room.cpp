@@ -1,0 +1,103 @@
+// The cage room: a low whitewashed room given over to an iron cage bolted to its floor, straw and a
+// pail inside it. Whoever is kept in the cage can reach through its bars to the can bell hung outside
+// the gate.
+
+#include "art/furniture_A.h"
+#include "scenes/house/cellar/cellar.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+namespace {
+
+constexpr float kBarsHigh = 3.6f;
+
+// One side of the cage from a to b (room points on the floor), bars every `pitch`, leaving out the
+// gate's span as fractions along it.
+void bars(Room& room, vec3 a, vec3 b, float gateFrom = 2, float gateTo = 2) {
+    art::Geometry& iron = room.surface(Surface::Rust);
+    const vec3 span = b - a;
+    const float length = glm::length(span);
+    const int count = static_cast<int>(length / 0.3f);
+    for (int i = 0; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        if (t > gateFrom && t < gateTo) continue;
+        const vec3 p = room.world(a + span * t);
+        iron.block(p - vec3(0.03f, 0, 0.03f), p + vec3(0.03f, kBarsHigh, 0.03f));
+    }
+    for (float y : {0.1f, 1.9f, kBarsHigh - 0.08f}) {
+        const vec3 p0 = room.world(a) + kUp * y, p1 = room.world(b) + kUp * y;
+        iron.block(glm::min(p0, p1) - vec3(0.05f, 0, 0.05f), glm::max(p0, p1) + vec3(0.05f, 0.08f, 0.05f));
+    }
+}
+
+}  // namespace
+
+void cageRoom(World& w, Depths& d) {
+    const plan::Rect r = plan::kCageRoom;
+    Room room(w, "CageRoom", low(r, plan::kCellarY), high(r, kCellarTop));
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.8f, 0.76f, 0.62f});
+    tint(room, Surface::Trim, {0.5f, 0.45f, 0.38f});
+    const vec3 o = room.origin();
+
+    doorway(room, north, -8, 4);
+    doorway(room, west, -12, 2.7f);
+    doorway(room, east, -4, 0, "Door_CageRoomPassage");
+
+    room.floor(Surface::Stone);
+    lid(room, Surface::Plaster);
+    room.beams(2);
+
+    // The cage, in room terms, its gate in the east side.
+    const plan::Rect c = plan::kCage;
+    const vec3 sw = vec3(c.x0, 0, c.z0) - vec3(o.x, 0, o.z), ne = vec3(c.x1, 0, c.z1) - vec3(o.x, 0, o.z);
+    const plan::Door gate = plan::kCageGate;
+    const float gateFrom = (gate.z - gate.width / 2 - c.z0) / (c.z1 - c.z0),
+                gateTo = (gate.z + gate.width / 2 - c.z0) / (c.z1 - c.z0);
+    bars(room, {sw.x, 0, sw.z}, {ne.x, 0, sw.z});
+    bars(room, {sw.x, 0, ne.z}, {ne.x, 0, ne.z});
+    bars(room, {sw.x, 0, sw.z}, {sw.x, 0, ne.z});
+    bars(room, {ne.x, 0, sw.z}, {ne.x, 0, ne.z}, gateFrom, gateTo);
+    room.surface(Surface::Rust)
+        .block(room.world({sw.x, kBarsHigh, sw.z}), room.world({ne.x, kBarsHigh + 0.06f, ne.z}));  // its lid
+    const float t = 0.08f;
+    room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh / 2, sw.z}),
+                  {ne.x - sw.x, kBarsHigh, t});
+    room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh / 2, ne.z}),
+                  {ne.x - sw.x, kBarsHigh, t});
+    room.collider("CageBars", room.world({sw.x, kBarsHigh / 2, (sw.z + ne.z) / 2}),
+                  {t, kBarsHigh, ne.z - sw.z});
+    const float gz0 = gate.z - gate.width / 2 - o.z, gz1 = gate.z + gate.width / 2 - o.z;
+    room.collider("CageBars", room.world({ne.x, kBarsHigh / 2, (sw.z + gz0) / 2}),
+                  {t, kBarsHigh, gz0 - sw.z});
+    room.collider("CageBars", room.world({ne.x, kBarsHigh / 2, (gz1 + ne.z) / 2}),
+                  {t, kBarsHigh, ne.z - gz1});
+    room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh + 0.03f, (sw.z + ne.z) / 2}),
+                  {ne.x - sw.x, 0.06f, ne.z - sw.z});
+    // The gate stands shut in its gap until its lock is fitted and opened.
+    room.collider("Door_CageGate", room.world({ne.x, kBarsHigh / 2, (gz0 + gz1) / 2}),
+                  {t, kBarsHigh, gz1 - gz0});
+    bars(room, {ne.x + 0.06f, 0, gz0}, {ne.x + 0.06f, 0, gz1});
+    hidingPlace(room, "Cage", {sw.x + 0.1f, 0, sw.z + 0.1f}, {ne.x - 0.1f, 2.6f, ne.z - 0.1f}, Hiding::Cage);
+    mark(room, "StartPoint2", vec3(plan::kStart2.x, plan::kStart2.y, plan::kStart2.z) - o);
+    // The can bell hangs on the passage side of the gate, a hand's reach from inside.
+    mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f});
+
+    // Straw and a pail in the cage; a stool outside where the keeper sat.
+    room.surface(Surface::Cloth).tint = vec4(0.7f, 0.6f, 0.35f, 1);
+    art::planks(room.surface(Surface::Cloth), room.world({sw.x + 0.4f, 0.02f, sw.z + 0.5f}),
+                room.world({sw.x + 2.2f, 0.05f, sw.z + 0.5f}), 0.6f, 4, 5);
+    room.add(art::bucket(), at(sw.x + 0.7f, ne.z - 0.6f));
+    room.add(art::chair(), at(6.6f, 6.9f, -140));
+
+    room.lamp(hanging(ne.x + 1.4f, (sw.z + ne.z) / 2, 1.8f));
+
+    d.cageRoom = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

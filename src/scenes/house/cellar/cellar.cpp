@@ -1,0 +1,179 @@
+#include "scenes/house/cellar/cellar.h"
+
+#include <cmath>
+
+#include "art/furniture_A.h"
+#include "art/noise.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+namespace below {
+
+vec3 low(plan::Rect r, float y) {
+    return {r.x0 + kHalfWall, y, r.z0 + kHalfWall};
+}
+
+vec3 high(plan::Rect r, float y) {
+    return {r.x1 - kHalfWall, y, r.z1 - kHalfWall};
+}
+
+float along(const kit::Room& room, kit::Side side, float x, float z) {
+    const vec3 lo = room.origin(), hi = room.origin() + room.size();
+    switch (side) {
+        case kit::Side::North:
+            return x - lo.x;
+        case kit::Side::East:
+            return hi.z - z;
+        case kit::Side::South:
+            return hi.x - x;
+        case kit::Side::West:
+            return z - lo.z;
+    }
+    return 0;
+}
+
+Object& doorway(kit::Room& room, kit::Side side, float x, float z, const std::string& name, float width,
+                float height, float bottom) {
+    room.wall(side).door(along(room, side, x, z), width, height, bottom);
+    const float y = room.origin().y + bottom;
+    return mark(room, name, vec3(x, y, z) - room.origin());
+}
+
+void doorway(kit::Room& room, kit::Side side, float x, float z, float width, float height, float bottom) {
+    room.wall(side).door(along(room, side, x, z), width, height, bottom);
+}
+
+void lid(kit::Room& room, art::Surface s, kit::Area a) {
+    if (a.x1 <= a.x0) a = {0, 0, room.size().x, room.size().z};
+    const float top = room.size().y;
+    room.block("Ceiling", {a.x0, top, a.z0}, {a.x1, top + 0.15f, a.z1}, s, tags::Untagged);
+}
+
+void tint(kit::Room& room, art::Surface s, vec3 colour) {
+    room.surface(s).tint = vec4(colour, 1);
+}
+
+Object& mark(kit::Room& room, const std::string& name, vec3 local) {
+    Object& o = room.object().world().create(name, &room.object());
+    o.transform().setPosition(room.world(local));
+    return o;
+}
+
+Object& locker(kit::Room& room, kit::Side side, float at, const std::string& name) {
+    const art::Prop& prop = art::steelLocker();
+    Object& o = room.add(prop, kit::against(side, at), name);
+    // Only its steel stops the body: the back, the sides and the step at its foot are walls of their
+    // own, and the rest is room to stand in.
+    o.get<BoxCollider>()->setEnabled(false);
+    const vec3 s = prop.size;
+    const quat turn = o.transform().rotation();
+    const vec3 base = o.transform().position();
+    auto panel = [&](const char* what, vec3 centre, vec3 size) {
+        Object& c = room.object().world().create(what, &o);
+        c.transform().setPose(base + turn * centre, turn);
+        c.add<BoxCollider>(size);
+    };
+    panel("Back", {0, s.y / 2, -s.z / 2 + 0.03f}, {s.x, s.y, 0.06f});
+    panel("Side", {-s.x / 2 + 0.03f, s.y / 2, 0}, {0.06f, s.y, s.z});
+    panel("Side", {s.x / 2 - 0.03f, s.y / 2, 0}, {0.06f, s.y, s.z});
+    const vec3 local = base - room.origin();
+    const vec3 half = glm::abs(turn * vec3(s.x / 2 - 0.1f, 0, s.z / 2 - 0.1f));
+    kit::hidingPlace(room, name + "Inside", local - vec3(half.x, 0, half.z),
+                     local + vec3(half.x, 3.4f, half.z), kit::Hiding::Locker);
+    return o;
+}
+
+void rocks(kit::Room& room, vec3 min, vec3 max, int count, unsigned seed, float size, bool solid) {
+    art::Geometry& g = room.surface(art::Surface::Stone);
+    const vec4 saved = g.tint;
+    for (int i = 0; i < count; ++i) {
+        const vec3 t(art::lattice(i, 1, seed), art::lattice(i, 2, seed), art::lattice(i, 3, seed));
+        const vec3 p = glm::mix(min, max, t);
+        const float s = size * (0.6f + 0.8f * art::lattice(i, 4, seed));
+        g.tint = saved * vec4(vec3(0.75f + 0.4f * art::lattice(i, 5, seed)), 1);
+        const vec3 extent(s, s * 0.8f, s * 1.1f);
+        const quat turn = eulerToQuat(vec3(art::lattice(i, 6, seed) * 50 - 25, art::lattice(i, 7, seed) * 180,
+                                           art::lattice(i, 8, seed) * 50 - 25));
+        g.box(room.world(p), extent, turn);
+        if (solid) room.collider("Rock", room.world(p), extent, turn);
+    }
+    g.tint = saved;
+}
+
+}  // namespace below
+
+namespace {
+
+void join(nl::Room* a, nl::Room* b) {
+    if (!a || !b) return;
+    a->neighbours.push_back(b);
+    b->neighbours.push_back(a);
+}
+
+// The rooms of the floors in between may be built before these or after: each side joins what it
+// finds already standing.
+void joinTo(World& w, nl::Room* mine, const char* label) {
+    if (Object* o = w.find(label))
+        if (nl::Room* theirs = o->get<nl::Room>()) join(mine, theirs);
+}
+
+}  // namespace
+
+void buildCellarAndAttic(World& w, Piece& piece) {
+    Depths d;
+    d.piece = &piece;
+    cave(w, d);
+    tunnelRoom(w, d);
+    cistern(w, d);
+    vault(w, d);
+    boilerRoom(w, d);
+    wineCellar(w, d);
+    cageRoom(w, d);
+    coalCellar(w, d);
+    passage(w, d);
+    rubbishRoom(w, d);
+    grateHall(w, d);
+    backStair(w, d);
+    attic(w, d);
+    terrace(w, d);
+
+    // Rooms seen from each other through their doorways and grates.
+    join(d.den, d.cave);
+    join(d.cave, d.tunnel);
+    join(d.tunnel, d.tunnelRoom);
+    join(d.tunnelRoom, d.rubbishRoom);
+    join(d.tunnelRoom, d.grateHallEast);
+    join(d.rubbishRoom, d.passage);
+    join(d.passage, d.grateHallWest);
+    join(d.passage, d.boilerRoom);
+    join(d.passage, d.cageRoom);
+    join(d.passage, d.backStair[0]);
+    join(d.grateHallWest, d.grateHallEast);
+    join(d.grateHallWest, d.boilerRoom);
+    join(d.grateHallEast, d.wineCellar);
+    join(d.boilerRoom, d.wineCellar);
+    join(d.boilerRoom, d.wineNook);
+    join(d.wineCellar, d.wineNook);
+    join(d.cageRoom, d.cistern);
+    join(d.cageRoom, d.backStair[0]);
+    join(d.cistern, d.coalCellar);
+    join(d.cistern, d.vault);
+    join(d.coalCellar, d.backStair[0]);
+    for (int i = 0; i < 3; ++i) join(d.backStair[i], d.backStair[i + 1]);
+    join(d.backStair[3], d.attic);
+    join(d.attic, d.terrace);
+    join(d.attic, d.roof);
+
+    // And to the storeys in between.
+    joinTo(w, d.passage, "BackHall");  // down the cellar steps
+    joinTo(w, d.backStair[1], "Kitchen");
+    joinTo(w, d.backStair[1], "BackHall");
+    joinTo(w, d.backStair[2], "PlayersRoom");
+    joinTo(w, d.backStair[2], "Bathroom");
+    joinTo(w, d.backStair[2], "UpperHall");
+    joinTo(w, d.backStair[3], "BoxRoom");
+    joinTo(w, d.backStair[3], "MachineRoom");
+}
+
+}  // namespace nl::scenes::house

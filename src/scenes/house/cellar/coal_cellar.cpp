@@ -1,0 +1,50 @@
+// The coal cellar: black brick, black dust on the flags, the heap under the chute from the yard. Its
+// west door, under a green padlock, opens on the area steps and the night outside.
+
+#include "art/furniture_A.h"
+#include "scenes/house/cellar/cellar.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+void coalCellar(World& w, Depths& d) {
+    const plan::Rect r = plan::kCoalCellar;
+    Room room(w, "CoalCellar", low(r, plan::kCellarY), high(r, kCellarTop));
+    room.walls(Finish::Brick);
+    tint(room, Surface::Brick, {0.42f, 0.38f, 0.36f});
+    tint(room, Surface::Stone, {0.36f, 0.34f, 0.33f});
+    const vec3 size = room.size();
+
+    // The way out: shut until its padlock is opened.
+    const plan::Door out = plan::kCellarDoor;
+    room.wall(west).shutDoor(along(room, west, out.x, out.z), out.width, plan::kDoorHeight);
+    mark(room, "Door_CellarDoor", vec3(out.x, out.y, out.z) - room.origin());
+    doorway(room, south, -20, 4, "Door_CoalCellarCistern");
+    doorway(room, east, -12, 5.25f);
+
+    room.floor(Surface::Stone);
+    lid(room, Surface::Plaster);
+    tint(room, Surface::Beam, {0.5f, 0.45f, 0.42f});
+    room.beams(4, true);
+
+    // The chute comes down through the north wall from the yard; the coal lies where it fell.
+    room.add(art::coalHeap(), against(north, 5), "CoalHeap");
+    art::Geometry& iron = room.surface(Surface::Rust);
+    iron.box(room.world({5, 3.6f, size.z - 0.9f}), {1.4f, 0.12f, 2.2f}, eulerToQuat({40, 0, 0}));
+    iron.block(room.world({4.2f, 4.2f, size.z - 0.05f}), room.world({5.8f, 5.2f, size.z}));
+    room.add(art::shelves(), against(east, 11), "Shelves");
+    room.add(art::crate(), at(12.5f, 3.0f, 20));
+    room.addLoose(art::crate(), at(13.6f, 4.4f, -15), 4);
+    room.add(art::bucket(), at(7.4f, 12.6f));
+    room.add(art::barrel(), against(south, 3));
+
+    room.lamp(hanging(8, 8, 1.2f));
+    room.lamp(chinks({5, 4.6f, size.z - 0.6f}));  // round the chute's hatch
+
+    d.coalCellar = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

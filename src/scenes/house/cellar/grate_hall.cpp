@@ -1,0 +1,78 @@
+// The grate hall: a long brick hall across the cellar, cut in two by a wall of iron bars. Three grates
+// close it off from the boiler room, from its own east half and from the tunnel room; the lever that
+// lifts them is on the north wall of the west half. In the east half stands a steel locker.
+
+#include "art/furniture_A.h"
+#include "scenes/house/cellar/cellar.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+namespace {
+
+constexpr float kSplit = plan::kGrate2.x;  // the wall the middle grate stands in
+
+void westHalf(World& w, Depths& d) {
+    const plan::Rect r{plan::kGrateHall.x0, plan::kGrateHall.z0, kSplit, plan::kGrateHall.z1};
+    Room room(w, "GrateHallWest", low(r, plan::kCellarY), high(r, kCellarTop));
+    room.walls(Finish::Brick);
+    tint(room, Surface::Brick, {0.62f, 0.55f, 0.5f});
+    tint(room, Surface::Stone, {0.55f, 0.52f, 0.5f});
+    const vec3 size = room.size();
+
+    doorway(room, Side::West, 4, 2);
+    doorway(room, south, plan::kGrate1.x, plan::kGrate1.z);
+    doorway(room, east, plan::kGrate2.x, plan::kGrate2.z, "Grate_2");
+
+    room.floor(Surface::Stone);
+    lid(room, Surface::Brick);
+    room.beams(3, true);
+
+    mark(room, "Lever_Grates", {5.5f, 2.6f, size.z - 0.2f});
+    room.add(art::bench(), against(north, 9.0f));
+    room.add(art::shelves(), against(north, 2.0f));
+    room.add(art::crate(), at(9.8f, 1.2f, 8));
+
+    room.lamp(hanging(size.x / 2, size.z / 2, 1.1f));
+
+    d.grateHallWest = &room.component();
+    room.build();
+}
+
+void eastHalf(World& w, Depths& d) {
+    const plan::Rect r{kSplit, plan::kGrateHall.z0, plan::kGrateHall.x1, plan::kGrateHall.z1};
+    Room room(w, "GrateHallEast", low(r, plan::kCellarY), high(r, kCellarTop));
+    room.walls(Finish::Brick);
+    tint(room, Surface::Brick, {0.6f, 0.5f, 0.45f});
+    tint(room, Surface::Stone, {0.5f, 0.48f, 0.47f});
+    const vec3 size = room.size();
+
+    doorway(room, Side::West, plan::kGrate2.x, plan::kGrate2.z);
+    doorway(room, south, 22, -4);
+    doorway(room, north, plan::kGrate3.x, plan::kGrate3.z, "Grate_3");
+
+    room.floor(Surface::Stone);
+    lid(room, Surface::Brick);
+    room.beams(3, true);
+
+    // The locker against the east wall, and room to stand in it.
+    locker(room, Side::East, 6, "Locker");
+    room.add(art::wineRack(), against(south, 9.5f));
+    room.add(art::barrel(), at(2.6f, 8.6f, 30));
+
+    room.lamp(hanging(size.x / 2, size.z / 2, 1.1f));
+
+    d.grateHallEast = &room.component();
+    room.build();
+}
+
+}  // namespace
+
+void grateHall(World& w, Depths& d) {
+    westHalf(w, d);
+    eastHalf(w, d);
+}
+
+}  // namespace nl::scenes::house

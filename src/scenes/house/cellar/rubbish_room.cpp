@@ -1,0 +1,49 @@
+// The rubbish room: where everything the house throws down the chute ends up. Sacks and broken things
+// slump under the chute's mouth in the north-east corner; the smell keeps even the rats out.
+
+#include "art/furniture_A.h"
+#include "scenes/house/cellar/cellar.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+void rubbishRoom(World& w, Depths& d) {
+    const plan::Rect r = plan::kRubbishRoom;
+    Room room(w, "RubbishRoom", low(r, plan::kCellarY), high(r, kCellarTop));
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.6f, 0.58f, 0.45f});
+    tint(room, Surface::Trim, {0.4f, 0.38f, 0.3f});
+    tint(room, Surface::Boards, {0.7f, 0.62f, 0.5f});
+    const vec3 o = room.origin(), size = room.size();
+
+    doorway(room, west, 4, 18.2f);
+    doorway(room, east, 16, 14, "Door_RubbishRoomTunnelRoom");
+
+    room.floor(Surface::Boards);
+    lid(room, Surface::Plaster);
+
+    // The chute's boxed shaft in the corner, open at its foot where the rubbish comes out.
+    const plan::Rect c = plan::kChute;
+    const float x0 = c.x0 - o.x, z0 = c.z0 - o.z;
+    art::Geometry& boards = room.surface(Surface::Wood);
+    boards.tint = vec4(0.5f, 0.45f, 0.38f, 1);
+    boards.block(room.world({x0 - 0.12f, 2.0f, z0 - 0.12f}), room.world({size.x, size.y, z0}));
+    boards.block(room.world({x0 - 0.12f, 2.0f, z0}), room.world({x0, size.y, size.z}));
+    room.collider("Chute", room.world({(x0 + size.x) / 2, (2.0f + size.y) / 2, (z0 + size.z) / 2}),
+                  {size.x - x0 + 0.12f, size.y - 2.0f, size.z - z0 + 0.12f});
+    mark(room, "ChuteEnd", {(x0 + size.x) / 2, 0.5f, (z0 + size.z) / 2});
+    room.add(art::sacks(), at(x0 - 0.6f, z0 - 0.9f, 20), "RubbishHeap");
+    room.add(art::sacks(), at(3.5f, 2.2f, -70));
+    room.addLoose(art::crate(), at(7.5f, 4.0f, 30), 4);
+    room.add(art::chair(), at(5.4f, 8.2f, 160));
+    room.add(art::shelves(), against(south, 3.0f));
+
+    room.lamp(hanging(6, 6, 1.0f));
+
+    d.rubbishRoom = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

@@ -1,0 +1,117 @@
+// The back stair: the servants' way from the cellar to the attic, boxed in whitewashed brick and lit
+// by a bare bulb on each storey. Its flights climb a storey each, turning at the landings round a
+// narrow well that drops all the way to the cellar floor; the last flight comes up through the attic
+// floor. It meets every storey beside the rooms of the west side.
+
+#include <cmath>
+
+#include "scenes/house/cellar/cellar.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+namespace {
+
+constexpr float kStorey = plan::kStorey;
+// Stair terms, from the south-west corner of the shaft: the well between the flights' rails.
+constexpr float kWellWest = -9 - (plan::kBackStair.x0 + kHalfWall);
+constexpr float kWellEast = -7 - (plan::kBackStair.x0 + kHalfWall);
+constexpr float kSouthEdge = plan::kBackLandingSouth.z1 - (plan::kBackStair.z0 + kHalfWall);
+constexpr float kNorthEdge = plan::kBackLandingNorth.z0 - (plan::kBackStair.z0 + kHalfWall);
+
+struct Storey {
+    const char* label;
+    plan::Spot foot, head;  // of the flight that starts on this storey
+    bool northLanding;      // else the landing is on the south side
+    vec3 whitewash;         // each storey's walls have yellowed differently
+};
+
+constexpr Storey kStoreys[4]{
+    {"BackStairCellar", plan::kBackFoot0, plan::kBackHead0, false, {0.72f, 0.7f, 0.64f}},
+    {"BackStairGround", plan::kBackFoot1, plan::kBackHead1, true, {0.86f, 0.82f, 0.72f}},
+    {"BackStairFirst", plan::kBackFoot2, plan::kBackHead2, false, {0.8f, 0.8f, 0.76f}},
+    {"BackStairSecond", plan::kBackFoot3, plan::kBackHead3, true, {0.78f, 0.74f, 0.7f}},
+};
+
+// The board under a flight, seen from below; the steps themselves show only their faces.
+void soffit(Room& room, const art::Flight& f) {
+    const vec3 fwd = glm::normalize(f.forward);
+    const vec3 slope = fwd * f.run + vec3(0, f.rise, 0);
+    const vec3 dir = glm::normalize(slope);
+    const quat rot = lookRotation(dir, kUp);
+    const vec3 foot = room.world(f.foot);
+    room.surface(Surface::Wood)
+        .box(foot + slope * 0.5f - rot * kUp * 0.45f, {f.width, 0.12f, glm::length(slope)}, rot);
+}
+
+}  // namespace
+
+void backStair(World& w, Depths& d) {
+    for (int i = 0; i < 4; ++i) {
+        const Storey& s = kStoreys[i];
+        const float y = plan::kCellarY + kStorey * static_cast<float>(i);
+        Room room(w, s.label, low(plan::kBackStair, y), high(plan::kBackStair, y + kStorey));
+        room.walls(Finish::Brick);
+        for (Side side : {north, south, east, west}) room.wall(side).height(kStorey);
+        tint(room, Surface::Brick, s.whitewash);
+        const vec3 o = room.origin(), size = room.size();
+
+        // Doors onto each storey.
+        switch (i) {
+            case 0:
+                doorway(room, west, -12, 5.25f, "Door_BackStairCoalCellar");
+                doorway(room, south, -8, 4, "Door_BackStairCageRoom");
+                doorway(room, east, -4, 5.25f, "Door_BackStairPassage");
+                room.floor(Surface::Stone);
+                break;
+            case 1:
+                doorway(room, west, -12, 18.25f);
+                doorway(room, east, -4, 18.25f);
+                break;
+            case 2:
+                doorway(room, west, -12, 5.25f);
+                doorway(room, south, -8, 4);
+                doorway(room, east, -4, 5.25f);
+                break;
+            case 3:
+                doorway(room, west, -12, 18.25f);
+                doorway(room, east, -4, 18.25f);
+                break;
+        }
+
+        // The landing the flight from below arrives on, with its rail along the well.
+        if (i > 0) {
+            if (s.northLanding) {
+                room.block("Landing", {0, -0.3f, kNorthEdge}, {size.x, 0, size.z}, Surface::Boards);
+                room.rail({kWellWest, 0, kNorthEdge}, {kWellEast, 0, kNorthEdge});
+            } else {
+                room.block("Landing", {0, -0.3f, 0}, {size.x, 0, kSouthEdge}, Surface::Boards);
+                room.rail({kWellWest, 0, kSouthEdge}, {kWellEast, 0, kSouthEdge});
+            }
+        }
+
+        // The flight up to the next storey, railed on the well side.
+        const vec3 foot = vec3(s.foot.x, s.foot.y, s.foot.z) - o;
+        const vec3 head = vec3(s.head.x, s.head.y, s.head.z) - o;
+        const vec3 forward = glm::normalize(vec3(0, 0, head.z - foot.z));
+        const art::Flight flight{.foot = foot,
+                                 .forward = forward,
+                                 .width = plan::kFlightWidth,
+                                 .rise = kStorey,
+                                 .run = plan::kFlightRun};
+        room.stairs(flight);
+        soffit(room, flight);
+        const float railX = foot.x > size.x / 2 ? kWellEast : kWellWest;
+        room.rail({railX, 0, foot.z}, {railX, kStorey, head.z});
+
+        // A bulb on the wall over the landing, where the turn is.
+        const bool lampNorth = s.northLanding || i == 0;
+        room.lamp(sconce(lampNorth ? north : south, size.x * 0.5f, 3.4f));
+        d.backStair[i] = &room.component();
+        room.build();
+    }
+}
+
+}  // namespace nl::scenes::house

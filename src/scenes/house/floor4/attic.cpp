@@ -1,0 +1,202 @@
+// The attic: one long roof space under the ridge, boarded, raftered and full of what the family put
+// away. The back stair comes up through its floor; the chimney stack rises through its middle, and
+// walls of old planks nailed from the stack to the floor make a ring of it. A hole in the boards looks
+// down a storey. A low door in the east wall gives onto the terrace, and in the north gable the roof
+// door waits behind its blue padlock.
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/furniture_A.h"
+#include "scenes/house/cellar/cellar.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+namespace {
+
+constexpr float kEaves = 3.6f;  // the knee walls under the roof's foot
+constexpr float kRidgeX = -10;  // the ridge runs north and south over this line
+
+struct Hole {
+    float x0, z0, x1, z1;
+};
+
+// Boards over the whole floor but the holes, in strips between the holes' edges.
+void floorAround(Room& room, const std::vector<Hole>& holes) {
+    const vec3 size = room.size();
+    std::vector<float> xs{0, size.x};
+    for (const Hole& h : holes) xs.insert(xs.end(), {h.x0, h.x1});
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const float x0 = xs[i], x1 = xs[i + 1], mid = (x0 + x1) / 2;
+        if (x1 - x0 < 0.001f) continue;
+        std::vector<std::pair<float, float>> cuts;
+        for (const Hole& h : holes)
+            if (h.x0 < mid && h.x1 > mid) cuts.push_back({h.z0, h.z1});
+        std::sort(cuts.begin(), cuts.end());
+        float z = 0;
+        for (auto [c0, c1] : cuts) {
+            if (c0 > z) room.floor({x0, z, x1, c0});
+            z = std::max(z, c1);
+        }
+        if (size.z > z) room.floor({x0, z, x1, size.z});
+    }
+}
+
+// The two slopes of the roof: boards under rafters inside, slates outside, each a slab with its own
+// collider so that nothing leaves by the roof.
+void roof(Room& room) {
+    const vec3 size = room.size();
+    const float ridge = plan::kRidgeY - plan::kFloor4Y;
+    const float ridgeX = kRidgeX - room.origin().x;
+    art::Geometry& boards = room.surface(Surface::Boards);
+    art::Geometry& slates = room.surface(Surface::Stone);
+    art::Geometry& timber = room.surface(Surface::Beam);
+    slates.tint = vec4(0.42f, 0.45f, 0.52f, 1);
+    for (float side : {-1.0f, 1.0f}) {
+        // Each slope runs from its west end to its east end; the eaves overhang the walls.
+        const float wallX = side < 0 ? 0 : size.x, eaveX = wallX + side * 0.6f;
+        const float fall = (ridge - kEaves) / std::abs(wallX - ridgeX);
+        const vec3 eave = room.world({eaveX, kEaves - fall * 0.6f, size.z / 2});
+        const vec3 top = room.world({ridgeX, ridge, size.z / 2});
+        const vec3 a = side < 0 ? eave : top, b = side < 0 ? top : eave;
+        const vec3 across = glm::normalize(b - a);
+        const vec3 up(-across.y, across.x, 0);
+        const quat turn = glm::quat_cast(glm::mat3(across, up, vec3(0, 0, 1)));
+        const float length = glm::length(b - a), z = size.z + 0.6f;
+        const vec3 middle = (a + b) * 0.5f;
+        boards.box(middle + up * 0.05f, {length, 0.1f, z}, turn);
+        slates.box(middle + up * 0.2f, {length + 0.1f, 0.2f, z}, turn);
+        room.collider("Roof", middle + up * 0.15f, {length, 0.3f, z}, turn);
+        // Rafters every two units under the boards.
+        for (float rz = 1; rz < size.z; rz += 2) {
+            const vec3 o = vec3(0, 0, rz - size.z / 2);
+            art::beam(timber, a + o - up * 0.15f, b + o - up * 0.15f, 0.22f, 0.3f);
+        }
+    }
+    art::beam(timber, room.world({ridgeX, ridge - 0.3f, -0.3f}),
+              room.world({ridgeX, ridge - 0.3f, size.z + 0.3f}), 0.4f, 0.4f);
+    // Collar ties across, at the height a tall man can walk under.
+    for (float rz = 4; rz < size.z; rz += 8) {
+        const float y = kEaves + 0.4f + (ridge - kEaves) * 0.55f;
+        const float half = (ridge - y) / (ridge - kEaves) * std::abs(ridgeX);
+        art::beam(timber, room.world({ridgeX - half * 0.9f, y, rz}),
+                  room.world({ridgeX + half * 0.9f, y, rz}), 0.25f, 0.3f);
+    }
+}
+
+// A wall of planks nailed up between two room points, with its collider.
+void barrier(Room& room, vec3 a, vec3 b, float height, unsigned seed) {
+    const vec3 span = b - a;
+    const int boards = static_cast<int>(height / 0.35f);
+    for (int i = 0; i < boards; ++i) {
+        const float y = 0.15f + 0.35f * static_cast<float>(i);
+        art::planks(room.surface(Surface::Wood), room.world(a + vec3(0, y, 0)), room.world(b + vec3(0, y, 0)),
+                    0.3f, 1, seed + static_cast<unsigned>(i));
+    }
+    for (float t : {0.02f, 0.5f, 0.98f}) {
+        const vec3 p = a + span * t;
+        room.surface(Surface::Beam)
+            .block(room.world(p - vec3(0.1f, 0, 0.1f)), room.world(p + vec3(0.1f, height, 0.1f)));
+    }
+    room.collider("Barrier", room.world((a + b) * 0.5f + vec3(0, height / 2, 0)),
+                  {std::max(std::abs(span.x), 0.2f), height, std::max(std::abs(span.z), 0.2f)});
+}
+
+}  // namespace
+
+void attic(World& w, Depths& d) {
+    const plan::Rect r = plan::kAttic;
+    Room room(w, "Attic", low(r, plan::kFloor4Y), high(r, plan::kRidgeY));
+    room.walls(Finish::Boarded);
+    room.wall(east).height(kEaves);
+    room.wall(west).height(kEaves);
+    room.wall(north).height(plan::kRidgeY - plan::kFloor4Y);  // gables, under no cornice
+    room.wall(south).height(plan::kRidgeY - plan::kFloor4Y);
+    tint(room, Surface::Wainscot, {0.75f, 0.68f, 0.6f});
+    tint(room, Surface::Boards, {0.85f, 0.78f, 0.68f});
+    const vec3 o = room.origin(), size = room.size();
+    auto local = [&](float x, float z) { return vec3(x - o.x, 0, z - o.z); };
+
+    // Out on to the terrace, through a low door under the eaves.
+    const plan::Door window = plan::kRoofWindow;
+    doorway(room, east, window.x, window.z, "Door_RoofWindow", window.width, kEaves - 0.3f);
+    // And out on to the roof: shut until the blue padlock is opened.
+    const plan::Door out = plan::kRoofDoor;
+    room.wall(north).shutDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
+    mark(room, "Door_RoofDoor", local(out.x, out.z));
+    room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, 3.2f, 2.6f);
+
+    // The floor, open over the back stair and where the boards have fallen through.
+    const vec3 stairLo = local(-12, plan::kBackHead3.z), stairHi = local(-7, plan::kBackFoot3.z);
+    const plan::Rect gap = plan::kAtticGap;
+    const vec3 gapLo = local(gap.x0, gap.z0), gapHi = local(gap.x1, gap.z1);
+    floorAround(room, {{std::max(stairLo.x, 0.0f), stairLo.z, stairHi.x, stairHi.z},
+                       {gapLo.x, gapLo.z, gapHi.x, gapHi.z}});
+    // Rails round the stairhead where it is not the top of the flight.
+    room.rail({stairHi.x, 0, stairLo.z}, {stairHi.x, 0, stairHi.z});
+    room.rail({stairHi.x, 0, stairHi.z}, {stairLo.x, 0, stairHi.z});
+    room.rail({stairLo.x + plan::kFlightWidth, 0, stairLo.z}, {stairHi.x, 0, stairLo.z});
+    // The boards that broke, hanging into the hole.
+    art::planks(room.surface(Surface::Boards), room.world({gapLo.x + 0.4f, -0.5f, gapLo.z}),
+                room.world({gapLo.x + 1.2f, -1.6f, gapLo.z + 2.0f}), 0.4f, 2, 29);
+    Object& platform = mark(room, "PlatformPath", (gapLo + gapHi) * 0.5f);
+    w.create("From", &platform)
+        .transform()
+        .setPosition(room.world({gapLo.x - 1.2f, 0, (gapLo.z + gapHi.z) / 2}));
+    w.create("To", &platform)
+        .transform()
+        .setPosition(room.world({gapHi.x + 1.2f, 0, (gapLo.z + gapHi.z) / 2}));
+    // The monster hatch: a trap door let into the boards over the box room.
+    const plan::Door hatch = plan::kMonsterHatch;
+    const vec3 h = local(hatch.x, hatch.z);
+    art::Geometry& trap = room.surface(Surface::Wood);
+    trap.tint = vec4(0.55f, 0.45f, 0.36f, 1);
+    trap.block(room.world(h + vec3(-hatch.width / 2, 0, -hatch.width / 2)),
+               room.world(h + vec3(hatch.width / 2, 0.04f, hatch.width / 2)));
+    room.surface(Surface::Rust)
+        .block(room.world(h + vec3(-0.3f, 0.04f, -0.06f)), room.world(h + vec3(0.3f, 0.09f, 0.06f)));
+    mark(room, "Hatch_Monster", h);
+
+    roof(room);
+
+    // The chimney stack through the middle, and the plank walls from it that make the attic a ring.
+    const vec3 stack = local(-19, -1);
+    room.block("Chimney", stack - vec3(1.4f, 0, 1.6f), stack + vec3(1.4f, size.y, 1.6f), Surface::Brick,
+               tags::Untagged);
+    barrier(room, stack + vec3(0, 0, 1.6f), stack + vec3(0, 0, 10.5f), 3.4f, 61);
+    barrier(room, stack - vec3(0, 0, 1.6f), stack - vec3(0, 0, 10.5f), 3.4f, 67);
+
+    // What the family put away: trunks under the west eaves with a hollow behind them to hide in,
+    // furniture under dust sheets, the long box the gun came in.
+    for (float z : {22.5f, 24.8f}) room.add(art::trunk(), at(2.6f, z, 90));
+    room.add(art::trunk(), at(2.6f, 26.9f, 90));
+    hidingPlace(room, "HidingPlace", {0.1f, 0, 21.4f}, {1.9f, 2.6f, 28.0f}, Hiding::SafePlace);
+    locker(room, north, 30.0f, "Locker");
+    room.add(art::wardrobe(), against(south, 6.5f));
+    room.add(art::chestOfDrawers(), against(south, 14), "Drawers");
+    room.add(art::crate(), at(30.5f, 6.0f, 10));
+    room.addLoose(art::crate(), at(28.6f, 8.0f, 35), 4);
+    room.add(art::chair(), at(10.0f, 31.0f, 200));
+    room.add(art::table(), at(11.5f, 31.5f, 10));
+    mark(room, "PlasmaGunBox", local(-24, -16));
+    art::Geometry& box = room.surface(Surface::Wood);
+    box.tint = vec4(0.4f, 0.42f, 0.38f, 1);
+    box.block(room.world(local(-25.4f, -16.5f)), room.world(local(-22.6f, -15.5f) + vec3(0, 0.7f, 0)));
+    room.collider("GunBox", room.world(local(-24, -16) + vec3(0, 0.35f, 0)), {2.8f, 0.7f, 1.0f});
+
+    // Bulbs hung from the ridge, one of them over the stairhead.
+    const float ridgeX = kRidgeX - o.x;
+    room.lamp(hanging(ridgeX, 12, 2.2f));
+    room.lamp(hanging(ridgeX, 30, 2.4f));
+    room.lamp(tableLamp({11.5f, 1.35f, 31.5f}));
+
+    d.attic = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

@@ -1,0 +1,101 @@
+// Out on the roofs. The terrace is a lead flat behind a parapet, east of the attic, with the old
+// rain-water pump and its boxes; from it the east wing's roof lies a long way below. Beyond the roof
+// door a narrow parapet walk runs along the north gable over the yard: a way out of the house.
+
+#include "art/furniture_A.h"
+#include "scenes/house/cellar/cellar.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+using namespace below;
+
+namespace {
+
+constexpr float kParapet = 1.7f;  // higher than a hop
+
+// The moon, high over the roofs: the only light out here.
+void moon(Room& room, vec3 local) {
+    Object& o = mark(room, "Moon", local);
+    auto& light = o.add<Light>();
+    light.color = vec3(0.45f, 0.55f, 0.85f);
+    light.intensity = 1.6f;
+    light.range = 22;
+}
+
+void terraceItself(World& w, Depths& d) {
+    const plan::Rect r = plan::kTerrace;
+    // The terrace starts at the attic's wall: its floor runs on through the door.
+    Room room(w, "Terrace", {r.x0, plan::kFloor4Y, r.z0 + kHalfWall}, high(r, plan::kFloor4Y + 4));
+    room.walls(Finish::Brick);
+    for (Side s : {north, south, east}) room.wall(s).height(kParapet);
+    room.wall(west).none();  // the attic's east wall
+    tint(room, Surface::Brick, {0.6f, 0.58f, 0.6f});
+    tint(room, Surface::Stone, {0.5f, 0.54f, 0.58f});  // lead, gone grey
+    const vec3 size = room.size();
+
+    room.floor({-kHalfWall, 0, size.x, size.z}, Surface::Stone);
+    // Coping stones along the parapet's top.
+    art::Geometry& coping = room.surface(Surface::Stone);
+    coping.block(room.world({-0.1f, kParapet, -0.3f}), room.world({size.x + 0.3f, kParapet + 0.12f, 0.1f}));
+    coping.block(room.world({-0.1f, kParapet, size.z - 0.1f}),
+                 room.world({size.x + 0.3f, kParapet + 0.12f, size.z + 0.3f}));
+    coping.block(room.world({size.x - 0.1f, kParapet, -0.3f}),
+                 room.world({size.x + 0.3f, kParapet + 0.12f, size.z + 0.3f}));
+
+    // The pump on its stand, its handle to come; the box it locks and the one to break.
+    art::Geometry& iron = room.surface(Surface::Rust);
+    iron.block(room.world({5.8f, 0, 14.6f}), room.world({6.6f, 2.2f, 15.4f}));
+    iron.block(room.world({5.9f, 2.2f, 14.7f}), room.world({6.5f, 2.5f, 15.3f}));
+    iron.block(room.world({5.4f, 1.6f, 14.9f}), room.world({5.8f, 1.75f, 15.1f}));  // its spout
+    room.collider("Pump", room.world({6.2f, 1.1f, 15}), {0.8f, 2.2f, 0.8f});
+    mark(room, "Pump", {6.2f, 2.5f, 15});
+    room.add(art::bucket(), at(5.0f, 15.0f));
+    room.add(art::crate(), at(6.4f, 18.6f, 10), "BoxLock");
+    room.add(art::crate(), at(2.2f, 21.0f, -20), "BreakableBox");
+    room.add(art::bench(), against(east, 16));
+
+    moon(room, {size.x / 2, 9, size.z / 2});
+
+    d.terrace = &room.component();
+    room.build();
+}
+
+void roofWalk(World& w, Depths& d) {
+    const plan::Rect r = plan::kRoof;
+    Room room(w, "RoofWalk", {r.x0 + kHalfWall, plan::kFloor4Y, r.z0}, high(r, plan::kFloor4Y + 4));
+    room.walls(Finish::Brick);
+    for (Side s : {north, east, west}) room.wall(s).height(kParapet);
+    room.wall(south).none();  // the attic's gable
+    tint(room, Surface::Brick, {0.58f, 0.56f, 0.6f});
+    tint(room, Surface::Stone, {0.5f, 0.54f, 0.58f});
+    const vec3 size = room.size();
+
+    room.floor({0, -kHalfWall, size.x, size.z}, Surface::Stone);
+    // The walk hangs out over the yard on iron brackets.
+    room.block("Underside", {0, -0.9f, -kHalfWall}, {size.x, -0.3f, size.z + 0.15f}, Surface::Brick,
+               tags::Untagged);
+    art::Geometry& iron = room.surface(Surface::Rust);
+    for (float x = 1; x < size.x; x += 3)
+        iron.box(room.world({x, -1.6f, 0.9f}), {0.12f, 0.12f, 2.4f}, eulerToQuat({-35, 0, 0}));
+    art::Geometry& coping = room.surface(Surface::Stone);
+    coping.block(room.world({-0.3f, kParapet, size.z - 0.1f}),
+                 room.world({size.x + 0.3f, kParapet + 0.12f, size.z + 0.3f}));
+    coping.block(room.world({-0.3f, kParapet, 0}), room.world({0.1f, kParapet + 0.12f, size.z + 0.3f}));
+    coping.block(room.world({size.x - 0.1f, kParapet, 0}),
+                 room.world({size.x + 0.3f, kParapet + 0.12f, size.z + 0.3f}));
+
+    moon(room, {size.x / 2, 8, size.z + 4});
+
+    d.roof = &room.component();
+    room.build();
+}
+
+}  // namespace
+
+void terrace(World& w, Depths& d) {
+    terraceItself(w, d);
+    roofWalk(w, d);
+}
+
+}  // namespace nl::scenes::house

@@ -1,0 +1,199 @@
+// The depths and the heights of the house as a player meets them: the cellar, the cave, the back
+// stair and the attic in the real scene, on the real physics, walked by the stick.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "platform/render/render.h"
+#include "player/joystick_holder.h"
+#include "player/mobile_fps.h"
+#include "player/player_control.h"
+#include "scenes/scenes.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
+
+const char* const kRooms[] = {
+    "Tunnel",          "Cave",          "Den",        "Cistern",         "Vault",           "BoilerRoom",
+    "WineCellar",      "WineNook",      "CageRoom",   "CoalCellar",      "Passage",         "RubbishRoom",
+    "GrateHallWest",   "GrateHallEast", "TunnelRoom", "BackStairCellar", "BackStairGround", "BackStairFirst",
+    "BackStairSecond", "Attic",         "Terrace",    "RoofWalk",
+};
+
+class StoreyDepths : public ::testing::Test {
+protected:
+    StoreyDepths() {
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        body = world.find(names::Player);
+        fps = body->get<MobileFPS>();
+        control = body->get<PlayerControl>();
+    }
+
+    void run(float seconds) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
+    }
+    void stand(vec3 feet, float yaw) {
+        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
+        run(0.2f);
+    }
+    void walk(vec2 stick, float seconds) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            fps->movementJoystick->InputDirection = vec3(stick, 0);
+            world.frame(1.0f / 60);
+        }
+        fps->movementJoystick->Reser();
+    }
+    void crouch() {
+        control->playerCrouching();
+        run(0.5f);
+        ASSERT_TRUE(control->isCrouch);
+    }
+    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
+
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    Object* body = nullptr;
+    MobileFPS* fps = nullptr;
+    PlayerControl* control = nullptr;
+};
+
+TEST_F(StoreyDepths, DepthsAndHeightsLoadWhole) {
+    for (const std::string& line : world.events().log)
+        for (const char* label : kRooms)
+            EXPECT_NE(line.rfind(std::string(label) + ":", 0), 0u) << line;  // too many lamps, too steep
+    for (const char* label : kRooms) {
+        Object* room = world.find(label);
+        ASSERT_NE(room, nullptr) << label;
+        std::vector<Object*> open{room};
+        while (!open.empty()) {
+            Object* o = open.back();
+            open.pop_back();
+            for (const auto& c : o->components())
+                EXPECT_TRUE(c->unsetRequired().empty()) << o->path() << " " << c->className();
+            for (Object* child : o->children()) open.push_back(child);
+        }
+    }
+}
+
+TEST_F(StoreyDepths, EveryRoomsBoundsHoldItsFloorAndItsNeighboursSeeIt) {
+    for (const char* label : kRooms) {
+        Object* o = world.find(label);
+        ASSERT_NE(o, nullptr) << label;
+        auto* room = o->get<Room>();
+        ASSERT_NE(room, nullptr) << label;
+        EXPECT_FALSE(room->neighbours.empty()) << label << " is seen from nowhere";
+        int floors = 0;
+        for (Object* child : o->children()) {
+            if (!child->compareTag(tags::Floor) || !child->get<BoxCollider>()) continue;
+            ++floors;
+            const vec3 top = child->transform().position() + vec3(0, 0.2f, 0);
+            EXPECT_TRUE(room->contains(top))
+                << label << ": " << child->name() << " at " << top.x << " " << top.y << " " << top.z;
+        }
+        // The nook under the wine racks stands on the wine cellar's floor.
+        if (std::string(label) != "WineNook") {
+            EXPECT_GT(floors, 0) << label;
+        }
+    }
+}
+
+// Each flight of the back stair, walked up and then down by the stick at 60 frames a second. The
+// feet start on the floor before the flight and end on the one beyond it.
+struct Flight {
+    const char* name;
+    vec3 below, above;  // feet, a few steps off each end
+    float upYaw;
+};
+constexpr Flight kFlights[] = {
+    {"cellar to ground", {-5.5f, -6, 5.0f}, {-5.5f, 0, 18.6f}, 0},
+    {"ground to first", {-10.5f, 0, 18.6f}, {-10.5f, 6, 5.0f}, 180},
+    {"first to second", {-5.5f, 6, 5.0f}, {-5.5f, 12, 18.6f}, 0},
+    {"second to attic", {-10.5f, 12, 18.6f}, {-10.5f, 18, 4.8f}, 180},
+};
+
+TEST_F(StoreyDepths, TheBackStairIsWalkedUpAndDownWithoutAFall) {
+    for (const Flight& f : kFlights) {
+        stand(f.below, f.upYaw);
+        walk({0, 1}, 3.2f);
+        run(0.3f);
+        EXPECT_NEAR(feet().y, f.above.y, 0.25f) << f.name << " up";
+        EXPECT_FALSE(fps->landBad) << f.name << " up";
+
+        stand(f.above, f.upYaw + 180);
+        walk({0, 1}, 3.2f);
+        run(0.3f);
+        EXPECT_NEAR(feet().y, f.below.y, 0.25f) << f.name << " down";
+        EXPECT_FALSE(fps->landBad || fps->FallDied) << f.name << " down";
+    }
+}
+
+TEST_F(StoreyDepths, TheBrickedDoorwayShutsTheCaveOffUntilItIsKnockedThrough) {
+    const vec3 before{22, -6, 17.5f};  // in the tunnel room, facing the old doorway
+    stand(before, 0);
+    walk({0, 1}, 2.0f);
+    EXPECT_LT(feet().z, 20) << "the bricks hold";
+
+    world.find(names::BrickWall)->setActive(false);
+    stand(before, 0);
+    walk({0, 1}, 3.5f);
+    EXPECT_NEAR(feet().y, -10, 0.25f) << "down the rock steps to the cave floor";
+    EXPECT_GT(feet().z, 28);
+    EXPECT_FALSE(fps->landBad);
+
+    walk({0, -1}, 4.0f);
+    EXPECT_NEAR(feet().y, -6, 0.25f) << "and back up into the cellar";
+    EXPECT_LT(feet().z, 20);
+}
+
+TEST_F(StoreyDepths, TheWineNookIsReachedOnlyCrouchedAndHidesThePlayer) {
+    const vec3 beforeHole{13.6f, -6, -18};  // in the boiler room, the hole east of here
+    stand(beforeHole, 90);
+    walk({0, 1}, 1.5f);
+    EXPECT_LT(feet().x, 16) << "standing, the hole is too low";
+
+    crouch();
+    walk({0, 1}, 2.5f);
+    run(0.1f);
+    EXPECT_GT(feet().x, 16.4f);
+    EXPECT_TRUE(fps->HidingSafePlace);
+}
+
+// Being put in each hiding place raises its own flag of the body, and leaving lowers it.
+TEST_F(StoreyDepths, EachHidingPlaceRaisesItsFlag) {
+    struct Case {
+        const char* zone;
+        bool MobileFPS::*flag;
+    };
+    const Case cases[] = {
+        {"Cave/HidingPlace", &MobileFPS::HidingSafePlace},
+        {"Attic/HidingPlace", &MobileFPS::HidingSafePlace},
+        {"GrateHallEast/LockerInside", &MobileFPS::HidingLocker},
+        {"Attic/LockerInside", &MobileFPS::HidingLocker},
+        {"CageRoom/Cage", &MobileFPS::InBur},
+    };
+    for (const Case& c : cases) {
+        Object* zone = world.findAny(c.zone);
+        ASSERT_NE(zone, nullptr) << c.zone;
+        const vec3 middle = zone->transform().position();
+        const float floorY = middle.y - zone->get<BoxCollider>()->size().y / 2;
+        stand({middle.x, floorY + 0.15f, middle.z}, 0);
+        run(0.2f);
+        EXPECT_TRUE(fps->*c.flag) << c.zone;
+        stand({2, 0, -12}, 0);  // the middle of the hall
+        run(0.2f);
+        EXPECT_FALSE(fps->*c.flag) << c.zone << " still up after leaving";
+    }
+}
+
+}  // namespace
+}  // namespace nl
