@@ -4,6 +4,7 @@
 #include "art/items/items.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -92,17 +93,31 @@ const std::vector<Row>& ammunition() {
 constexpr vec3 kFist{0.27f, -0.21f, 0.5f};
 
 void addHand(Model& m) {
-    m.place = mat4(1);
-    m.box(Finish::Skin, kFist, {0.075f, 0.09f, 0.1f}, turn(0, -10, 8));
+    m.place = glm::translate(mat4(1), kFist) * glm::mat4_cast(turn(0, -10, 8));
+    // The back of the hand, rounded; the fingers curled round the grip in front of it, a knuckle
+    // at each end; the thumb laid over the top.
+    const vec3 palm(0.042f, 0.05f, 0.05f);
+    m.sheet(
+        Finish::Skin, 14, 10,
+        [&](vec2 uv, vec3& normal) {
+            const float a = uv.x * 6.2832f, b = (uv.y - 0.5f) * 3.1416f;
+            const vec3 d(std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b));
+            normal = d / palm;
+            return d * palm + vec3(0.012f, 0, 0.01f);
+        },
+        false);
     for (int i = 0; i < 4; ++i) {
-        const float y = kFist.y + 0.03f - 0.022f * static_cast<float>(i);
-        m.rod(Finish::Skin, {kFist.x - 0.045f, y, kFist.z - 0.02f}, {kFist.x + 0.01f, y, kFist.z - 0.045f},
-              0.012f, 6);
+        const float y = 0.033f - 0.022f * static_cast<float>(i);
+        m.bentRod(Finish::Skin, {{0.03f, y, -0.0f}, {-0.028f, y, -0.03f}, {-0.045f, y - 0.004f, 0.005f}},
+                  0.012f, 8);
     }
-    m.rod(Finish::Skin, {kFist.x - 0.03f, kFist.y + 0.05f, kFist.z - 0.04f},
-          {kFist.x - 0.05f, kFist.y + 0.055f, kFist.z + 0.01f}, 0.013f, 6);  // the thumb over the top
-    m.rod(Finish::Skin, kFist + vec3(0.02f, -0.03f, -0.03f), kFist + vec3(0.07f, -0.1f, -0.12f), 0.035f, 10);
+    m.bentRod(Finish::Skin, {{0.02f, 0.04f, -0.03f}, {-0.02f, 0.052f, -0.04f}, {-0.045f, 0.05f, -0.01f}},
+              0.013f, 8);
+    m.place = mat4(1);
+    m.rod(Finish::Skin, kFist + vec3(0.02f, -0.03f, -0.02f), kFist + vec3(0.07f, -0.1f, -0.12f), 0.034f, 12);
     m.rod(Finish::Sleeve, kFist + vec3(0.06f, -0.09f, -0.11f), kFist + vec3(0.28f, -0.45f, -0.5f), 0.06f, 12);
+    m.ring(Finish::Sleeve, kFist + vec3(0.06f, -0.09f, -0.11f), glm::normalize(vec3(0.22f, -0.36f, -0.39f)),
+           0.06f, 0.008f, 16, 6);  // the cuff
 }
 
 // A copy of the model's parts moved by `m`, as a mesh kept under `name` with one material a finish.
