@@ -243,6 +243,28 @@ TEST(DoorsPlayer, ASwingingLeafNeverPushesThePlayerIntoTheWall) {
     EXPECT_LT(room.player->transform().position().z, 12);
 }
 
+// A grate is no door to walk through: swinging open into him it shoves him aside, out of its way,
+// never through the wall beside it nor into the bars.
+TEST(DoorsPlayer, AGrateSwingingIntoThePlayerShovesHimAsideIntoTheRoom) {
+    DoorRoom room([](scenes::kit::Room& r) { r.wall(north).grate(1, 6); });
+    Object& grate = room.find("Grate1");
+    for (const vec3 spot : {vec3(6.2f, 0, 10.9f), vec3(5.6f, 0, 11.2f), vec3(5.4f, 0, 10.6f)}) {
+        SCOPED_TRACE(spot.x);
+        room.standAt(spot);
+        DoorRoom::play(grate, "GallerDoorOpen");
+        room.seconds(2);
+        const vec3 p = room.player->transform().position();
+        EXPECT_GT(glm::distance(p, spot), 0.3f);  // it came round at him
+        EXPECT_LT(p.z, 12 - 0.5f);                // still in the room
+        EXPECT_GT(p.x, 0.5f);
+        // Nowhere inside the open grate's bars.
+        EXPECT_GT(glm::distance(grate.get<BoxCollider>()->closestPoint(p + vec3(0, 1, 0)), p + vec3(0, 1, 0)),
+                  0.5f);
+        DoorRoom::play(grate, "GallerDoorClose");
+        room.seconds(2);
+    }
+}
+
 TEST(DoorsPlayer, TheLeafStandsOpenAndShutAgainstABoxInItsWay) {
     // A moving leaf shoves loose things aside instead of stopping.
     DoorRoom room([](scenes::kit::Room& r) { r.wall(north).door(DoorKind::Inner, 6); });
