@@ -120,7 +120,7 @@ const Recipe& recipe(Finish f) {
         {"item_boards", rgb(0xe0c8a0), {}, 1, {}, static_cast<int>(S::Boards), 1.6f},
         {"leather", rgb(0x6a3e22)},
         {"bottle_glass", rgb(0x6a3a10), Material::Shader::Transparent, 0.85f},
-        {"gem", rgb(0xd8f0ff), Material::Shader::Transparent, 0.75f, vec3(0.25f, 0.3f, 0.35f)},
+        {"gem", rgb(0xb8dcff), Material::Shader::Transparent, 0.75f, vec3(0.08f, 0.1f, 0.14f)},
         {"glow", rgb(0x60f0d0), Material::Shader::Unlit},
         {"porcelain", vec3(1), {}, 1, {}, -1, 0.9f, porcelain},
         {"mask_face", rgb(0xf0ebe0), {}, 1, vec3(0.06f, 0.06f, 0.07f)},
