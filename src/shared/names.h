@@ -5,6 +5,10 @@ namespace nl::names {
 
 inline constexpr const char* GameController = "GameController";
 inline constexpr const char* Player = "Player";
+/// The unturned object Grandpa's waypoints hang under, placed so that the first is his seat.
+inline constexpr const char* GrandpaRoute = "GrandpaRoute";
+/// The zone across the player's bedroom doorway: passing it begins a new day.
+inline constexpr const char* NewDayTrigger = "NewDayTrigger";
 
 /// The bricked-up doorway between the tunnel room and the tunnel down to the cave.
 inline constexpr const char* BrickWall = "BrickWall";

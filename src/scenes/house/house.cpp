@@ -1,6 +1,7 @@
 #include "scenes/house/house.h"
 
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house {
 
@@ -31,6 +32,7 @@ Piece build(World& w, const PlayerActor& player) {
     understairCupboard(w, piece);
     join(*piece.hall, *piece.stairwell);
     join(*piece.stairwell, *piece.cupboard);
+    buildUpstairs(w, piece);
     buildCellarAndAttic(w, piece);
     night(w);
     return piece;

@@ -1,0 +1,554 @@
+#include "art/furniture_C.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "art/geometry.h"
+#include "art/noise.h"
+
+namespace nl::art::upstairs {
+
+namespace {
+
+// Builds a prop from geometries, one for each of its surfaces.
+class Maker {
+public:
+    Geometry& operator[](Surface s) {
+        for (auto& [surface, g] : parts_)
+            if (surface == s) return g;
+        parts_.push_back({s, Geometry{}});
+        parts_.back().second.maxCell = 0.75f;
+        return parts_.back().second;
+    }
+    Prop make(const std::string& name, vec3 size) {
+        Prop p;
+        std::vector<const Geometry*> gs;
+        for (auto& [s, g] : parts_) {
+            p.surfaces.push_back(s);
+            gs.push_back(&g);
+        }
+        p.mesh = &keptMesh("prop/upstairs-" + name, [&](Mesh& m) { toMesh(m, gs); });
+        p.size = size;
+        return p;
+    }
+
+private:
+    std::deque<std::pair<Surface, Geometry>> parts_;
+};
+
+template <class F>
+const Prop& kept(const std::string& name, F&& build) {
+    static std::map<std::string, Prop> all;
+    auto it = all.find(name);
+    if (it == all.end()) it = all.emplace(name, build()).first;
+    return it->second;
+}
+
+constexpr float kTau = 6.2832f;
+
+// An upright cylinder standing on `base`, its sides only, or capped when `caps` is set.
+void cylinder(Geometry& g, vec3 base, float radius, float height, int sides = 10, bool caps = true) {
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = kTau * static_cast<float>(i) / static_cast<float>(sides),
+                    a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const vec3 p0 = base + vec3(std::cos(a0), 0, std::sin(a0)) * radius,
+                   p1 = base + vec3(std::cos(a1), 0, std::sin(a1)) * radius;
+        const vec3 n = vec3(std::cos((a0 + a1) / 2), 0, std::sin((a0 + a1) / 2));
+        g.face(p0, p1, p1 + kUp * height, p0 + kUp * height, n);
+        if (caps) {
+            g.triangle(base + kUp * height, p1 + kUp * height, p0 + kUp * height, kUp);
+            g.triangle(base, p0, p1, -kUp);
+        }
+    }
+}
+
+// A cylinder lying along x from x0 to x1 at height y and depth z: a roll, a bar, an axle.
+void bar(Geometry& g, float x0, float x1, float y, float z, float radius, int sides = 8) {
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = kTau * static_cast<float>(i) / static_cast<float>(sides),
+                    a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const vec3 o0(0, std::sin(a0) * radius, std::cos(a0) * radius),
+            o1(0, std::sin(a1) * radius, std::cos(a1) * radius);
+        const vec3 n = glm::normalize((o0 + o1) * 0.5f);
+        const vec3 a(x0, y, z), b(x1, y, z);
+        g.face(a + o0, b + o0, b + o1, a + o1, n);
+    }
+}
+
+// Darker towards the floor, where the dust and the shadow gather.
+void groundShade(Geometry& g, float height) {
+    g.shade([height](vec3 p, vec3) {
+        return vec4(vec3(0.55f + 0.45f * glm::clamp(p.y / height, 0.0f, 1.0f)), 1);
+    });
+}
+
+}  // namespace
+
+const Prop& bed() {
+    return kept("bed", [] {
+        Maker m;
+        Geometry& iron = m[Surface::Rust];
+        const float W = 2.2f, L = 4.2f;
+        // Head and foot: posts with a top rail and thin uprights between.
+        for (float z : {-L / 2, L / 2}) {
+            const float top = z < 0 ? 2.6f : 1.7f;
+            for (float x : {-W / 2, W / 2})
+                iron.block({x - 0.06f, 0, z - 0.06f}, {x + 0.06f, top, z + 0.06f});
+            bar(iron, -W / 2, W / 2, top - 0.1f, z, 0.05f);
+            bar(iron, -W / 2, W / 2, 0.9f, z, 0.04f);
+            for (int i = 1; i < 6; ++i) {
+                const float x = -W / 2 + W * static_cast<float>(i) / 6;
+                iron.block({x - 0.02f, 0.9f, z - 0.02f}, {x + 0.02f, top - 0.1f, z + 0.02f});
+            }
+        }
+        for (float x : {-W / 2, W / 2}) iron.block({x - 0.04f, 0.7f, -L / 2}, {x + 0.04f, 0.85f, L / 2});
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.72f, 0.68f, 0.6f, 1);
+        cloth.block({-W / 2 + 0.05f, 0.85f, -L / 2 + 0.08f}, {W / 2 - 0.05f, 1.25f, L / 2 - 0.08f});
+        cloth.tint = vec4(0.85f, 0.83f, 0.78f, 1);
+        cloth.box({0, 1.38f, -L / 2 + 0.55f}, {1.5f, 0.28f, 0.7f}, eulerToQuat({8, 0, 0}));  // the pillow
+        cloth.tint = vec4(0.42f, 0.3f, 0.28f, 1);  // a blanket thrown back
+        cloth.block({-W / 2 - 0.02f, 1.25f, 0.1f}, {W / 2 + 0.02f, 1.33f, L / 2 - 0.1f});
+        cloth.block({-W / 2 - 0.04f, 0.5f, 0.1f}, {-W / 2 + 0.02f, 1.3f, L / 2 - 0.1f});
+        return m.make("bed", {W + 0.12f, 2.6f, L + 0.12f});
+    });
+}
+
+const Prop& boxBed() {
+    return kept("boxbed", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 2.4f, L = 4.4f, H = 1.6f;
+        w.tint = vec4(0.8f, 0.74f, 0.66f, 1);
+        w.block({-W / 2, 0, -L / 2}, {W / 2, H - 0.05f, L / 2});
+        w.tint = vec4(1.05f, 1.0f, 0.95f, 1);
+        // Sunk panels along the side that faces the room.
+        for (int i = 0; i < 3; ++i) {
+            const float z0 = -L / 2 + 0.2f + static_cast<float>(i) * (L - 0.4f) / 3;
+            w.block({W / 2, 0.25f, z0 + 0.08f}, {W / 2 + 0.04f, H - 0.3f, z0 + (L - 0.4f) / 3 - 0.08f});
+        }
+        w.block({-W / 2, 0, -L / 2 - 0.1f}, {W / 2, 2.8f, -L / 2});  // a tall plain headboard
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.35f, 0.38f, 0.34f, 1);
+        cloth.block({-W / 2 + 0.1f, H - 0.05f, -L / 2 + 0.1f}, {W / 2 - 0.1f, H + 0.2f, L / 2 - 0.1f});
+        cloth.tint = vec4(0.8f, 0.78f, 0.72f, 1);
+        cloth.block({-0.7f, H + 0.2f, -L / 2 + 0.2f}, {0.7f, H + 0.42f, -L / 2 + 0.8f});
+        Geometry& iron = m[Surface::Rust];
+        iron.block({-0.2f, H - 0.45f, L / 2}, {0.2f, H - 0.35f, L / 2 + 0.06f});  // the lid's pull
+        groundShade(w, 2.8f);
+        return m.make("boxbed", {W + 0.08f, 2.8f, L + 0.1f});
+    });
+}
+
+const Prop& mattress() {
+    return kept("mattress", [] {
+        Maker m;
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.62f, 0.58f, 0.5f, 1);
+        cloth.box({0, 0.2f, 0}, {2.0f, 0.4f, 3.8f}, eulerToQuat({0, 4, 0}));
+        cloth.tint = vec4(0.4f, 0.36f, 0.34f, 1);  // the ticking's stripes, and a stain
+        for (int i = 0; i < 5; ++i) {
+            const float x = -0.8f + 0.4f * static_cast<float>(i);
+            cloth.box({x, 0.405f, 0}, {0.06f, 0.01f, 3.7f}, eulerToQuat({0, 4, 0}));
+        }
+        return m.make("mattress", {2.2f, 0.42f, 3.9f});
+    });
+}
+
+const Prop& cot() {
+    return kept("cot", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 1.4f, L = 2.4f, H = 2.0f;
+        w.tint = vec4(0.92f, 0.9f, 0.84f, 1);  // painted white, once
+        for (float x : {-W / 2, W / 2})
+            for (float z : {-L / 2, L / 2}) w.block({x - 0.06f, 0, z - 0.06f}, {x + 0.06f, H, z + 0.06f});
+        w.block({-W / 2, 0.6f, -L / 2}, {W / 2, 0.7f, L / 2});
+        for (float y : {0.7f, H - 0.1f}) {
+            w.block({-W / 2, y, -L / 2 - 0.03f}, {W / 2, y + 0.08f, -L / 2 + 0.03f});
+            w.block({-W / 2, y, L / 2 - 0.03f}, {W / 2, y + 0.08f, L / 2 + 0.03f});
+            w.block({-W / 2 - 0.03f, y, -L / 2}, {-W / 2 + 0.03f, y + 0.08f, L / 2});
+            w.block({W / 2 - 0.03f, y, -L / 2}, {W / 2 + 0.03f, y + 0.08f, L / 2});
+        }
+        for (int i = 1; i < 10; ++i) {
+            const float z = -L / 2 + L * static_cast<float>(i) / 10;
+            for (float x : {-W / 2, W / 2})
+                w.block({x - 0.02f, 0.7f, z - 0.02f}, {x + 0.02f, H - 0.1f, z + 0.02f});
+        }
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.55f, 0.6f, 0.65f, 1);
+        cloth.block({-W / 2 + 0.08f, 0.7f, -L / 2 + 0.08f}, {W / 2 - 0.08f, 0.85f, L / 2 - 0.08f});
+        groundShade(w, H);
+        return m.make("cot", {W + 0.12f, H, L + 0.12f});
+    });
+}
+
+const Prop& bath() {
+    return kept("bath", [] {
+        Maker m;
+        Geometry& enamel = m[Surface::Tile];
+        const float W = 1.8f, L = 4.0f, H = 1.4f, rim = 0.12f;
+        enamel.tint = vec4(0.95f, 0.95f, 0.9f, 1);
+        enamel.block({-W / 2, 0.35f, -L / 2}, {W / 2, 0.5f, L / 2});     // the floor of the tub
+        enamel.block({-W / 2, 0.5f, -L / 2}, {-W / 2 + rim, H, L / 2});  // its sides
+        enamel.block({W / 2 - rim, 0.5f, -L / 2}, {W / 2, H, L / 2});
+        enamel.block({-W / 2 + rim, 0.5f, -L / 2}, {W / 2 - rim, H, -L / 2 + rim});
+        enamel.block({-W / 2 + rim, 0.5f, L / 2 - rim}, {W / 2 - rim, H, L / 2});
+        enamel.tint = vec4(0.55f, 0.5f, 0.38f, 1);  // a tide mark inside
+        enamel.block({-W / 2 + rim, 0.5f, -L / 2 + rim}, {W / 2 - rim, 0.52f, L / 2 - rim});
+        Geometry& iron = m[Surface::Rust];
+        for (float x : {-W / 2 + 0.2f, W / 2 - 0.2f})
+            for (float z : {-L / 2 + 0.3f, L / 2 - 0.3f}) cylinder(iron, {x, 0, z}, 0.12f, 0.4f, 6);
+        iron.block({-0.06f, H - 0.1f, -L / 2 - 0.15f}, {0.06f, H + 0.35f, -L / 2 + 0.05f});  // the tap
+        iron.block({-0.05f, H + 0.25f, -L / 2 + 0.05f}, {0.05f, H + 0.35f, -L / 2 + 0.35f});
+        return m.make("bath", {W, H + 0.35f, L + 0.3f});
+    });
+}
+
+const Prop& washstand() {
+    return kept("washstand", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 2.0f, H = 1.6f, D = 1.0f;
+        w.block({-W / 2, 0.2f, -D / 2}, {W / 2, H - 0.1f, D / 2});
+        for (float x : {-W / 2, W / 2 - 0.12f}) w.block({x, 0, -D / 2}, {x + 0.12f, 0.2f, D / 2});
+        w.block({-W / 2, H - 0.1f, -D / 2}, {W / 2, H + 0.5f, -D / 2 + 0.08f});  // the splashback
+        Geometry& stone = m[Surface::Stone];
+        stone.tint = vec4(1.2f, 1.2f, 1.15f, 1);
+        stone.block({-W / 2 - 0.05f, H - 0.1f, -D / 2}, {W / 2 + 0.05f, H, D / 2 + 0.05f});
+        Geometry& china = m[Surface::Tile];
+        china.tint = vec4(0.9f, 0.92f, 0.95f, 1);
+        cylinder(china, {-0.2f, H, 0}, 0.45f, 0.18f, 12);     // the bowl
+        cylinder(china, {0.55f, H, -0.1f}, 0.16f, 0.55f, 8);  // and the jug
+        groundShade(w, H);
+        return m.make("washstand", {W + 0.1f, H + 0.55f, D + 0.05f});
+    });
+}
+
+const Prop& wallCabinet() {
+    return kept("wallcabinet", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 1.4f, H = 1.6f, D = 0.5f, bottom = 2.6f;
+        w.tint = vec4(0.8f, 0.85f, 0.8f, 1);  // painted green-grey, as bathrooms were
+        w.block({-W / 2, bottom, -D / 2}, {W / 2, bottom + H, D / 2});
+        w.block({-W / 2 - 0.05f, bottom + H, -D / 2}, {W / 2 + 0.05f, bottom + H + 0.08f, D / 2 + 0.05f});
+        Geometry& glass = m[Surface::Moonlight];
+        glass.block({-W / 2 + 0.15f, bottom + 0.2f, D / 2},
+                    {W / 2 - 0.15f, bottom + H - 0.2f, D / 2 + 0.02f});
+        Geometry& iron = m[Surface::Rust];
+        iron.block({W / 2 - 0.12f, bottom + 0.7f, D / 2}, {W / 2 - 0.06f, bottom + 0.9f, D / 2 + 0.06f});
+        return m.make("wallcabinet", {W + 0.1f, bottom + H + 0.08f, D + 0.05f});
+    });
+}
+
+const Prop& desk() {
+    return kept("desk", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 3.0f, H = 1.5f, D = 1.4f;
+        w.block({-W / 2, H - 0.1f, -D / 2}, {W / 2, H, D / 2});
+        w.block({-W / 2 + 0.05f, 0, -D / 2 + 0.05f},
+                {-W / 2 + 0.95f, H - 0.1f, D / 2 - 0.05f});  // the pedestal
+        for (float x : {W / 2 - 0.15f}) {
+            w.block({x - 0.06f, 0, -D / 2 + 0.1f}, {x + 0.06f, H - 0.1f, -D / 2 + 0.22f});
+            w.block({x - 0.06f, 0, D / 2 - 0.22f}, {x + 0.06f, H - 0.1f, D / 2 - 0.1f});
+        }
+        w.block({-W / 2 + 0.95f, H - 0.35f, -D / 2 + 0.05f}, {W / 2 - 0.1f, H - 0.1f, -D / 2 + 0.1f});
+        Geometry& iron = m[Surface::Rust];
+        for (int i = 0; i < 3; ++i) {
+            const float y0 = 0.1f + 0.45f * static_cast<float>(i);
+            w.tint = vec4(vec3(0.85f + 0.2f * lattice(i, 3, 9)), 1);
+            w.block({-W / 2 + 0.1f, y0, D / 2 - 0.05f}, {-W / 2 + 0.9f, y0 + 0.4f, D / 2});
+            iron.block({-W / 2 + 0.42f, y0 + 0.17f, D / 2}, {-W / 2 + 0.58f, y0 + 0.23f, D / 2 + 0.05f});
+        }
+        Geometry& leather = m[Surface::Cloth];
+        leather.tint = vec4(0.25f, 0.32f, 0.22f, 1);  // the writing leather, worn through in a patch
+        leather.block({-W / 2 + 0.2f, H, -D / 2 + 0.2f}, {W / 2 - 0.2f, H + 0.01f, D / 2 - 0.2f});
+        Geometry& paper = m[Surface::Trim];
+        paper.tint = vec4(0.9f, 0.85f, 0.7f, 1);
+        paper.box({0.5f, H + 0.02f, 0.1f}, {0.6f, 0.01f, 0.8f}, eulerToQuat({0, 12, 0}));
+        paper.box({0.3f, H + 0.03f, 0.0f}, {0.6f, 0.01f, 0.8f}, eulerToQuat({0, -20, 0}));
+        groundShade(w, H);
+        return m.make("desk", {W, H + 0.05f, D});
+    });
+}
+
+const Prop& bookshelf(float width) {
+    const std::string name = "bookshelf" + std::to_string(static_cast<int>(width * 100));
+    return kept(name, [&] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float H = 4.6f, D = 0.8f;
+        w.tint = vec4(0.7f, 0.6f, 0.5f, 1);
+        w.block({-width / 2, 0, -D / 2}, {width / 2, H, -D / 2 + 0.06f});
+        for (float x : {-width / 2, width / 2 - 0.1f}) w.block({x, 0, -D / 2}, {x + 0.1f, H, D / 2});
+        w.tint = vec4(1);
+        const int shelves = 6;
+        Geometry& books = m[Surface::Cloth];
+        for (int s = 0; s <= shelves; ++s) {
+            const float y = 0.15f + (H - 0.3f) * static_cast<float>(s) / shelves;
+            w.block({-width / 2 + 0.1f, y - 0.06f, -D / 2}, {width / 2 - 0.1f, y, D / 2});
+            if (s == shelves) break;
+            // Spines of many heights and colours, a gap here and there, one lying flat.
+            float x = -width / 2 + 0.14f;
+            int i = 0;
+            while (x < width / 2 - 0.3f) {
+                const float r = lattice(i, s, static_cast<std::uint32_t>(width * 10));
+                const float t = 0.08f + 0.1f * lattice(i, s, 7);
+                const float h = 0.4f + 0.25f * r;
+                if (lattice(i, s, 13) < 0.08f) {
+                    x += 0.3f;
+                } else {
+                    books.tint = vec4(0.3f + 0.4f * r, 0.18f + 0.2f * lattice(i, s, 3),
+                                      0.12f + 0.18f * lattice(i, s, 5), 1);
+                    books.block({x, y, -D / 2 + 0.1f}, {x + t, y + h, D / 2 - 0.08f - 0.1f * r});
+                    x += t + 0.01f;
+                }
+                ++i;
+            }
+        }
+        w.block({-width / 2 - 0.05f, H, -D / 2}, {width / 2 + 0.05f, H + 0.15f, D / 2 + 0.05f});
+        groundShade(w, H);
+        return m.make(name, {width + 0.1f, H + 0.15f, D + 0.05f});
+    });
+}
+
+const Prop& armchair() {
+    return kept("armchair", [] {
+        Maker m;
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.45f, 0.22f, 0.2f, 1);  // faded oxblood
+        const float W = 1.8f, D = 1.6f;
+        cloth.block({-W / 2 + 0.3f, 0.35f, -D / 2 + 0.3f}, {W / 2 - 0.3f, 0.85f, D / 2});       // the seat
+        cloth.box({0, 1.55f, -D / 2 + 0.2f}, {W - 0.1f, 1.6f, 0.4f}, eulerToQuat({-8, 0, 0}));  // the back
+        for (float x : {-W / 2 + 0.15f, W / 2 - 0.15f})
+            cloth.block({x - 0.15f, 0.35f, -D / 2}, {x + 0.15f, 1.25f, D / 2});  // the arms
+        Geometry& w = m[Surface::Wood];
+        for (float x : {-W / 2 + 0.1f, W / 2 - 0.1f})
+            for (float z : {-D / 2 + 0.1f, D / 2 - 0.1f})
+                w.block({x - 0.06f, 0, z - 0.06f}, {x + 0.06f, 0.35f, z + 0.06f});
+        return m.make("armchair", {W, 2.4f, D});
+    });
+}
+
+const Prop& safe() {
+    return kept("safe", [] {
+        Maker m;
+        Geometry& iron = m[Surface::Rust];
+        const float W = 1.5f, H = 1.9f, D = 1.3f;
+        iron.tint = vec4(0.45f, 0.5f, 0.45f, 1);  // green-black paint over the rust
+        iron.block({-W / 2, 0.1f, -D / 2}, {W / 2, H, D / 2});
+        iron.tint = vec4(0.6f, 0.62f, 0.55f, 1);
+        iron.block({-W / 2 + 0.12f, 0.25f, D / 2}, {W / 2 - 0.12f, H - 0.15f, D / 2 + 0.05f});  // the door
+        for (float x : {-W / 2 + 0.1f, W / 2 - 0.25f})
+            iron.block({x, 0, -D / 2 + 0.1f}, {x + 0.15f, 0.1f, D / 2 - 0.1f});
+        Geometry& brass = m[Surface::Trim];
+        brass.tint = vec4(0.85f, 0.7f, 0.35f, 1);
+        for (int i = 0; i < 12; ++i) {  // the dial
+            const float a0 = kTau * static_cast<float>(i) / 12, a1 = kTau * static_cast<float>(i + 1) / 12;
+            const vec3 c(0.2f, 1.25f, D / 2 + 0.08f);
+            brass.triangle(c, c + vec3(std::cos(a1), std::sin(a1), 0) * 0.2f,
+                           c + vec3(std::cos(a0), std::sin(a0), 0) * 0.2f, {0, 0, 1});
+        }
+        brass.block({-0.45f, 0.9f, D / 2 + 0.05f}, {-0.15f, 0.98f, D / 2 + 0.15f});  // the handle
+        return m.make("safe", {W, H, D + 0.15f});
+    });
+}
+
+const Prop& pew() {
+    return kept("pew", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 4.0f, D = 1.2f;
+        w.tint = vec4(0.6f, 0.5f, 0.42f, 1);
+        w.block({-W / 2, 0.75f, -D / 2 + 0.1f}, {W / 2, 0.85f, D / 2});               // the seat
+        w.box({0, 1.45f, -D / 2 + 0.1f}, {W, 1.2f, 0.08f}, eulerToQuat({-6, 0, 0}));  // the back
+        for (float x : {-W / 2, W / 2 - 0.12f}) {  // ends with a rounded top
+            w.block({x, 0, -D / 2}, {x + 0.12f, 1.9f, D / 2});
+            w.block({x, 1.9f, -D / 2 + 0.2f}, {x + 0.12f, 2.05f, -D / 2 + 0.6f});
+        }
+        w.block({-W / 2, 0.25f, -D / 2 + 0.02f}, {W / 2, 0.35f, -D / 2 + 0.12f});  // the kneeling rail
+        groundShade(w, 2.0f);
+        return m.make("pew", {W, 2.05f, D});
+    });
+}
+
+const Prop& altar() {
+    return kept("altar", [] {
+        Maker m;
+        Geometry& stone = m[Surface::Stone];
+        const float W = 3.2f, H = 1.7f, D = 1.3f;
+        stone.block({-W / 2, 0, -D / 2}, {W / 2, H, D / 2});
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.5f, 0.12f, 0.12f, 1);  // a red cloth gone brown at its hem
+        cloth.block({-W / 2 - 0.04f, H, -D / 2 - 0.04f}, {W / 2 + 0.04f, H + 0.03f, D / 2 + 0.04f});
+        cloth.block({-0.6f, 0.6f, D / 2 + 0.01f}, {0.6f, H + 0.03f, D / 2 + 0.04f});
+        Geometry& brass = m[Surface::Trim];
+        brass.tint = vec4(0.8f, 0.65f, 0.3f, 1);
+        for (float x : {-1.1f, 1.1f}) {
+            cylinder(brass, {x, H + 0.03f, -0.2f}, 0.15f, 0.06f, 8);
+            cylinder(brass, {x, H + 0.09f, -0.2f}, 0.04f, 0.7f, 6);
+        }
+        brass.block({-0.04f, H + 0.03f, -0.35f}, {0.04f, H + 1.2f, -0.27f});  // a plain cross
+        brass.block({-0.3f, H + 0.8f, -0.35f}, {0.3f, H + 0.88f, -0.27f});
+        Geometry& wax = m[Surface::LampGlow];
+        for (float x : {-1.1f, 1.1f}) cylinder(wax, {x, H + 0.79f, -0.2f}, 0.035f, 0.25f, 6);
+        return m.make("altar", {W + 0.08f, H + 1.2f, D + 0.1f});
+    });
+}
+
+const Prop& monitorBank() {
+    return kept("monitors", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 7.0f, D = 1.4f, H = 1.35f;
+        w.block({-W / 2, H - 0.1f, -D / 2}, {W / 2, H, D / 2});
+        for (float x : {-W / 2 + 0.1f, 0.0f, W / 2 - 0.1f})
+            w.block({x - 0.08f, 0, -D / 2 + 0.1f}, {x + 0.08f, H - 0.1f, D / 2 - 0.1f});
+        Geometry& casing = m[Surface::Rust];
+        casing.tint = vec4(0.35f, 0.35f, 0.33f, 1);
+        Geometry& screen = m[Surface::Moonlight];  // grey-blue glass, faintly lit from within
+        // Two rows of squat sets, the upper row on a shelf.
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 4; ++i) {
+                const float x = -W / 2 + 0.95f + static_cast<float>(i) * 1.7f;
+                const float y = H + static_cast<float>(row) * 1.25f;
+                casing.block({x - 0.7f, y, -D / 2 + 0.1f}, {x + 0.7f, y + 1.15f, D / 2 - 0.15f});
+                screen.tint = vec4(vec3(0.35f + 0.35f * lattice(i, row, 4)), 1);
+                screen.block({x - 0.55f, y + 0.15f, D / 2 - 0.15f}, {x + 0.55f, y + 0.95f, D / 2 - 0.12f});
+            }
+        casing.block({-W / 2, H + 1.15f, -D / 2 + 0.05f}, {W / 2, H + 1.25f, D / 2 - 0.1f});
+        groundShade(w, H);
+        return m.make("monitors", {W, H + 2.4f, D});
+    });
+}
+
+const Prop& trunk() {
+    return kept("trunk", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 2.0f, H = 1.1f, D = 1.1f;
+        w.tint = vec4(0.55f, 0.4f, 0.3f, 1);
+        w.block({-W / 2, 0, -D / 2}, {W / 2, H - 0.2f, D / 2});
+        w.box({0, H - 0.12f, 0}, {W, 0.2f, D - 0.02f});
+        Geometry& iron = m[Surface::Rust];
+        for (float x : {-W / 2 + 0.3f, W / 2 - 0.3f}) {
+            iron.block({x - 0.06f, -0.01f, -D / 2 - 0.02f}, {x + 0.06f, H + 0.01f, -D / 2 + 0.01f});
+            iron.block({x - 0.06f, -0.01f, D / 2 - 0.01f}, {x + 0.06f, H + 0.01f, D / 2 + 0.02f});
+            iron.block({x - 0.06f, H - 0.01f, -D / 2}, {x + 0.06f, H + 0.02f, D / 2});
+        }
+        iron.block({-0.15f, H - 0.45f, D / 2}, {0.15f, H - 0.2f, D / 2 + 0.05f});  // the hasp
+        return m.make("trunk", {W, H + 0.02f, D + 0.05f});
+    });
+}
+
+const Prop& slattedShelves(float width, int levels) {
+    const std::string name =
+        "slatted" + std::to_string(static_cast<int>(width * 100)) + "x" + std::to_string(levels);
+    return kept(name, [&] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float D = 1.0f, gap = 0.9f, H = gap * static_cast<float>(levels) + 0.3f;
+        w.tint = vec4(0.85f, 0.8f, 0.7f, 1);
+        for (float x : {-width / 2, width / 2 - 0.08f})
+            for (float z : {-D / 2, D / 2 - 0.08f}) w.block({x, 0, z}, {x + 0.08f, H, z + 0.08f});
+        Geometry& cloth = m[Surface::Cloth];
+        for (int l = 0; l < levels; ++l) {
+            const float y = 0.3f + gap * static_cast<float>(l);
+            for (int s = 0; s < 5; ++s) {
+                const float z = -D / 2 + 0.05f + static_cast<float>(s) * 0.19f;
+                w.block({-width / 2, y - 0.04f, z}, {width / 2, y, z + 0.14f});
+            }
+            // Folded sheets and blankets, some slumped.
+            for (int i = 0; i < 3; ++i) {
+                if (lattice(i, l, 21) < 0.3f) continue;
+                const float x = -width / 2 + 0.3f + static_cast<float>(i) * (width - 0.6f) / 3;
+                cloth.tint = vec4(vec3(0.55f + 0.35f * lattice(i, l, 8)), 1) * vec4(1, 0.97f, 0.9f, 1);
+                cloth.block({x, y, -D / 2 + 0.1f},
+                            {x + (width - 0.9f) / 3, y + 0.25f + 0.2f * lattice(i, l, 2), D / 2 - 0.1f});
+            }
+        }
+        return m.make(name, {width, H, D});
+    });
+}
+
+const Prop& cogMachine() {
+    return kept("cogmachine", [] {
+        Maker m;
+        Geometry& iron = m[Surface::Rust];
+        const float W = 3.4f, D = 1.8f;
+        iron.block({-W / 2, 0, -D / 2}, {W / 2, 0.3f, D / 2});  // the bed plate
+        for (float x : {-W / 2 + 0.2f, W / 2 - 0.4f}) {         // two cast standards
+            iron.block({x, 0.3f, -0.3f}, {x + 0.2f, 2.4f, 0.3f});
+            iron.box({x + 0.1f, 1.2f, -0.5f}, {0.15f, 1.6f, 0.12f}, eulerToQuat({25, 0, 0}));
+            iron.box({x + 0.1f, 1.2f, 0.5f}, {0.15f, 1.6f, 0.12f}, eulerToQuat({-25, 0, 0}));
+        }
+        bar(iron, -W / 2 + 0.1f, W / 2 - 0.1f, 2.2f, 0, 0.09f);  // the shaft
+        // The flywheel, its spokes and rim, in the middle of the shaft.
+        const int n = 16;
+        for (int i = 0; i < n; ++i) {
+            const float a0 = kTau * static_cast<float>(i) / n, a1 = kTau * static_cast<float>(i + 1) / n;
+            const vec3 c(0.2f, 2.2f, 0);
+            const vec3 p0 = c + vec3(0, std::sin(a0), std::cos(a0)) * 1.3f,
+                       p1 = c + vec3(0, std::sin(a1), std::cos(a1)) * 1.3f;
+            iron.box((p0 + p1) * 0.5f, {0.2f, glm::length(p1 - p0) + 0.05f, 0.18f},
+                     eulerToQuat({-glm::degrees((a0 + a1) * 0.5f), 0, 0}));
+            if (i % 4 == 0)
+                iron.box((c + p0) * 0.5f, {0.08f, 0.08f, 1.3f}, eulerToQuat({-glm::degrees(a0) + 90, 0, 0}));
+        }
+        // The cradle, an empty socket where a cog belongs, on its own bracket to the side.
+        Geometry& brass = m[Surface::Trim];
+        brass.tint = vec4(0.7f, 0.58f, 0.3f, 1);
+        iron.block({-W / 2 + 0.4f, 0.3f, 0.45f}, {-W / 2 + 0.6f, 2.0f, 0.6f});
+        cylinder(brass, {-W / 2 + 0.5f, 2.0f, 0.55f}, 0.35f, 0.12f, 12);
+        return m.make("cogmachine", {W, 3.5f, D});
+    });
+}
+
+const Prop& coveredPainting() {
+    return kept("covered", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        w.tint = vec4(0.6f, 0.5f, 0.4f, 1);
+        w.box({-0.9f, 1.6f, 0.2f}, {0.1f, 3.4f, 0.1f}, eulerToQuat({-10, 0, 0}));  // the easel's legs
+        w.box({0.9f, 1.6f, 0.2f}, {0.1f, 3.4f, 0.1f}, eulerToQuat({-10, 0, 0}));
+        w.box({0, 1.6f, -0.4f}, {0.1f, 3.4f, 0.1f}, eulerToQuat({15, 0, 0}));
+        w.block({-1.0f, 1.1f, 0.25f}, {1.0f, 1.2f, 0.45f});
+        Geometry& sheet = m[Surface::Cloth];
+        sheet.tint = vec4(0.78f, 0.76f, 0.7f, 1);
+        // The canvas under its dust sheet, the cloth hanging in a skirt below it.
+        sheet.box({0, 2.45f, 0.32f}, {2.3f, 2.7f, 0.14f}, eulerToQuat({-10, 0, 0}));
+        sheet.box({0, 1.15f, 0.38f}, {2.2f, 0.25f, 0.1f}, eulerToQuat({-6, 0, 0}));
+        return m.make("covered", {2.4f, 3.8f, 1.0f});
+    });
+}
+
+const Prop& rockingHorse() {
+    return kept("rockinghorse", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        w.tint = vec4(0.75f, 0.68f, 0.6f, 1);
+        // The rockers, each a curve of short pieces.
+        for (float x : {-0.35f, 0.35f})
+            for (int i = 0; i < 6; ++i) {
+                const float a = -0.6f + 1.2f * (static_cast<float>(i) + 0.5f) / 6;
+                w.box({x, 0.08f + 1.4f * (1 - std::cos(a)), 1.4f * std::sin(a)}, {0.08f, 0.08f, 0.3f},
+                      eulerToQuat({glm::degrees(-a), 0, 0}));
+            }
+        for (float z : {-0.5f, 0.5f}) w.box({0, 0.55f, z}, {0.8f, 0.06f, 0.06f});
+        for (float z : {-0.4f, 0.4f})
+            for (float x : {-0.18f, 0.18f}) w.box({x, 0.65f, z}, {0.06f, 0.9f, 0.06f});
+        w.block({-0.22f, 1.1f, -0.6f}, {0.22f, 1.5f, 0.6f});                      // the body
+        w.box({0, 1.8f, 0.65f}, {0.22f, 0.8f, 0.25f}, eulerToQuat({-30, 0, 0}));  // neck
+        w.box({0, 2.1f, 0.9f}, {0.2f, 0.25f, 0.5f}, eulerToQuat({20, 0, 0}));     // head
+        Geometry& hair = m[Surface::Cloth];
+        hair.tint = vec4(0.2f, 0.18f, 0.16f, 1);
+        hair.box({0, 1.95f, 0.55f}, {0.06f, 0.7f, 0.12f}, eulerToQuat({-30, 0, 0}));
+        return m.make("rockinghorse", {0.9f, 2.3f, 1.8f});
+    });
+}
+
+}  // namespace nl::art::upstairs

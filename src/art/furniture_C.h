@@ -1,0 +1,49 @@
+#pragma once
+// The furniture of the upper floors: the bedrooms, the bathroom, the study and library, the chapel
+// and the rooms the family keeps its machines and its watching in. Each is one mesh made once, and
+// stands on its origin with its back towards -z, as every prop does.
+
+#include "art/props.h"
+
+namespace nl::art::upstairs {
+
+/// An iron bedstead with a sagging mattress and a pillow.
+const Prop& bed();
+/// A box bed: a panelled base with a lid at its foot, deep enough to lie in.
+const Prop& boxBed();
+/// A bare striped mattress on the floor.
+const Prop& mattress();
+/// A child's cot with turned rails.
+const Prop& cot();
+/// A claw-footed bath.
+const Prop& bath();
+/// A marble-topped washstand with a jug and bowl.
+const Prop& washstand();
+/// A small cabinet hung on a wall, its bottom 2.6 above the floor.
+const Prop& wallCabinet();
+/// A writing desk with a drawer pedestal.
+const Prop& desk();
+/// Shelves to the ceiling, loaded with books.
+const Prop& bookshelf(float width);
+/// A deep armchair.
+const Prop& armchair();
+/// A squat iron safe with a dial.
+const Prop& safe();
+/// A chapel pew.
+const Prop& pew();
+/// An altar table under a cloth, with two candlesticks.
+const Prop& altar();
+/// A bank of monitors on a long bench.
+const Prop& monitorBank();
+/// A steamer trunk with iron bands.
+const Prop& trunk();
+/// Bare slatted shelves, `levels` of them.
+const Prop& slattedShelves(float width, int levels);
+/// The cog machine: a cast frame, a flywheel and a cradle on top.
+const Prop& cogMachine();
+/// A covered easel: the painting under its dust sheet.
+const Prop& coveredPainting();
+/// A rocking horse, its paint long gone.
+const Prop& rockingHorse();
+
+}  // namespace nl::art::upstairs

@@ -1,0 +1,40 @@
+// The bathroom: a closed box of cold green plaster and tile between the player's stair, the study
+// and the upper hall. Buck sits here on the stool by the bath, where he can hear all three doors.
+
+#include "art/furniture_C.h"
+#include "scenes/house/upstairs.h"
+
+namespace nl::scenes::house::upstairs {
+
+using namespace kit;
+namespace furniture = art::upstairs;
+
+nl::Room& bathroom(World& w, const Piece&) {
+    constexpr plan::Rect r = standBack(plan::kBathroom, {kShared, kShared, kShared, kShared});
+    Room room(w, "Bathroom", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    room.walls(Finish::Plaster);
+    colours(room, {0.72f, 0.88f, 0.8f}, {1, 1, 1}, {1, 1, 1});
+    doorway(room, r, south, -8, r.z0, "Door_BathroomStudy");
+    doorway(room, r, north, -8, r.z1, "Door_BathroomBackStair");
+    doorway(room, r, east, r.x1, 0, "Door_BathroomUpperHall");
+
+    room.floor(Surface::Tile);
+    ceiling(room, Surface::Plaster);
+    room.beams(2, true);
+
+    room.add(furniture::bath(), at(1.05f, 4, 0));
+    room.add(furniture::washstand(), against(south, 1.2f));
+    room.add(furniture::wallCabinet(), against(north, 6.9f), "Cabinet");
+    room.add(art::chair(), at(2.9f, 1.4f, 30), "BucksSeat");
+    mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);  // pinned over the bath
+    room.hangPicture(west, 4, 2.6f, 1.2f, 0.9f);
+
+    room.lamp(hanging(4, 4, 1.2f));
+    room.lamp(sconce(east, 6.6f, 3.2f));
+
+    nl::Room& component = room.component();
+    room.build();
+    return component;
+}
+
+}  // namespace nl::scenes::house::upstairs

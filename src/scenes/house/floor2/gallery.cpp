@@ -1,0 +1,70 @@
+// The gallery over the front hall: dark red walls hung with the family's pictures, one of them kept
+// under a sheet on its easel, and a lock of brass dots by the painting that shows how to set it. In
+// the south-west the ceiling has fallen in with the landing above; its joists hang broken.
+
+#include "art/furniture_C.h"
+#include "scenes/house/upstairs.h"
+
+namespace nl::scenes::house::upstairs {
+
+using namespace kit;
+namespace furniture = art::upstairs;
+
+namespace {
+
+constexpr plan::Rect r = standBack(plan::kGallery, {.west = kShared, .east = kAgainst, .north = kShared});
+// The broken landing's gap, in gallery terms.
+constexpr Area kHole{plan::kLandingGap.x0 - r.x0, plan::kLandingGap.z0 - r.z0, plan::kLandingGap.x1 - r.x0,
+                     plan::kLandingGap.z1 - r.z0};
+
+// Joists round the hole up to the floor above, and the stubs of those that broke.
+void brokenCeiling(Room& room) {
+    art::Geometry& timber = room.surface(Surface::Beam);
+    const float y0 = room.size().y, y1 = plan::kStorey - 0.3f;
+    timber.block(room.world({kHole.x0, y0, kHole.z1 - 0.25f}), room.world({kHole.x1, y1, kHole.z1}));
+    timber.block(room.world({kHole.x0, y0, kHole.z0}), room.world({kHole.x0 + 0.25f, y1, kHole.z1}));
+    timber.block(room.world({kHole.x1 - 0.25f, y0, kHole.z0}), room.world({kHole.x1, y1, kHole.z1}));
+    art::beam(timber, room.world({kHole.x0 + 0.1f, y0 + 0.2f, 2.5f}),
+              room.world({kHole.x0 + 1.6f, y0 - 0.7f, 2.7f}), 0.25f, 0.3f);
+    art::beam(timber, room.world({kHole.x1 - 0.1f, y0 + 0.2f, 5.0f}),
+              room.world({kHole.x1 - 1.1f, y0 - 1.2f, 4.6f}), 0.25f, 0.3f);
+    // What came down with them lies under the hole.
+    art::planks(room.surface(Surface::Boards), room.world({kHole.x0 + 0.4f, 0.02f, 1.0f}),
+                room.world({kHole.x1 - 0.5f, 0.1f, 5.5f}), 0.45f, 5, 31);
+}
+
+}  // namespace
+
+nl::Room& gallery(World& w, const Piece&) {
+    Room room(w, "Gallery", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    room.walls(Finish::Papered);
+    colours(room, {0.75f, 0.4f, 0.38f}, {0.5f, 0.38f, 0.32f}, {0.9f, 0.82f, 0.75f});
+    doorway(room, r, north, 0, r.z1, "Door_GalleryUpperHall");
+    doorway(room, r, west, r.x0, -12);
+    doorway(room, r, east, r.x1, -5.8f, "Door_GalleryStairwell");
+    room.wall(south).window(2.5f).window(9.5f);
+
+    room.floor();
+    ceiling(room, Surface::Plaster, {kHole});
+    room.beams(3, false, {0, kHole.z1, 12, 16});
+    brokenCeiling(room);
+
+    room.add(furniture::coveredPainting(), at(9, 10.5f, -150), "CoveredPainting");
+    room.hangPicture(west, 12, 2.6f, 1.8f, 1.4f);
+    room.hangPicture(west, 3.5f, 2.4f, 1.2f, 1.6f);
+    room.hangPicture(north, 9, 2.6f, 2.0f, 1.5f);
+    room.hangPicture(east, 6.5f, 2.4f, 1.4f, 1.8f);
+    room.hangPicture(east, 11, 2.4f, 1.4f, 1.8f);
+    mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);  // the picture on the east wall shows the dots
+    mark(room, "DotLock", {11.95f, 2.2f, 8.6f}, -90);
+    room.add(art::bench(), at(5, 11, 90));
+
+    room.lamp(sconce(west, 8, 3.6f));
+    room.lamp(sconce(east, 8.8f, 3.6f));
+
+    nl::Room& component = room.component();
+    room.build();
+    return component;
+}
+
+}  // namespace nl::scenes::house::upstairs

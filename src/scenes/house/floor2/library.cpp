@@ -1,0 +1,84 @@
+// The library: shelves to the ceiling on every wall, a reading table under the north windows. One
+// bookcase in the east wall turns on a pivot into a narrow closet; north of the closet the rubbish
+// chute drops through its boarded shaft from the machine room to the cellar.
+
+#include "art/furniture_C.h"
+#include "scenes/house/upstairs.h"
+
+namespace nl::scenes::house::upstairs {
+
+using namespace kit;
+namespace furniture = art::upstairs;
+
+namespace {
+
+constexpr plan::Door kTurning = plan::kRevolvingDoor;
+
+// The closet behind the bookcase, a boarded slot with the chute's shaft beyond its north wall.
+nl::Room& closet(World& w) {
+    constexpr plan::Rect r = standBack(plan::kLibraryCloset, {kShared, kShared, 0, kShared});
+    Room room(w, "LibraryCloset", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    room.walls(Finish::Boarded);
+    doorway(room, r, west, r.x0, kTurning.z, kTurning.width);
+    room.floor();
+    ceiling(room, Surface::Boards);
+    room.add(furniture::slattedShelves(2.6f, 4), against(east, 3), "ClosetShelves");
+    room.add(art::crate(), at(1.2f, 1.2f, 10));
+
+    // The chute's shaft: its west side and the outer walls to the north and east, and solid boarding
+    // over the dead corner between it and the library. House terms, for they follow the chute.
+    const vec3 o = room.origin();
+    constexpr plan::Rect c = plan::kChute;
+    constexpr float top = plan::kStorey - 0.3f, board = 0.15f;
+    auto boarding = [&](const char* name, float x0, float z0, float x1, float z1) {
+        room.block(name, vec3(x0, 0, z0) - o * vec3(1, 0, 1), vec3(x1, top, z1) - o * vec3(1, 0, 1),
+                   Surface::Wainscot, tags::Untagged);
+    };
+    boarding("ChuteCasing", plan::kLibrary.x1, c.z0, c.x0 - board, c.z1);
+    boarding("ChuteShaft", c.x0 - board, c.z0, c.x0, c.z1);
+    boarding("ChuteShaft", c.x0 - board, c.z1, c.x1 + board, c.z1 + board);
+    boarding("ChuteShaft", c.x1, c.z0, c.x1 + board, c.z1);
+
+    room.lamp(chinks({2, 4.5f, 5}));
+    nl::Room& component = room.component();
+    room.build();
+    return component;
+}
+
+}  // namespace
+
+nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
+    constexpr plan::Rect r = standBack(plan::kLibrary, {kShared, kShared, kShared, 0});
+    Room room(w, "Library", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    room.walls(Finish::Papered);
+    colours(room, {0.55f, 0.45f, 0.35f}, {0.45f, 0.3f, 0.22f}, {0.75f, 0.62f, 0.5f});
+    doorway(room, r, south, 6, r.z0);
+    doorway(room, r, east, kTurning.x, kTurning.z, "RevolvingDoor", kTurning.width);
+    room.wall(north).window(4.5f).window(11.5f);
+
+    room.floor();
+    ceiling(room, Surface::Plaster);
+    room.beams(4, true);
+
+    room.add(furniture::bookshelf(4), against(west, 2.5f));
+    room.add(furniture::bookshelf(4), against(west, 8.5f));
+    room.add(furniture::bookshelf(3), against(east, 2.4f));
+    room.add(furniture::bookshelf(3), against(east, 10.4f));
+    room.add(furniture::bookshelf(3), against(south, 2));
+    room.add(furniture::bookshelf(3), against(south, 13.5f));
+    room.add(furniture::bookshelf(2.6f), against(north, 8));
+    room.add(art::table(), at(10.5f, 6, 0), "ReadingTable");
+    room.add(art::chair(), at(9.6f, 4.7f, 10));
+    room.add(art::chair(), at(11.6f, 7.4f, 200));
+    room.add(furniture::armchair(), at(3.5f, 9.2f, 150));
+
+    room.lamp(tableLamp({10.0f, 1.35f, 6.1f}));  // on the reading table
+    room.lamp(hanging(6, 4, 1.6f));
+
+    nl::Room& component = room.component();
+    room.build();
+    closetRoom = &closet(w);
+    return component;
+}
+
+}  // namespace nl::scenes::house::upstairs

@@ -1,0 +1,69 @@
+// The family's chapel: cold blue plaster, flagstones, pews to an altar under the south window. Its
+// key socket and switch are on the wall by the altar, and one flag in the aisle is a hatch.
+
+#include "art/furniture_C.h"
+#include "scenes/house/upstairs.h"
+
+namespace nl::scenes::house::upstairs {
+
+using namespace kit;
+namespace furniture = art::upstairs;
+
+namespace {
+
+// The hatch in the aisle and the shallow well under it, which keeps what the family hides.
+void hiddenHatch(Room& room, plan::Rect r) {
+    constexpr plan::Door hatch = plan::kHiddenHatch;
+    const float h = hatch.width / 2;
+    const Area hole{hatch.x - h - r.x0, hatch.z - h - r.z0, hatch.x + h - r.x0, hatch.z + h - r.z0};
+    floorAround(room, Surface::Stone, {hole});
+    // The well reaches down into the floor's depth, no further: the guest room's ceiling is below.
+    constexpr float deep = -0.45f, wall = 0.1f;
+    room.block("HatchWell", {hole.x0, deep - 0.1f, hole.z0}, {hole.x1, deep, hole.z1}, Surface::Stone);
+    room.block("HatchWell", {hole.x0, deep, hole.z0}, {hole.x0 + wall, 0, hole.z1}, Surface::Stone,
+               tags::Untagged);
+    room.block("HatchWell", {hole.x1 - wall, deep, hole.z0}, {hole.x1, 0, hole.z1}, Surface::Stone,
+               tags::Untagged);
+    room.block("HatchWell", {hole.x0, deep, hole.z0}, {hole.x1, 0, hole.z0 + wall}, Surface::Stone,
+               tags::Untagged);
+    room.block("HatchWell", {hole.x0, deep, hole.z1 - wall}, {hole.x1, 0, hole.z1}, Surface::Stone,
+               tags::Untagged);
+    // Shut, the hatch is one more flag; its leaf is hung in this place.
+    room.block("HiddenHatch", {hole.x0 + wall, -0.08f, hole.z0 + wall}, {hole.x1 - wall, 0, hole.z1 - wall},
+               Surface::Stone);
+    mark(room, "HatchWellFloor", {(hole.x0 + hole.x1) / 2, deep, (hole.z0 + hole.z1) / 2});
+}
+
+}  // namespace
+
+nl::Room& chapel(World& w, const Piece&) {
+    constexpr plan::Rect r = standBack(plan::kChapel, {.east = kShared, .north = kShared});
+    Room room(w, "Chapel", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
+    room.walls(Finish::Plaster);
+    colours(room, {0.62f, 0.68f, 0.85f}, {1, 1, 1}, {1, 1, 1});
+    doorway(room, r, north, -22, r.z1);
+    doorway(room, r, east, r.x1, -14, "Door_ChapelCctv");
+    room.wall(south).window(6, 1.4f, 1.8f, 3.2f);
+    room.wall(west).window(5, 1.4f, 1.8f, 3.2f).window(11, 1.4f, 1.8f, 3.2f);
+
+    hiddenHatch(room, r);
+    ceiling(room, Surface::Plaster);
+    room.beams(4, true);
+
+    room.add(furniture::altar(), against(south, 6), "Altar");
+    for (float z : {5.5f, 8.5f, 11.5f, 14.2f}) {
+        room.add(furniture::pew(), at(2.9f, z, 180));
+        room.add(furniture::pew(), at(9.1f, z, 180));
+    }
+    mark(room, "YellowKeySocket", {10.2f, 2.4f, 0.05f});
+    mark(room, "ChapelSwitch", {11.2f, 2.4f, 0.05f});
+    room.hangPicture(east, 4, 3.0f, 1.2f, 1.8f);
+
+    room.lamp(tableLamp({6.9f, 1.7f, 0.6f}));  // candles on the altar
+
+    nl::Room& component = room.component();
+    room.build();
+    return component;
+}
+
+}  // namespace nl::scenes::house::upstairs

@@ -1,0 +1,76 @@
+// The top hall: the second floor's crossing, bare and cold, between the broken landing, the machine
+// room's door and grate, and the linen cupboard. A mill locker stands against the west wall. In the
+// linen cupboard the bottom shelf is a low dark slot that a crouching man fits under.
+
+#include "art/furniture_C.h"
+#include "scenes/house/upstairs.h"
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house::upstairs {
+
+using namespace kit;
+namespace furniture = art::upstairs;
+
+namespace {
+
+nl::Room& linenCupboard(World& w) {
+    constexpr plan::Rect r = standBack(plan::kLinenCupboard, {kShared, kShared, kShared, kShared});
+    Room room(w, "LinenCupboard", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
+    room.walls(Finish::Boarded);
+    colours(room, {1, 1, 1}, {0.95f, 0.88f, 0.78f}, {1, 0.95f, 0.9f});
+    room.wall(west).crawlHole(along(r, west, r.x0, 0));
+    doorway(room, r, east, r.x1, 0, "Door_TopHallLinen");
+    room.floor();
+    ceiling(room, Surface::Boards);
+
+    // The bottom shelf along the west wall, over the hole: the slot under it hides.
+    constexpr float depth = 2.6f, top = 1.9f;
+    room.block("LowShelf", {0, top, 0.2f}, {depth, top + 0.15f, 7.8f}, Surface::Wood, tags::Untagged);
+    room.block("LowShelfFront", {depth - 0.1f, top - 0.25f, 0.2f}, {depth, top, 7.8f}, Surface::Wood,
+               tags::Untagged);
+    hidingPlace(room, "HidingPlace", {0.1f, 0, 0.3f}, {depth - 0.2f, top - 0.3f, 7.7f}, Hiding::SafePlace);
+    room.add(furniture::slattedShelves(3.2f, 4), against(north, 5.2f), "LinenShelves");
+    room.add(furniture::slattedShelves(3.2f, 4), against(south, 2.8f), "LinenShelvesSouth");
+
+    room.lamp(chinks({4, 4.5f, 4}));
+    nl::Room& component = room.component();
+    room.build();
+    return component;
+}
+
+}  // namespace
+
+nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
+    constexpr plan::Rect r =
+        standBack(plan::kTopHall, {.west = kShared, .south = kAgainst, .north = kShared});
+    Room room(w, "TopHall", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
+    room.walls(Finish::Plaster);
+    colours(room, {0.85f, 0.82f, 0.72f}, {1, 1, 1}, {0.7f, 0.66f, 0.62f});
+    doorway(room, r, south, 5, r.z0);
+    doorway(room, r, west, r.x0, 0);
+    doorway(room, r, north, 6, r.z1, "Door_TopHallMachine");
+    doorway(room, r, north, plan::kGrate4.x, r.z1, "Grate4");
+    room.wall(east).window(6);
+
+    room.floor();
+    ceiling(room, Surface::Plaster);
+    room.beams(5, true);
+    closeJambs(room, 5, kAgainst - kShared);  // the broken landing's wall is half as far back
+
+    locker(room, west, 9.6f, "Locker");
+    room.add(art::wardrobe(), against(south, 3.5f), "TopHallWardrobe");
+    room.add(art::bench(), against(east, 2.4f));
+    room.add(furniture::trunk(), against(north, 16));
+    room.add(art::coatRack(), against(south, 7));
+    room.hangPicture(north, 13.5f, 3.0f, 1.2f, 1.0f);
+
+    room.lamp(hanging(4, 5, 1.6f));
+    room.lamp(hanging(15, 6, 1.6f));
+
+    nl::Room& component = room.component();
+    room.build();
+    linen = &linenCupboard(w);
+    return component;
+}
+
+}  // namespace nl::scenes::house::upstairs

@@ -1,0 +1,206 @@
+#include "scenes/house/upstairs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/kit/zones.h"
+
+namespace nl::scenes::house {
+
+namespace {
+
+void join(nl::Room& a, nl::Room& b) {
+    a.neighbours.push_back(&b);
+    b.neighbours.push_back(&a);
+}
+
+}  // namespace
+
+void buildUpstairs(World& w, Piece& piece) {
+    using namespace upstairs;
+    // Floor 2
+    nl::Room& players = playersRoom(w, piece);
+    nl::Room& bath = bathroom(w, piece);
+    nl::Room& guest = guestRoom(w, piece);
+    nl::Room& studyRoom = study(w, piece);
+    nl::Room& gallery2 = gallery(w, piece);
+    nl::Room& upper = upperHall(w, piece);
+    nl::Room* closet = nullptr;
+    nl::Room& books = library(w, piece, closet);
+    join(bath, studyRoom);
+    join(bath, upper);
+    join(guest, studyRoom);
+    join(studyRoom, gallery2);
+    join(gallery2, upper);
+    join(upper, books);
+    join(books, *closet);
+    // Floor 3
+    nl::Room& box = boxRoom(w, piece);
+    nl::Room& brothers = brothersRoom(w, piece);
+    nl::Room& watching = cctvRoom(w, piece);
+    nl::Room& chapelRoom = chapel(w, piece);
+    nl::Room& landing = brokenLanding(w, piece);
+    nl::Room* linen = nullptr;
+    nl::Room& top = topHall(w, piece, linen);
+    nl::Room& machines = machineRoom(w, piece);
+    join(box, brothers);
+    join(brothers, chapelRoom);
+    join(brothers, watching);
+    join(brothers, *linen);
+    join(chapelRoom, watching);
+    join(watching, landing);
+    join(landing, top);
+    join(top, *linen);
+    join(top, machines);
+    // The broken landing's gap looks down into the gallery.
+    join(landing, gallery2);
+    // The stairwell's landings open on the gallery, the upper hall and the broken landing.
+    if (piece.stairwell) {
+        join(*piece.stairwell, gallery2);
+        join(*piece.stairwell, upper);
+        join(*piece.stairwell, landing);
+    }
+    (void)players;
+}
+
+}  // namespace nl::scenes::house
+
+namespace nl::scenes::house::upstairs {
+
+using namespace kit;
+
+float along(plan::Rect r, Side side, float x, float z) {
+    switch (side) {
+        case Side::North:
+            return x - r.x0;
+        case Side::South:
+            return r.x1 - x;
+        case Side::East:
+            return r.z1 - z;
+        case Side::West:
+            return z - r.z0;
+    }
+    return 0;
+}
+
+Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, float width) {
+    return room.wall(side).door(along(r, side, x, z), width, plan::kDoorHeight);
+}
+
+Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, const std::string& door, float width) {
+    Wall& wall = doorway(room, r, side, x, z, width);
+    const float yaw = side == Side::North ? 180 : side == Side::East ? -90 : side == Side::West ? 90 : 0;
+    mark(room, door, vec3(x, 0, z) - room.origin() * vec3(1, 0, 1), yaw);
+    return wall;
+}
+
+Object& mark(Room& room, const std::string& name, vec3 local, float yaw) {
+    Object& o = room.object().world().create(name, &room.object());
+    o.transform().setPose(room.world(local), eulerToQuat(vec3(0, yaw, 0)));
+    return o;
+}
+
+namespace {
+
+// The rectangles left of an area once the holes are cut out of it, on a grid of every edge.
+std::vector<Area> around(Area whole, const std::vector<Area>& holes) {
+    std::vector<float> xs{whole.x0, whole.x1}, zs{whole.z0, whole.z1};
+    for (const Area& h : holes) {
+        xs.insert(xs.end(), {h.x0, h.x1});
+        zs.insert(zs.end(), {h.z0, h.z1});
+    }
+    auto tidy = [](std::vector<float>& v, float lo, float hi) {
+        for (float& f : v) f = std::clamp(f, lo, hi);
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    tidy(xs, whole.x0, whole.x1);
+    tidy(zs, whole.z0, whole.z1);
+    std::vector<Area> out;
+    for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+        // Runs of cells along x that no hole covers become one rectangle.
+        float start = -1;
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            const float mx = (xs[i] + xs[i + 1]) / 2, mz = (zs[j] + zs[j + 1]) / 2;
+            const bool open = std::any_of(holes.begin(), holes.end(), [&](const Area& h) {
+                return mx > h.x0 && mx < h.x1 && mz > h.z0 && mz < h.z1;
+            });
+            if (!open && start < 0) start = xs[i];
+            if (open && start >= 0) {
+                out.push_back({start, zs[j], xs[i], zs[j + 1]});
+                start = -1;
+            }
+        }
+        if (start >= 0) out.push_back({start, zs[j], xs.back(), zs[j + 1]});
+    }
+    return out;
+}
+
+}  // namespace
+
+void ceiling(Room& room, Surface s, const std::vector<Area>& holes) {
+    art::Geometry& g = room.surface(s);
+    const float y = room.size().y;
+    for (const Area& a : around({0, 0, room.size().x, room.size().z}, holes))
+        g.face(room.world({a.x0, y, a.z0}), room.world({a.x1, y, a.z0}), room.world({a.x1, y, a.z1}),
+               room.world({a.x0, y, a.z1}), -kUp);
+}
+
+void floorAround(Room& room, Surface s, const std::vector<Area>& holes) {
+    for (const Area& a : around({0, 0, room.size().x, room.size().z}, holes)) room.floor(a, s);
+}
+
+Object& locker(Room& room, Side wall, float at, const std::string& name) {
+    // Where the back stands and which way the front looks, in room terms.
+    const vec3 size = room.size();
+    vec3 back{0}, out{0};
+    switch (wall) {
+        case Side::North:
+            back = {at, 0, size.z}, out = {0, 0, -1};
+            break;
+        case Side::South:
+            back = {size.x - at, 0, 0}, out = {0, 0, 1};
+            break;
+        case Side::East:
+            back = {size.x, 0, size.z - at}, out = {-1, 0, 0};
+            break;
+        case Side::West:
+            back = {0, 0, at}, out = {1, 0, 0};
+            break;
+    }
+    const vec3 across{out.z, 0, -out.x};
+    // A box in the locker's terms (x across, z out from the wall) as a room box.
+    auto box = [&](vec3 lo, vec3 hi) {
+        const vec3 a = back + across * lo.x + out * (lo.z + 0.03f) + kUp * lo.y,
+                   b = back + across * hi.x + out * (hi.z + 0.03f) + kUp * hi.y;
+        return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    constexpr float W = 0.9f, D = 1.5f, H = 4.2f, sheet = 0.08f;
+    const std::pair<vec3, vec3> parts[] = {
+        box({-W, 0, 0}, {W, H, sheet}), box({-W, 0, 0}, {-W + sheet, H, D}),
+        box({W - sheet, 0, 0}, {W, H, D}), box({-W, H - sheet, 0}, {W, H, D})};
+    for (const auto& [lo, hi] : parts) room.block("LockerSteel", lo, hi, Surface::Rust, tags::Untagged);
+    const auto [zoneLo, zoneHi] = box({-W + sheet, 0, sheet}, {W - sheet, H - sheet, D - 0.1f});
+    hidingPlace(room, name + "Inside", zoneLo, zoneHi, Hiding::Locker);
+    const float yaw = glm::degrees(std::atan2(out.x, out.z));
+    return mark(room, name, back + out * (D + 0.03f), yaw);
+}
+
+void closeJambs(Room& room, float x, float cavity) {
+    const float h = plan::kDoorWidth / 2, local = x - room.origin().x, z0 = -kShared - cavity, z1 = -kShared;
+    room.block("Jamb", {local - h - 0.15f, 0, z0}, {local - h, plan::kDoorHeight, z1}, Surface::Wainscot,
+               tags::Untagged);
+    room.block("Jamb", {local + h, 0, z0}, {local + h + 0.15f, plan::kDoorHeight, z1}, Surface::Wainscot,
+               tags::Untagged);
+    room.block("Lintel", {local - h - 0.15f, plan::kDoorHeight, z0}, {local + h + 0.15f, room.size().y, z1},
+               Surface::Wainscot, tags::Untagged);
+}
+
+void colours(Room& room, vec3 paper, vec3 wainscot, vec3 boards) {
+    room.surface(Surface::Wallpaper).tint = vec4(paper, 1);
+    room.surface(Surface::Plaster).tint = vec4(paper, 1);
+    room.surface(Surface::Wainscot).tint = vec4(wainscot, 1);
+    room.surface(Surface::Boards).tint = vec4(boards, 1);
+}
+
+}  // namespace nl::scenes::house::upstairs

@@ -1,0 +1,102 @@
+#pragma once
+// The first and second floors: the bedrooms, bathroom, study, gallery and library at y 6; the box
+// room, the brothers' room, the watching room, the chapel, the broken landing, the top hall and the
+// machine room at y 12. Each room is its own file under floor2/ and floor3/; this is what they share.
+
+#include <string>
+#include <vector>
+
+#include "scenes/house/house.h"
+#include "scenes/house/plan.h"
+#include "scenes/kit/room.h"
+
+namespace nl::scenes::house {
+
+/// Builds both floors, joins their rooms to each other and to the stairwell.
+void buildUpstairs(World& world, Piece& piece);
+
+}  // namespace nl::scenes::house
+
+namespace nl::scenes::house::upstairs {
+
+using art::Surface;
+using kit::Side;
+
+/// A room upstairs is this tall inside: its ceiling hangs below the boards of the floor above
+/// instead of standing on them, so neither storey's surfaces poke into the other's.
+inline constexpr float kRoomHeight = 5.4f;
+
+/// The plan's lines run down the middle of each wall, and each room builds its own half outside its
+/// inner face: so a room stands this far back from a line it shares with another room...
+inline constexpr float kShared = 0.15f;
+/// ...and this far from the stairwell, whose faces stand on the line.
+inline constexpr float kAgainst = 0.3f;
+/// How far each side of a room stands back from its line in the plan; outer walls stand on it.
+struct Setback {
+    float west = 0, south = 0, east = 0, north = 0;
+};
+constexpr plan::Rect standBack(plan::Rect r, Setback s) {
+    return {r.x0 + s.west, r.z0 + s.south, r.x1 - s.east, r.z1 - s.north};
+}
+/// Fills the cavity between this room's wall and a thinner neighbour's across a doorway at x, in
+/// the south wall, so that its jambs are whole.
+void closeJambs(kit::Room& room, float x, float cavity);
+
+/// A room over a rectangle of the plan, on the floor at `y`.
+inline vec3 lowCorner(plan::Rect r, float y) {
+    return {r.x0, y, r.z0};
+}
+inline vec3 highCorner(plan::Rect r, float y) {
+    return {r.x1, y + kRoomHeight, r.z1};
+}
+
+/// How far along a wall of the rectangle a point of the plan lies, counted as the kit counts.
+float along(plan::Rect r, Side side, float x, float z);
+
+/// Cuts a doorway where the plan puts a door and leaves an empty object named `door` in it, standing
+/// in the doorway and facing into the room, for its leaf to be hung on.
+kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z, const std::string& door,
+                   float width = plan::kDoorWidth);
+/// The same for a door that another room's file marks: only the hole.
+kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z,
+                   float width = plan::kDoorWidth);
+
+/// An empty object at a room point, named for what belongs there: a drawer's contents, a socket, a
+/// seat. Things placed later find their place by it.
+Object& mark(kit::Room& room, const std::string& name, vec3 local, float yaw = 0);
+
+/// A ceiling seen from below at the room's height, with no slab to stand in the floor above; `holes`
+/// stay open.
+void ceiling(kit::Room& room, Surface s, const std::vector<kit::Area>& holes = {});
+/// Floorboards over the room but for `holes`.
+void floorAround(kit::Room& room, Surface s, const std::vector<kit::Area>& holes);
+
+/// A steel locker from the mill with its back to a wall, `at` along it, open at the front for its
+/// door to be hung; inside it is a hiding place. Returns the object that stands in its opening.
+Object& locker(kit::Room& room, Side wall, float at, const std::string& name);
+
+/// Gives the room's walls and boards their own colour, so that it is known at a glance. Call before
+/// the floor is laid.
+void colours(kit::Room& room, vec3 paper, vec3 wainscot, vec3 boards);
+
+// Floor 2, y 6
+nl::Room& playersRoom(World& w, const Piece& piece);
+nl::Room& bathroom(World& w, const Piece& piece);
+nl::Room& guestRoom(World& w, const Piece& piece);
+nl::Room& study(World& w, const Piece& piece);
+nl::Room& gallery(World& w, const Piece& piece);
+nl::Room& upperHall(World& w, const Piece& piece);
+/// The library, and the closet behind its turning bookcase; returns the library.
+nl::Room& library(World& w, const Piece& piece, nl::Room*& closet);
+
+// Floor 3, y 12
+nl::Room& boxRoom(World& w, const Piece& piece);
+nl::Room& brothersRoom(World& w, const Piece& piece);
+nl::Room& cctvRoom(World& w, const Piece& piece);
+nl::Room& chapel(World& w, const Piece& piece);
+nl::Room& brokenLanding(World& w, const Piece& piece);
+/// The top hall, and the linen cupboard off it; returns the hall.
+nl::Room& topHall(World& w, const Piece& piece, nl::Room*& linen);
+nl::Room& machineRoom(World& w, const Piece& piece);
+
+}  // namespace nl::scenes::house::upstairs

@@ -1,0 +1,257 @@
+// The first and second floors as a player meets them: the real scene, the real physics, a thumb on
+// the stick.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "platform/render/render.h"
+#include "player/joystick_holder.h"
+#include "player/mobile_fps.h"
+#include "player/player_control.h"
+#include "player/safe_trigger.h"
+#include "scenes/house/plan.h"
+#include "scenes/scenes.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+namespace plan = scenes::house::plan;
+
+constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
+
+struct RoomOnPlan {
+    const char* label;
+    plan::Rect rect;
+    float y;
+};
+
+constexpr RoomOnPlan kRooms[]{
+    {"PlayersRoom", plan::kPlayersRoom, plan::kFloor2Y},
+    {"Bathroom", plan::kBathroom, plan::kFloor2Y},
+    {"GuestRoom", plan::kGuestRoom, plan::kFloor2Y},
+    {"Study", plan::kStudy, plan::kFloor2Y},
+    {"Gallery", plan::kGallery, plan::kFloor2Y},
+    {"UpperHall", plan::kUpperHall, plan::kFloor2Y},
+    {"Library", plan::kLibrary, plan::kFloor2Y},
+    {"LibraryCloset", plan::kLibraryCloset, plan::kFloor2Y},
+    {"BoxRoom", plan::kBoxRoom, plan::kFloor3Y},
+    {"BrothersRoom", plan::kBrothersRoom, plan::kFloor3Y},
+    {"LinenCupboard", plan::kLinenCupboard, plan::kFloor3Y},
+    {"Chapel", plan::kChapel, plan::kFloor3Y},
+    {"CctvRoom", plan::kCctvRoom, plan::kFloor3Y},
+    {"BrokenLanding", plan::kBrokenLanding, plan::kFloor3Y},
+    {"TopHall", plan::kTopHall, plan::kFloor3Y},
+    {"MachineRoom", plan::kMachineRoom, plan::kFloor3Y},
+};
+
+bool within(plan::Rect r, vec3 p, float margin = 0.4f) {
+    return p.x > r.x0 + margin && p.x < r.x1 - margin && p.z > r.z0 + margin && p.z < r.z1 - margin;
+}
+
+class Storey : public ::testing::Test {
+protected:
+    Storey() {
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        body = world.find(names::Player);
+        fps = body->get<MobileFPS>();
+        control = body->get<PlayerControl>();
+    }
+
+    void frames(float seconds) {
+        const int n = static_cast<int>(seconds * 60 + 0.5f);
+        for (int i = 0; i < n; ++i) {
+            world.frame(1.0f / 60);
+            longestFall = std::max(longestFall, fps->FallTime);
+            knockedDown |= fps->landBad;
+        }
+    }
+    void stand(vec3 feet, float yaw) {
+        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
+        frames(0.3f);
+        longestFall = 0;
+        knockedDown = false;
+    }
+    /// A finger down on the stick, leaning straight ahead, held for `seconds`, then lifted.
+    void walkAhead(float seconds) {
+        const Rect r = fps->movementJoystick->jsContainer->screenRect();
+        const vec2 at = r.center() + vec2(0, r.height * 0.5f);
+        input(world).push({.kind = InputEvent::Kind::FingerDown, .id = 3, .position = r.center()});
+        input(world).push({.kind = InputEvent::Kind::FingerMove, .id = 3, .position = at});
+        frames(seconds);
+        input(world).push({.kind = InputEvent::Kind::FingerUp, .id = 3, .position = at});
+        frames(0.2f);
+    }
+    void crouch() {
+        control->playerCrouching();
+        frames(0.5f);
+        ASSERT_TRUE(control->isCrouch);
+    }
+    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
+
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    Object* body = nullptr;
+    MobileFPS* fps = nullptr;
+    PlayerControl* control = nullptr;
+    float longestFall = 0;
+    bool knockedDown = false;
+};
+
+TEST_F(Storey, UpstairsLoadsWithItsReferencesSetAndNoWarningFromItsRooms) {
+    for (const std::string& line : world.events().log)
+        for (const RoomOnPlan& room : kRooms) EXPECT_EQ(line.find(room.label), std::string::npos) << line;
+    for (const RoomOnPlan& room : kRooms) {
+        Object* o = world.find(room.label);
+        ASSERT_NE(o, nullptr) << room.label;
+        for (Object* each : world.objects()) {
+            if (!each->isChildOf(*o)) continue;
+            for (const auto& c : each->components())
+                EXPECT_TRUE(c->unsetRequired().empty()) << each->path() << " " << c->className();
+        }
+    }
+    ASSERT_NE(world.find(names::NewDayTrigger), nullptr);
+    EXPECT_TRUE(world.find(names::NewDayTrigger)->get<BoxCollider>()->isTrigger());
+}
+
+TEST_F(Storey, EachRoomHoldsItsFloorAndIsSeenFromItsDoorways) {
+    for (const RoomOnPlan& r : kRooms) {
+        Object* o = world.find(r.label);
+        ASSERT_NE(o, nullptr) << r.label;
+        const nl::Room* room = o->get<nl::Room>();
+        ASSERT_NE(room, nullptr) << r.label;
+        for (vec2 corner :
+             {vec2(r.rect.x0 + 0.3f, r.rect.z0 + 0.3f), vec2(r.rect.x1 - 0.3f, r.rect.z1 - 0.3f)})
+            EXPECT_TRUE(room->contains(vec3(corner.x, r.y + 0.2f, corner.y))) << r.label;
+        EXPECT_FALSE(room->contains(vec3(r.rect.x0 + 1, r.y + plan::kStorey + 1, r.rect.z0 + 1)))
+            << r.label << " reaches into the floor above";
+        EXPECT_FALSE(room->neighbours.empty()) << r.label;
+    }
+}
+
+// Where each start point of the two floors stands, on the boards of its room.
+TEST_F(Storey, StartPointsStandOnTheFloorsThePlanGives) {
+    struct Start {
+        const char* name;
+        plan::Spot spot;
+        plan::Rect room;
+    };
+    for (const Start& s : {Start{"StartPoint1", plan::kStart1, plan::kPlayersRoom},
+                           Start{"StartPoint3", plan::kStart3, plan::kBoxRoom}}) {
+        Object* o = world.find(s.name);
+        ASSERT_NE(o, nullptr) << s.name;
+        const vec3 p = o->transform().position();
+        EXPECT_NEAR(glm::distance(p, vec3(s.spot.x, s.spot.y, s.spot.z)), 0, 1e-3f) << s.name;
+        stand(p, 0);
+        EXPECT_NEAR(feet().y, s.spot.y, 0.1f) << s.name << ": nothing stands on it";
+        EXPECT_TRUE(within(s.room, feet())) << s.name;
+    }
+    Object* route = world.find(names::GrandpaRoute);
+    ASSERT_NE(route, nullptr);
+    const vec3 seat = route->transform().localToWorld() * vec4(-18.82f, -3.961f, 46.39f, 1);
+    EXPECT_NEAR(glm::distance(seat, vec3(plan::kCctvSeat.x, plan::kCctvSeat.y, plan::kCctvSeat.z)), 0, 1e-3f);
+}
+
+// Walked through by the stick, from one room into the next.
+struct Passage {
+    const char* name;
+    vec3 from;
+    float yaw;
+    plan::Rect into;
+    float seconds = 1.6f;
+};
+
+constexpr Passage kPassages[]{
+    {"UpperHallToLibrary", {6, 6, 5}, 0, plan::kLibrary},
+    {"UpperHallToBathroom", {-1, 6, 0}, -90, plan::kBathroom},
+    {"BathroomToStudy", {-8, 6, -1.5f}, 180, plan::kStudy},
+    {"StudyToGuestRoom", {-13, 6, -12}, -90, plan::kGuestRoom},
+    {"BrokenLandingToTopHall", {5, 12, -7}, 0, plan::kTopHall},
+    {"BrokenLandingToCctvRoom", {-1, 12, -8}, -90, plan::kCctvRoom},
+    {"CctvRoomToChapel", {-13, 12, -14}, -90, plan::kChapel},
+    {"CctvRoomToBrothersRoom", {-14, 12, -7}, 0, plan::kBrothersRoom},
+    {"BrothersRoomToBoxRoom", {-20, 12, 5}, 0, plan::kBoxRoom},
+    {"TopHallToMachineRoom", {6, 12, 5}, 0, plan::kMachineRoom},
+};
+
+class StoreyPassage : public Storey, public ::testing::WithParamInterface<Passage> {};
+
+TEST_P(StoreyPassage, TheDoorwayLetsTheStickThroughOnTheLevel) {
+    const Passage& p = GetParam();
+    stand(p.from, p.yaw);
+    ASSERT_NEAR(feet().y, p.from.y, 0.1f) << "no floor where the walk starts";
+    walkAhead(p.seconds);
+    EXPECT_TRUE(within(p.into, feet(), 0.3f)) << "stopped at " << feet().x << ", " << feet().z;
+    EXPECT_NEAR(feet().y, p.from.y, 0.1f);
+    EXPECT_LT(longestFall, 0.18f);
+    EXPECT_FALSE(knockedDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doorways, StoreyPassage, ::testing::ValuesIn(kPassages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Storey, UpAndDownTheMainStairBetweenTheTwoFloorsWithNoFalseFall) {
+    stand({plan::kMainFoot2.x, plan::kMainFoot2.y, plan::kMainFoot2.z + 1.2f}, 180);
+    walkAhead(2.6f);
+    EXPECT_NEAR(feet().y, plan::kFloor3Y, 0.2f);
+    EXPECT_LT(feet().z, plan::kMainHead2.z + 0.5f);
+
+    body->transform().setRotation(eulerToQuat(vec3(0, 0, 0)));
+    walkAhead(2.6f);
+    EXPECT_NEAR(feet().y, plan::kFloor2Y, 0.2f);
+    EXPECT_LT(longestFall, 0.18f) << "a step down the stair counted as a fall";
+    EXPECT_FALSE(knockedDown);
+}
+
+// Each storey hides a man twice: a crawl-in safe place and a locker.
+TEST_F(Storey, TheCrawlHolesHideOnlyACrouchedPlayer) {
+    struct Crawl {
+        const char* name;
+        vec3 from;
+        float yaw;
+    };
+    for (const Crawl& c : {Crawl{"guest room cubby, from the study", {-14.3f, 6, -18}, -90},
+                           Crawl{"linen cupboard's shelf, from the brothers' room", {-14, 12, 0}, 90}}) {
+        stand(c.from, c.yaw);
+        walkAhead(1.5f);
+        EXPECT_FALSE(fps->HidingSafePlace) << c.name << ": standing, the hole is too low";
+
+        stand(c.from, c.yaw);
+        crouch();
+        walkAhead(1.5f);
+        frames(0.1f);
+        EXPECT_TRUE(fps->HidingSafePlace) << c.name;
+        control->playerCrouching();
+        frames(0.5f);
+    }
+}
+
+TEST_F(Storey, TheLockersHideWhoeverIsInThem) {
+    int lockers = 0;
+    for (Object* o : world.objects()) {
+        if (o->name() != "LockerInside" && o->name() != "BedLockerInside") continue;
+        if (!o->parent() || !o->parent()->get<nl::Room>()) continue;
+        const std::string room = o->parent()->name();
+        if (room != "UpperHall" && room != "TopHall" && room != "BrothersRoom") continue;
+        ++lockers;
+        {
+            crouch();
+            stand(o->transform().position() - vec3(0, o->get<BoxCollider>()->size().y * 0.5f - 0.05f, 0), 0);
+            frames(0.1f);
+            EXPECT_TRUE(fps->HidingLocker) << o->path();
+            stand({6, plan::kFloor2Y, 2}, 0);  // out in the upper hall
+            EXPECT_FALSE(fps->HidingLocker) << o->path();
+            control->playerCrouching();
+            frames(0.5f);
+        }
+    }
+    EXPECT_EQ(lockers, 3) << "a locker in each hall and the bed-locker";
+}
+
+}  // namespace
+}  // namespace nl
