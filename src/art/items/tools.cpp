@@ -77,9 +77,10 @@ void plank(Build& b) {
     for (float z : {-0.68f, 0.68f})
         for (float x : {-0.07f, 0.07f})
             m.bentRod(Finish::Rust, {{x, 0.02f, z}, {x, 0.06f, z}, {x + 0.03f, 0.08f, z}}, 0.005f, 6);
-    b.grip = {0, 0, -0.5f};
-    b.heldScale = 0.75f;
-    b.held = lookRotation(glm::normalize(vec3(1, 0.35f, 0.6f)), vec3(0, 0, -1));
+    // Carried under the arm's reach, pointing ahead and in, its flat side up so it hides little.
+    b.grip = {0, 0, -0.35f};
+    b.heldScale = 0.55f;
+    b.held = lookRotation(glm::normalize(vec3(-0.8f, 0.25f, 0.8f)), vec3(0.2f, 1, 0.3f));
 }
 
 void pumpHandle(Build& b) {
