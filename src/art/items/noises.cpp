@@ -132,8 +132,10 @@ const std::vector<Recipe>& recipes() {
          }},
         {"pickUpKey", 0.7f,
          [](Take& t, Dice& d) {
-             grab(t, 0, 0.3f, d);
-             fall(t, Landing::Keys, 0.02f, 0.9f, d);
+             // The ring of keys is what is heard; the hand only brushes the drawer.
+             grab(t, 0, 0.1f, d);
+             fall(t, Landing::Keys, 0.02f, 1.0f, d);
+             fall(t, Landing::Keys, 0.09f, 0.6f, d);
          }},
         {"PickUpCoin", 1.2f,
          [](Take& t, Dice& d) {
