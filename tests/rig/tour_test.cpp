@@ -1,5 +1,7 @@
 // The tour: one picture for each room, each its own, and the screen as the player sees it.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -22,7 +24,8 @@ std::string contents(const fs::path& file) {
 }
 
 TEST(RigTour, TakesOnePictureOfEachRoom) {
-    const fs::path dir = fs::path(testing::TempDir()) / "rig-tour" / "pictures";
+    // Each run its own folder: the plain and the sanitized builds' tests may run at once.
+    const fs::path dir = fs::path(testing::TempDir()) / ("rig-tour-" + std::to_string(getpid())) / "pictures";
     fs::remove_all(dir.parent_path());
     Rig rig({}, scenes::registerScenes);
     rig.run("load Scene");
@@ -44,6 +47,7 @@ TEST(RigTour, TakesOnePictureOfEachRoom) {
               static_cast<long>(expected.size()));
     // No two rooms look alike from their corners.
     EXPECT_EQ(pictures.size(), expected.size());
+    fs::remove_all(dir.parent_path());
 }
 
 }  // namespace

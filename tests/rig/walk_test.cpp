@@ -29,7 +29,7 @@ bool startsWith(const std::string& s, std::string_view prefix) {
 }
 
 TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
-    for (const int fps : {60, 20}) {
+    for (const int fps : {60, 20, 240}) {
         Options options;
         options.fps = fps;
         Rig rig(options, scenes::registerScenes);
@@ -40,6 +40,8 @@ TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
         EXPECT_NE(answer.find(R"("room":"Stairwell")"), std::string::npos) << answer;
         EXPECT_NEAR(feetHeight(rig), 12, 0.1f) << fps;
         EXPECT_GT(glm::distance(player(rig).transform().position(), woke), 15) << fps;
+        // Past the broken banisters without a slip into the well.
+        EXPECT_EQ(rig.run("events").find(clips::PlayerFall), std::string::npos) << fps;
     }
 }
 
@@ -61,13 +63,22 @@ TEST(RigWalk, CrouchesThroughTheCrawlHoleAndWadesIntoZones) {
     EXPECT_LT(glm::distance(zone.closestPoint(body), body), 1e-3f);
 }
 
-TEST(RigWalk, ClimbsTheLadderWhenTheStairIsGone) {
-    Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
-    ASSERT_EQ(rig.run("hide Stairwell/Stairs"), R"({"ok":true})");  // the first flight
-    const std::string answer = rig.run("walk Landing1");
-    EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << answer;
-    EXPECT_NEAR(feetHeight(rig), 6, 0.1f);
+TEST(RigWalk, ClimbsTheLadderUpAndDownWhenTheStairIsGone) {
+    for (const int fps : {60, 20, 240}) {
+        Options options;
+        options.fps = fps;
+        Rig rig(options, scenes::registerScenes);
+        rig.run("load Scene");
+        ASSERT_EQ(rig.run("hide Stairwell/Stairs"), R"({"ok":true})");  // the first flight
+        std::string answer = rig.run("walk Landing1");
+        EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << fps << ": " << answer;
+        EXPECT_NEAR(feetHeight(rig), 6, 0.1f) << fps;
+        // Down again the same way, on the rungs: no fall, no knock-down.
+        answer = rig.run("walk Hall");
+        EXPECT_NE(answer.find(R"("room":"Hall")"), std::string::npos) << fps << ": " << answer;
+        EXPECT_EQ(rig.run("events").find(clips::PlayerFall), std::string::npos) << fps;
+        EXPECT_FALSE(player(rig).get<PlayerControl>()->isCrouch) << fps;
+    }
 }
 
 TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {

@@ -65,7 +65,7 @@ Rig::Rig(Options options, SceneRegistry registerScenes) : options_(std::move(opt
 
 Rig::~Rig() {
     // The world goes first: its components may still write preferences as they are destroyed.
-    walkMesh_.reset();
+    for (auto& m : walkMeshes_) m.reset();
     world_.reset();
     picture_.reset();
     if (prefs_) prefs_->flush();
@@ -294,12 +294,14 @@ Json Rig::put(const Args& a) {
     const vec3 to = a.size() == 5 ? vec3{parseFloat(a[2], "X"), parseFloat(a[3], "Y"), parseFloat(a[4], "Z")}
                                   : object(a[2]).transform().position();
     o.transform().setPosition(to);
+    meshStale_ = true;  // it may have been a wall
     return Json().add("position", o.transform().position());
 }
 
 Json Rig::hide(const Args& a) {
     wantArgs(a, 1, 1, "hide OBJECT");
     object(a[1]).setActive(false);
+    meshStale_ = true;
     return {};
 }
 

@@ -3,6 +3,7 @@
 // A script of one command a line drives it and every command answers with one line of JSON. The
 // tests use the same class as a C++ driver.
 
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -121,19 +122,25 @@ private:
     vec3 feet() const;
     /// The label of the room that holds the point.
     std::string roomAt(vec3 p) const;
-    /// A mesh cut for the player's body (the enemies' is cut for theirs), made at the first walk in a scene.
-    Navigation& walkingMesh();
+    /// Meshes cut for the player's body (the enemies' is cut for theirs), made at the first walk in a
+    /// scene: one that keeps well off walls and edges, one that fits through all he can.
+    enum class Fit { Roomy, Tight };
+    Navigation& walkingMesh(Fit fit);
     /// Too low overhead at this point for the standing player.
     bool lowCeiling(vec3 feetAt, float headroom) const;
     bool crouched() const;
-    bool lowAhead(const std::vector<vec3>& points, std::size_t next) const;
+    /// The stick is on the screen to be held.
+    bool controlsShown() const;
+    /// Whether the walk goes crouched at this point, or somewhere on the path a body's length ahead.
+    bool stoopAt(vec3 feetAt) const;
+    bool stoopAhead(const std::vector<vec3>& points, std::size_t next) const;
     Object* handButton() const;
     /// Taps the hand button; false if it is not offered.
     bool tapHand();
     /// Taps the crouch button if the stance is not the one wanted.
     void crouchTo(bool down);
-    /// One frame of leaning the stick, and turning the view, towards the point.
-    void steerTowards(vec3 point);
+    /// One frame of leaning the stick (at most `most`), and turning the view, towards the point.
+    void steerTowards(vec3 point, float most);
     /// A door within this distance on the way to the point.
     Object* doorAhead(vec3 towards, float within) const;
     /// Faces the door and taps the hand button; false if the hand was not offered.
@@ -165,7 +172,7 @@ private:
     std::map<int, vec2> fingers_;
     /// How far the view turns for a pixel of drag, learnt while facing (degrees a pixel, per axis).
     vec2 lookGain_{0};
-    std::unique_ptr<Navigation> walkMesh_;
+    std::array<std::unique_ptr<Navigation>, 2> walkMeshes_;
     bool meshStale_ = true;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/climb_trigger.h"
+#include "player/joystick_holder.h"
 #include "player/player_control.h"
 #include "rig/rig.h"
 
@@ -19,10 +20,12 @@ namespace nl::rig {
 
 namespace {
 
-// The mesh is cut for the crouched body, so that crawl holes are on it; where the ceiling is lower
-// than a standing player needs, the walk crouches. The radius is under the body's 0.55, or the crawl
-// hole would close on the mesh; the body slides along what it brushes.
-constexpr float kMeshRadius = 0.4f, kMeshHeight = 1.45f, kMeshClimb = 0.25f, kMeshSlope = 40;
+// The meshes are cut for the crouched body, so that crawl holes are on them; where the ceiling is
+// lower than a standing player needs, the walk crouches. A walk keeps well off walls and the edge of
+// the well where it can (the roomy mesh), and goes closer only where it must: the crawl hole closes
+// on any mesh wider than the body's own 0.55.
+constexpr float kRoomyRadius = 0.8f, kTightRadius = 0.4f;
+constexpr float kMeshHeight = 1.45f, kMeshClimb = 0.25f, kMeshSlope = 40;
 // Under a ceiling this low over the feet the standing player does not fit; once down, he stays down
 // until it is as high as the stance needs to rise.
 constexpr float kStandingRoom = 2.75f, kRisingRoom = 3.3f;
@@ -36,6 +39,8 @@ constexpr float kStepBack = 1.0f;
 // A walk that gains nothing for this long is stuck.
 constexpr float kStallSeconds = 1.5f;
 constexpr int kDoorTries = 3, kReplans = 4, kLadderHops = 3;
+// Down a ladder the stick leans only this far: faster, the body leaves the rungs and falls.
+constexpr float kLadderDownLean = 0.3f;
 // A door this close ahead is opened.
 constexpr float kDoorNear = 1.7f;
 
@@ -176,18 +181,21 @@ std::string Rig::roomAt(vec3 p) const {
     return best ? best->label : "no room";
 }
 
-Navigation& Rig::walkingMesh() {
-    if (!walkMesh_ || meshStale_) {
+Navigation& Rig::walkingMesh(Fit fit) {
+    if (meshStale_) {
         meshStale_ = false;
-        walkMesh_ = std::make_unique<Navigation>(*world_);
-        Navigation& m = *walkMesh_;
-        m.agentRadius = kMeshRadius;
-        m.agentHeight = kMeshHeight;
-        m.agentClimb = kMeshClimb;
-        m.maxSlope = kMeshSlope;
-        m.build();
+        for (auto& m : walkMeshes_) m.reset();
     }
-    return *walkMesh_;
+    auto& mesh = walkMeshes_[fit == Fit::Roomy ? 0 : 1];
+    if (!mesh) {
+        mesh = std::make_unique<Navigation>(*world_);
+        mesh->agentRadius = fit == Fit::Roomy ? kRoomyRadius : kTightRadius;
+        mesh->agentHeight = kMeshHeight;
+        mesh->agentClimb = kMeshClimb;
+        mesh->maxSlope = kMeshSlope;
+        mesh->build();
+    }
+    return *mesh;
 }
 
 bool Rig::lowCeiling(vec3 at, float headroom) const {
@@ -219,6 +227,13 @@ bool Rig::tapHand() {
     }
 }
 
+bool Rig::controlsShown() const {
+    for (const JoystickHolder* j : world_->componentsOf<JoystickHolder>())
+        if (j->isActiveAndEnabled() && j->jsContainer && j->jsContainer->object().activeInHierarchy())
+            return true;
+    return false;
+}
+
 bool Rig::crouched() const {
     const auto* stance = player().get<PlayerControl>();
     return stance && stance->isCrouch;
@@ -239,7 +254,7 @@ void Rig::crouchTo(bool down) {
 
 // ---- following a path ------------------------------------------------------------------------------
 
-void Rig::steerTowards(vec3 point) {
+void Rig::steerTowards(vec3 point, float most) {
     const vec3 at = feet();
     const vec2 flat{point.x - at.x, point.z - at.z};
     const Camera& cam = mainCamera();
@@ -249,7 +264,7 @@ void Rig::steerTowards(vec3 point) {
     // Lean towards the point at once, and bring the view round after it; ease off close by so as not
     // to circle it.
     const float r = glm::radians(yaw);
-    const float lean = std::clamp(glm::length(flat) + 0.35f, 0.35f, 1.0f);
+    const float lean = std::min(std::clamp(glm::length(flat) + 0.35f, 0.35f, 1.0f), most);
     holdStick(vec2{std::sin(r), std::cos(r)} * lean);
     if (std::abs(yaw) > 4.0f) {
         const float drag = lookGain_.x == 0 ? (yaw > 0 ? 12.0f : -12.0f)
@@ -264,17 +279,28 @@ void Rig::steerTowards(vec3 point) {
     }
 }
 
-bool Rig::lowAhead(const std::vector<vec3>& points, std::size_t next) const {
-    // Along the path for a body's length ahead, and over the head now.
+bool Rig::stoopAt(vec3 at) const {
+    if (lowCeiling(at, kStandingRoom)) return true;
+    // A standing body that brushes a ladder's zone walks up whatever it meets there, the ladder or
+    // the wall beside it; crouched, he walks past.
+    const vec3 body = at + vec3(0, 0.9f, 0);
+    for (const ClimbTrigger* c : world_->componentsOf<ClimbTrigger>())
+        if (const auto* zone = c->isActiveAndEnabled() ? c->get<BoxCollider>() : nullptr)
+            if (glm::distance(zone->closestPoint(body), body) < kTightRadius + 0.3f) return true;
+    return false;
+}
+
+bool Rig::stoopAhead(const std::vector<vec3>& points, std::size_t next) const {
+    // Along the path for a body's length ahead, and where he stands now.
     vec3 from = feet();
-    if (lowCeiling(from, kStandingRoom)) return true;
+    if (stoopAt(from)) return true;
     float left = 1.8f;
     for (std::size_t i = next; i < points.size() && left > 0; ++i) {
         const vec3 to = points[i];
         const float length = glm::distance(from, to);
         for (float s = 0.4f; s < std::min(length, left); s += 0.4f)
-            if (lowCeiling(glm::mix(from, to, s / length), kStandingRoom)) return true;
-        if (length <= left && lowCeiling(to, kStandingRoom)) return true;
+            if (stoopAt(glm::mix(from, to, s / length))) return true;
+        if (length <= left && stoopAt(to)) return true;
         left -= length;
         from = to;
     }
@@ -332,9 +358,18 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
                 continue;
             }
             if (stalled) throw Stalled{feet(), shutDoor};
-            // Ladders are climbed standing; low places are passed crouching.
-            crouchTo(!climb && (lowAhead(points, i) || (crouched() && lowCeiling(feet(), kRisingRoom))));
-            steerTowards(to);
+            if (!controlsShown()) {
+                // Knocked down, or the controls are away for a moment: let go and wait for them.
+                holdStick({0, 0});
+                liftLook();
+                step(1);
+                continue;
+            }
+            // Ladders are climbed standing; low places, and ladders on the way elsewhere, crouching.
+            crouchTo(!climb && (stoopAhead(points, i) || (crouched() && lowCeiling(feet(), kRisingRoom))));
+            // Down a ladder slowly enough that the body keeps to the rungs rather than dropping.
+            const bool down = climb && to.y < points.front().y;
+            steerTowards(to, down ? kLadderDownLean : 1.0f);
             const float d = flatDistance(feet(), to) + std::abs(feet().y - to.y);
             if (d < best - 0.05f) {
                 best = d;
@@ -347,7 +382,7 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
 std::vector<vec3> Rig::placesNear(const Goal& g) {
     // Points on the mesh around the thing, the best first: for a zone those that put the body in it,
     // else those from which the eye is nearest it.
-    Navigation& mesh = walkingMesh();
+    Navigation& mesh = walkingMesh(Fit::Tight);
     const vec3 lo = g.lo, hi = g.hi, mid = g.mid;
     std::vector<vec3> found;
     auto consider = [&](vec3 p, float within) {
@@ -390,14 +425,13 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
 void Rig::walkTo(const Object& target, const std::string& name) {
     // The mesh is kept for the scene; but boards come off and things are moved, so a mesh that finds
     // no way is made again once before the walk gives up.
-    const bool freshMesh = !walkMesh_ || meshStale_;
+    const bool freshMesh = !walkMeshes_[1] || meshStale_;
     auto noWay = [&](const std::string& why) {
         if (freshMesh) throw CommandError(why);
         meshStale_ = true;
         walkTo(target, name);
     };
-    Navigation& mesh = walkingMesh();
-    if (!mesh.ready()) throw CommandError("the house has no floor to walk on");
+    if (!walkingMesh(Fit::Tight).ready()) throw CommandError("the house has no floor to walk on");
     const Goal g(target);
     const std::vector<vec3> places = placesNear(g);
     if (places.empty()) return noWay(fmt::format("{} stands where nobody can walk", name));
@@ -409,14 +443,20 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         return near(feet(), *goal, kCornerReach) && glm::distance(eye, g.closest(eye)) < kHandReach;
     };
 
-    const std::vector<Ladder> ladders = laddersOf(*world_, mesh);
     auto plan = [&](vec3 from) -> std::optional<std::vector<Leg>> {
-        // The best place that can be got to; the first time round, at most a dozen are tried.
-        for (std::size_t i = 0; i < places.size() && i < 12; ++i) {
-            std::vector<bool> used(ladders.size(), false);
-            if (auto legs = planLegs(mesh, from, places[i], ladders, used, kLadderHops)) {
-                goal = places[i];
-                return legs;
+        // The best place that can be got to, on the roomy mesh if it goes there; at most a dozen are
+        // tried.
+        for (const Fit fit : {Fit::Roomy, Fit::Tight}) {
+            const Navigation& mesh = walkingMesh(fit);
+            const std::vector<Ladder> ladders = laddersOf(*world_, mesh);
+            for (std::size_t i = 0; i < places.size() && i < 12; ++i) {
+                const auto to = fit == Fit::Tight ? places[i] : mesh.samplePosition(places[i], 0.6f);
+                if (!to) continue;
+                std::vector<bool> used(ladders.size(), false);
+                if (auto legs = planLegs(mesh, from, *to, ladders, used, kLadderHops)) {
+                    goal = *to;
+                    return legs;
+                }
             }
         }
         return std::nullopt;
@@ -424,6 +464,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
 
     std::optional<vec3> stuck;
     std::string door;
+    bool remade = freshMesh;
     for (int attempt = 0; attempt <= kReplans; ++attempt) {
         if (goal && arrived()) break;
         const vec3 from = feet();
@@ -435,14 +476,23 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         } catch (const Stalled& s) {
             // Perhaps slid off the path, or a door swung open across it: look for the way again.
             door = s.door;
-            if (stuck && glm::distance(*stuck, s.at) < 0.3f) break;
+            if (stuck && glm::distance(*stuck, s.at) < 0.3f) {
+                // Stuck twice in one place: the house may have changed under the mesh since it was made.
+                if (remade) break;
+                remade = true;
+                meshStale_ = true;
+            }
             stuck = s.at;
         }
     }
     holdStick({0, 0});
     liftLook();
-    crouchTo(lowCeiling(feet(), kRisingRoom));
-    step(1);
+    // He ends standing where there is room to, once the crouch button is back from its last press.
+    const bool stayDown = lowCeiling(feet(), kRisingRoom);
+    for (int i = 0; i < options_.fps && crouched() != stayDown; ++i) {
+        crouchTo(stayDown);
+        step(1);
+    }
     if (!goal || !arrived()) {
         const vec3 at = feet();
         const std::string before = door.empty() ? "" : fmt::format(", before {}, which did not open", door);
