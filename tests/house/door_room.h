@@ -17,6 +17,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/scene/world.h"
 #include "player/hub/door_interaction.h"
+#include "player/safe_trigger.h"
 #include "scenes/kit/doors.h"
 #include "shared/difficulty.h"
 #include "shared/names.h"

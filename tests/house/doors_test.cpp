@@ -265,6 +265,30 @@ TEST(DoorsPlayer, AGrateSwingingIntoThePlayerShovesHimAsideIntoTheRoom) {
     }
 }
 
+// He hides in the locker and pulls its door to behind him; it shuts through him, and he can open it
+// again from inside and walk out.
+TEST(DoorsPlayer, ThePlayerShutInALockerCanOpenItAndWalkOut) {
+    DoorRoom room([](scenes::kit::Room& r) { r.add(kdoors::locker(), against(north, 6)); });
+    Object& door = room.find("Locker/Body/Hinge/Door");
+    DoorRoom::play(door, "LockerDoorOpen");
+    room.seconds(1);
+    Object& hiding = room.find("Locker/HidingPlace");
+    room.world.destroy(*hiding.get<SafeTrigger>());  // this bare body has no hiding flags to raise
+    const vec3 inside = hiding.transform().position();
+    room.standAt(vec3(inside.x, 0, inside.z + 0.1f));
+    DoorRoom::play(door, "LockerDoorClose");
+    room.seconds(1.2f);
+    EXPECT_EQ(door.tag(), "gardedoorclosed");
+    EXPECT_LT(
+        glm::distance(vec2(room.player->transform().position().x, room.player->transform().position().z),
+                      vec2(inside.x, inside.z + 0.1f)),
+        0.2f);
+    DoorRoom::play(door, "LockerDoorOpen");
+    room.seconds(1.2f);
+    room.walk({0, 0, -1}, 60);
+    EXPECT_LT(room.player->transform().position().z, inside.z - 1.5f);  // out in the room
+}
+
 TEST(DoorsPlayer, TheLeafStandsOpenAndShutAgainstABoxInItsWay) {
     // A moving leaf shoves loose things aside instead of stopping.
     DoorRoom room([](scenes::kit::Room& r) { r.wall(north).door(DoorKind::Inner, 6); });
@@ -305,6 +329,17 @@ TEST(DoorsElectric, OpensOnlyByItsClipAndLetsThePlayerThroughWhileOpen) {
     room.standAt({6, 0, 9});
     room.walk({0, 0, 1}, 60);
     EXPECT_GT(room.player->transform().position().z, 12.2f);  // through the doorway and out
+}
+
+TEST(DoorsNewDay, TheCageDoorIsShutAgain) {
+    DoorRoom room([](scenes::kit::Room& r) { r.wall(east).door(DoorKind::Cage, 6); });
+    Object& cage = room.find("BurDoor");
+    DoorRoom::play(cage, "burdoorOpen");
+    room.seconds(1.5f);
+    ASSERT_LT(std::abs(cage.transform().localRotation().w), 0.9f);  // swung open
+    room.controller->get<DoorControl>()->AllDoorClosed();
+    room.seconds(1.5f);
+    EXPECT_NEAR(std::abs(cage.transform().localRotation().w), 1.0f, 1e-3f);  // back to shut
 }
 
 TEST(DoorsRevolving, TheBookcaseGrindsExactlyWhileItTurns) {

@@ -186,6 +186,8 @@ void watch(Object& o, const Moving& m) {
             e.Player = o.world().find(names::Player);
             break;
         }
+        case DoorKind::Cage:  // the hand and the keys move it; nothing watches it
+            break;
         case DoorKind::Revolving: {
             auto& s = o.add<SnurrDoorMoving>();
             Object& grind = o.world().create("SnurrSound", &o);
@@ -314,6 +316,14 @@ Object& electricIn(Room& room, Object& hinge, const Line& line, float w, float h
     return door;
 }
 
+Object& cageIn(Room& room, Object& hinge, float w, float h) {
+    Moving m = leaf(DoorKind::Cage, ad::grate(w, h), w, h, 0.12f, false);
+    const nl::doors::Model& mdl = model(DoorKind::Cage);
+    m.clips = {&ad::swing(mdl.openClip, 0, kOpenAngle, 1.2f), &ad::swing(mdl.closeClip, kOpenAngle, 0, 1.0f),
+               &ad::rattle(nl::doors::CageLockedClip, 0.5f)};
+    return moving(room.object().world(), hinge, "BurDoor", vec3(0), m);
+}
+
 Object& bookcaseIn(Room& room, Object& hinge, float w, float h) {
     World& world = room.object().world();
     Moving m;
@@ -417,6 +427,8 @@ Object& hangDoor(Room& room, Side side, DoorKind kind, float from, float to, flo
             return electricIn(room, hinge, line, width, height);
         case DoorKind::Revolving:
             return bookcaseIn(room, hinge, width, height);
+        case DoorKind::Cage:
+            return cageIn(room, hinge, width, height);
         default:
             break;
     }

@@ -7,6 +7,9 @@
 //     room.wall(west).lockedDoor(9);
 //     room.add(doors::closet(), against(east, 3));
 //     room.add(doors::chestOfDrawers(3), against(south, 6));
+//
+// In a doorway hang the room doors, the rubbish room's door, grates, the electric door, the cage's
+// barred door and the turning bookcase; the rest is furniture.
 
 #include <functional>
 #include <string>
