@@ -243,6 +243,19 @@ TEST(DoorsPlayer, ASwingingLeafNeverPushesThePlayerIntoTheWall) {
     EXPECT_LT(room.player->transform().position().z, 12);
 }
 
+TEST(DoorsPlayer, AnOpenDoorLeavesItsDoorwayClearAndAShutOneBlocksIt) {
+    DoorRoom room([](scenes::kit::Room& r) { r.wall(north).door(DoorKind::Inner, 6); });
+    Object& door = room.find("TestRoom/Doorway/Door");
+    room.standAt({6, 0, 8});
+    room.walk({0, 0, 1}, 60);
+    EXPECT_LT(room.player->transform().position().z, 11.6f);  // against the leaf in the middle of the wall
+    room.standAt({6, 0, 6});
+    DoorRoom::play(door, "HouseDoorOpen");
+    room.seconds(1);
+    room.walk({0, 0, 1}, 120);
+    EXPECT_GT(room.player->transform().position().z, 12.5f);
+}
+
 // A grate is no door to walk through: swinging open into him it shoves him aside, out of its way,
 // never through the wall beside it nor into the bars.
 TEST(DoorsPlayer, AGrateSwingingIntoThePlayerShovesHimAsideIntoTheRoom) {
