@@ -16,6 +16,24 @@ using namespace below;
 namespace {
 
 constexpr float kHigh = plan::kCaveTop - plan::kCaveY;
+// Where the rock meets the floor and the roof, the earth has filled the joint.
+constexpr vec3 kEarth{0.22f, 0.18f, 0.15f};
+
+// Nobody wired the cave: whoever works down here brings a lantern and leaves it burning.
+Lamp lantern(vec3 at) {
+    Lamp l = tableLamp(at);
+    l.intensity = 2.2f;
+    l.range = 13;
+    return l;
+}
+
+// Rock faces over the plain walls: tumbled blocks from the floor to the roof along a wall between two
+// room points, solid where a body could walk into them.
+void rockFace(Room& room, vec3 a, vec3 b, float high, unsigned seed) {
+    const int count = static_cast<int>(glm::length(b - a) / 1.1f) + 1;
+    rocks(room, a + vec3(0, 0.3f, 0), b + vec3(0, 2.0f, 0), count, seed, 1.5f);
+    rocks(room, a + vec3(0, 2.6f, 0), b + vec3(0, high - 0.4f, 0), count, seed + 1, 1.8f, false);
+}
 
 // Steps cut in the rock: the flight's steps to look at and a ramp to walk on, as the kit makes them,
 // but in stone.
@@ -41,6 +59,7 @@ void tunnel(World& w, Depths& d) {
     Room room(w, "Tunnel", low(r, plan::kCaveY), {r.x1 - kHalfWall, plan::kCaveTop, r.z1});
     room.walls(Finish::Plaster);
     tint(room, Surface::Plaster, {0.42f, 0.36f, 0.3f});  // raw earth and rock
+    tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Stone, {0.55f, 0.5f, 0.44f});
     room.wall(north).none();  // it opens into the cave
     const vec3 o = room.origin(), size = room.size();
@@ -66,7 +85,7 @@ void tunnel(World& w, Depths& d) {
                   0.35f);
     }
     // A lantern left on the top step, by the old doorway.
-    room.lamp(tableLamp({size.x - 0.6f, top * (1 - 0.4f / foot.z) + 0.02f, 0.4f}));
+    room.lamp(lantern({size.x - 0.6f, top * (1 - 0.4f / foot.z) + 0.02f, 0.4f}));
 
     d.tunnel = &room.component();
     room.build();
@@ -78,6 +97,7 @@ void den(World& w, Depths& d) {
     Room room(w, "Den", low(r, plan::kCaveY), high(r, plan::kCaveY + 3.2f));
     room.walls(Finish::Plaster);
     tint(room, Surface::Plaster, {0.3f, 0.26f, 0.22f});
+    tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Stone, {0.4f, 0.36f, 0.32f});
     room.wall(north).none();  // the cave's own rock closes it on these sides
     room.wall(east).none();
@@ -91,7 +111,10 @@ void den(World& w, Depths& d) {
     art::planks(room.surface(Surface::Wood), room.world({1.5f, 0.03f, 2.5f}), room.world({4.5f, 0.06f, 4.0f}),
                 0.3f, 5, 41);
     rocks(room, {0.3f, 0, 4.6f}, {7.2f, 0.1f, 5.4f}, 6, 43, 0.9f);
-    room.lamp(chinks({4, 2.6f, 2.0f}));
+    Lamp gaps = chinks({4, 2.6f, 1.0f});  // the lantern outside, through the hatch's planks
+    gaps.intensity = 1.2f;
+    gaps.range = 7;
+    room.lamp(gaps);
     d.den = &room.component();
     room.build();
 }
@@ -100,7 +123,8 @@ void caveItself(World& w, Depths& d) {
     const plan::Rect r = plan::kCave;
     Room room(w, "Cave", {r.x0 + kHalfWall, plan::kCaveY, r.z0}, high(r, plan::kCaveTop));
     room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.36f, 0.32f, 0.27f});
+    tint(room, Surface::Plaster, {0.3f, 0.27f, 0.23f});
+    tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Stone, {0.5f, 0.47f, 0.42f});
     const vec3 o = room.origin(), size = room.size();
     const float tunnelFrom = along(room, south, plan::kTunnel.x1 - kHalfWall, r.z0),
@@ -114,16 +138,24 @@ void caveItself(World& w, Depths& d) {
     room.block("Ceiling", {0, size.y, denZ}, {denX, size.y + 0.3f, size.z}, Surface::Stone, tags::Untagged);
     room.block("DenRoof", {denX, 3.2f, denZ}, {size.x, size.y, size.z}, Surface::Stone, tags::Untagged);
 
-    // Fallen rock along the walls and in a heap in the middle.
-    rocks(room, {0.2f, 0, 0.6f}, {0.8f, 1.0f, 6.4f}, 7, 3, 1.3f);
-    rocks(room, {6.0f, 0, size.z - 0.8f}, {13.5f, 1.2f, size.z - 0.2f}, 9, 5, 1.3f);
-    rocks(room, {0.6f, 0, 0.2f}, {size.x - tunnelTo - 0.8f, 1.0f, 0.8f}, 10, 7, 1.3f);
-    rocks(room, {size.x - tunnelFrom + 0.8f, 0, 0.2f}, {size.x - 0.6f, 1.0f, 0.7f}, 3, 9, 1.1f);
+    // The rock walls, and a heap fallen in the middle.
+    const float west = 0.25f, south = 0.25f, north = size.z - 0.25f, east = size.x - 0.25f;
+    const float denWest = denX - 0.25f, denSouth = denZ - 0.25f;
+    rockFace(room, {west, 0, 0.4f}, {west, 0, 6.6f}, size.y, 3);
+    rockFace(room, {west, 0, 7.0f}, {west, 0, north}, size.y, 31);
+    rockFace(room, {5.8f, 0, north}, {denWest, 0, north}, size.y, 5);
+    rockFace(room, {0.6f, 0, south}, {size.x - tunnelTo - 0.6f, 0, south}, size.y, 7);
+    rockFace(room, {size.x - tunnelFrom + 0.6f, 0, south}, {east, 0, south}, size.y, 9);
+    rockFace(room, {east, 0, 0.6f}, {east, 0, denSouth - 0.4f}, size.y, 11);
+    // The den's walls stand in the rock, with the hatch clear between them.
+    rockFace(room, {denWest, 0, denZ + 0.4f}, {denWest, 0, north - 0.4f}, size.y, 13);
+    // Over the hatch, the lever and the socket, rock only higher than a hand reaches.
+    rocks(room, {denX + 0.3f, 3.6f, denSouth}, {east, size.y - 0.4f, denSouth}, 8, 19, 1.8f, false);
     rocks(room, {9.0f, 0, 5.0f}, {12.0f, 1.0f, 7.0f}, 7, 13, 1.4f);
     // A fall of rock walls off the north-west corner, with a way in round its north end: nobody
     // looks behind it.
-    rocks(room, {0.5f, 0.2f, 7.3f}, {3.4f, 0.8f, 7.6f}, 6, 17, 1.3f);
-    rocks(room, {4.3f, 0.2f, 7.3f}, {4.6f, 0.8f, 9.8f}, 5, 19, 1.3f);
+    rocks(room, {0.9f, 0.2f, 7.3f}, {3.4f, 0.8f, 7.6f}, 6, 21, 1.3f);
+    rocks(room, {4.3f, 0.2f, 7.3f}, {4.6f, 0.8f, 8.9f}, 4, 23, 1.3f);
     hidingPlace(room, "HidingPlace", {0.4f, 0, 8.2f}, {3.6f, 2.6f, size.z - 0.3f}, Hiding::SafePlace);
 
     // The lever and the cog's socket by the den's hatch, which they shut.
@@ -137,8 +169,8 @@ void caveItself(World& w, Depths& d) {
         point.transform().setPosition(room.world(p));
     }
 
-    room.lamp(tableLamp({plan::kDenHatch.x - 4.2f - o.x, 0, denFace - 0.8f}));  // by the lever
-    room.lamp(chinks({6, size.y - 0.5f, 5}));                                   // a crack up to the yard
+    room.lamp(lantern({plan::kDenHatch.x - 4.2f - o.x, 0, denFace - 0.8f}));  // by the lever
+    room.lamp(lantern({6.5f, 0, 4.5f}));  // and one left on the rocks by the way in
 
     d.cave = &room.component();
     room.build();

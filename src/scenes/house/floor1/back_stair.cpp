@@ -1,4 +1,4 @@
-// The back stair: the servants' way from the cellar to the attic, boxed in whitewashed brick and lit
+// The back stair: the servants' way from the cellar to the attic, boxed in bare brick and lit
 // by a bare bulb on each storey. Its flights climb a storey each, turning at the landings round a
 // narrow well that drops all the way to the cellar floor; the last flight comes up through the attic
 // floor. It meets every storey beside the rooms of the west side.
@@ -25,7 +25,7 @@ struct Storey {
     const char* label;
     plan::Spot foot, head;  // of the flight that starts on this storey
     bool northLanding;      // else the landing is on the south side
-    vec3 whitewash;         // each storey's walls have yellowed differently
+    vec3 brick;             // each storey's walls have darkened differently
 };
 
 constexpr Storey kStoreys[4]{
@@ -55,7 +55,7 @@ void backStair(World& w, Depths& d) {
         Room room(w, s.label, low(plan::kBackStair, y), high(plan::kBackStair, y + kStorey));
         room.walls(Finish::Brick);
         for (Side side : {north, south, east, west}) room.wall(side).height(kStorey);
-        tint(room, Surface::Brick, s.whitewash);
+        tint(room, Surface::Brick, s.brick);
         const vec3 o = room.origin(), size = room.size();
 
         // Doors onto each storey.
@@ -108,7 +108,10 @@ void backStair(World& w, Depths& d) {
 
         // A bulb on the wall over the landing, where the turn is.
         const bool lampNorth = s.northLanding || i == 0;
-        room.lamp(sconce(lampNorth ? north : south, size.x * 0.5f, 3.4f));
+        Lamp bulb = sconce(lampNorth ? north : south, size.x * 0.5f, 3.4f);
+        bulb.intensity = 2.6f;
+        bulb.range = 13;
+        room.lamp(bulb);
         d.backStair[i] = &room.component();
         room.build();
     }

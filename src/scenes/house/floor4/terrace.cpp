@@ -19,8 +19,8 @@ void moon(Room& room, vec3 local) {
     Object& o = mark(room, "Moon", local);
     auto& light = o.add<Light>();
     light.color = vec3(0.45f, 0.55f, 0.85f);
-    light.intensity = 1.6f;
-    light.range = 22;
+    light.intensity = 2.4f;
+    light.range = 24;
 }
 
 void terraceItself(World& w, Depths& d) {
