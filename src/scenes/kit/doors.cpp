@@ -281,7 +281,7 @@ Object& grateIn(Room& room, Object& hinge, float w, float h, int number) {
     return g;
 }
 
-Object& electricIn(Room& room, Object& hinge, const Line& line, float w, float h) {
+Object& electricIn(Room& room, Object& hinge, float w, float h) {
     World& world = room.object().world();
     Moving m;
     m.kind = DoorKind::Electric;
@@ -312,7 +312,6 @@ Object& electricIn(Room& room, Object& hinge, const Line& line, float w, float h
     parts.seal = &seal;
     wirePowerWhenComplete(world);
     doorInteraction(world).ElectricDoor_ = &door;
-    (void)line;
     return door;
 }
 
@@ -424,7 +423,7 @@ Object& hangDoor(Room& room, Side side, DoorKind kind, float from, float to, flo
         case DoorKind::Grate:
             return grateIn(room, hinge, width, height, variant);
         case DoorKind::Electric:
-            return electricIn(room, hinge, line, width, height);
+            return electricIn(room, hinge, width, height);
         case DoorKind::Revolving:
             return bookcaseIn(room, hinge, width, height);
         case DoorKind::Cage:
