@@ -2,6 +2,7 @@
 
 #include "gameflow/life_line_system.h"
 #include "gameflow/player_dead.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "player/interact_inventory.h"
 #include "scenes/actors/hub.h"
@@ -10,6 +11,7 @@
 #include "scenes/panels/hud.h"
 #include "scenes/panels/settings.h"
 #include "shared/names.h"
+#include "weapons/ammo_counters.h"
 
 namespace nl::scenes {
 
@@ -27,6 +29,13 @@ Object& gameController(World& w, const Hud& hud) {
     Object& o = w.create(names::GameController);
     o.setTag(tags::GameController);
     o.add<InteractInventory>();
+    // The hub's own voice, and the ammunition it counts; the rooms lay ammunition before the hub
+    // is wired to the player.
+    o.add<AudioSource>().spatial = false;
+    o.add<RevolverAmmo>();
+    o.add<StoneControl>();
+    o.add<SprayCounter>();
+    o.add<AmmoSystem>();
     o.add<LifeLineSystem>().LifeLine = hud.lifeLine;
     o.add<PlayerDead>();
     return o;

@@ -1,6 +1,8 @@
 // The counters and gauges beside the hand, the refill station, and what a busy player's hand does.
 
+#include <vector>
 #include "player/hold_buttons.h"
+
 #include "player/hub_scene.h"
 #include "shared/prefs_keys.h"
 #include "weapons/ammo_counters.h"
@@ -156,6 +158,28 @@ TEST_F(HubStones, ATakenStoneComesBackOnTheYardAfterFifteenToNineteenSeconds) {
         EXPECT_LE(at.z, pouch.MaxZ);
         EXPECT_FALSE(pouch.SpawningStone[k]);
     }
+}
+
+TEST_F(HubCounters, TheFirstRevolverTakenLaysOutItsCartridgesOnce) {
+    std::vector<Ref<Object>> boxes;
+    for (int k = 0; k < 3; ++k)
+        boxes.emplace_back(
+            &scenes::placeHiddenAmmo(world, scenes::AmmoPlace::Revolver, k, {k * 1.0f, 0.2f, -12}));
+    const auto shownBoxes = [&] {
+        int n = 0;
+        for (auto& b : boxes) n += b && b->activeInHierarchy();
+        return n;
+    };
+    EXPECT_EQ(shownBoxes(), 0);
+    inFront(ItemKind::Revolver);
+    tap(handButton());
+    EXPECT_TRUE(hub->RevolverAmmoSpawned);
+    EXPECT_EQ(shownBoxes(), 1);
+    for (auto& b : boxes) b->setActive(false);
+    give(ItemKind::Hammer);
+    inFront(ItemKind::Revolver);
+    tap(handButton());
+    EXPECT_EQ(shownBoxes(), 0) << "once a game";
 }
 
 TEST(AmmoPlaces, TheFirstGunShowsOnePlaceAndTheExtrasOfTheDifficulty) {

@@ -114,11 +114,7 @@ void bindButtons(const Hud& hud, InteractInventory& hub) {
 
 InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const PlayerActor& player) {
     auto& hub = *controller.get<InteractInventory>();
-    controller.add<AudioSource>().spatial = false;
-    controller.add<RevolverAmmo>();
-    auto& stones = controller.add<StoneControl>();
-    controller.add<SprayCounter>();
-    controller.add<AmmoSystem>();
+    auto& stones = *controller.get<StoneControl>();
 
     Object& camera = player.camera->object();
     hub.MainCamera = &camera;
@@ -160,6 +156,39 @@ Object& placeAmmo(World& w, Ammo ammo, vec3 position, float yaw) {
     dressAsLoose(o, ammo);
     o.transform().setPose(position, eulerToQuat(vec3(0, yaw, 0)));
     return o;
+}
+
+Object& placeHiddenAmmo(World& w, AmmoPlace place, int k, vec3 position, float yaw) {
+    const bool revolver = place == AmmoPlace::Revolver || place == AmmoPlace::ExtraRevolverEasy ||
+                          place == AmmoPlace::ExtraRevolverNormal;
+    Object& box = placeAmmo(w, revolver ? Ammo::RevolverAmmo : Ammo::ShotgunAmmo, position, yaw);
+    AmmoSystem* ammo = w.find(names::GameController)->get<AmmoSystem>();
+    auto setOf = [&w, &box](Ref<Object>& set, const char* name) {
+        if (!set) set = &w.create(name);
+        box.setParent(set.get());
+        set->setActive(false);
+    };
+    switch (place) {
+        case AmmoPlace::Revolver:
+            ammo->AmmoPlace.at(k) = &box;
+            box.setActive(false);
+            break;
+        case AmmoPlace::Shotgun:
+            ammo->ShotgunAmmoPlace.at(k) = &box;
+            box.setActive(false);
+            break;
+        case AmmoPlace::ExtraShotgun:
+            ammo->ExtrasShotgun.at(k) = &box;
+            box.setActive(false);
+            break;
+        case AmmoPlace::ExtraRevolverEasy:
+            setOf(ammo->ExtraAmmoRevolverEasy, "ExtraAmmoRevolverEasy");
+            break;
+        case AmmoPlace::ExtraRevolverNormal:
+            setOf(ammo->ExtraAmmoRevolverNormal, "ExtraAmmoRevolverNormal");
+            break;
+    }
+    return box;
 }
 
 Object& makeRefillStation(World& w, vec3 feet, float yaw) {
