@@ -183,6 +183,39 @@ TEST_F(InventorySlots, ADroppedCrossbowLeavesItsDartBesideIt) {
     EXPECT_NE(world.find("newCrossbow(Clone)"), nullptr);
 }
 
+TEST_F(InventorySlots, EveryKindIsTakenPocketedSwappedDroppedAndTakenAgain) {
+    for (std::size_t i = 0; i < kItemKinds; ++i) {
+        const auto k = static_cast<ItemKind>(i);
+        const std::string stem = itemInfo(k).stem;
+        inFront(k);
+        ASSERT_TRUE(hub->ReadyToInteract) << stem << " is not offered";
+        tap(handButton());
+        ASSERT_EQ(slot(3), sprite(k)) << stem << " was not taken";
+
+        give(ItemKind::Hammer == k ? ItemKind::Crowbar : ItemKind::Hammer);
+        EXPECT_EQ(slot(1), sprite(k)) << stem << " did not go to the pocket";
+        run(0.3f);
+        tap(pocket(1));
+        EXPECT_EQ(slot(3), sprite(k)) << stem << " did not come back out";
+
+        tap(*hub->dropButton);
+        run(0.05f);
+        Object* dropped = world.find("new" + stem + "(Clone)");
+        ASSERT_NE(dropped, nullptr) << stem << " was not dropped";
+        EXPECT_EQ(slot(3), hub->EmptySprite.get());
+        // Picked up from where it fell, held still before the eyes.
+        dropped->get<RigidBody>()->setKinematic(true);
+        dropped->transform().setPosition(eye() + ahead() * 2.2f);
+        frame();
+        tap(handButton());
+        EXPECT_EQ(slot(3), sprite(k)) << stem << " was not taken again";
+
+        for (const Ref<Image>& s : {hub->Place1, hub->Place2, hub->Place3})
+            s->sprite = hub->EmptySprite.get();
+        run(0.3f);
+    }
+}
+
 TEST_F(InventorySlots, LightAndHeavyThingsLeaveTheHandAtTheSameToss) {
     for (ItemKind k : {ItemKind::GoldCoin, ItemKind::Shotgun2}) {
         give(k);
