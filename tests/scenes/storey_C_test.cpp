@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/animation/animation.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
@@ -15,6 +16,7 @@
 #include "player/safe_trigger.h"
 #include "scenes/house/plan.h"
 #include "scenes/scenes.h"
+#include "shared/doors.h"
 #include "shared/names.h"
 
 namespace nl {
@@ -46,7 +48,15 @@ constexpr RoomOnPlan kRooms[]{
     {"CctvRoom", plan::kCctvRoom, plan::kFloor3Y},
     {"BrokenLanding", plan::kBrokenLanding, plan::kFloor3Y},
     {"TopHall", plan::kTopHall, plan::kFloor3Y},
-    {"MachineRoom", plan::kMachineRoom, plan::kFloor3Y},
+    {"MachineRoom",
+     {plan::kMachineRoom.x0, plan::kMachineRoom.z0, plan::kGrate5.x, plan::kMachineRoom.z1},
+     plan::kFloor3Y},
+    {"CogBay",
+     {plan::kGrate5.x, plan::kMachineRoom.z0, plan::kGrate6.x, plan::kMachineRoom.z1},
+     plan::kFloor3Y},
+    {"ChuteBay",
+     {plan::kGrate6.x, plan::kMachineRoom.z0, plan::kMachineRoom.x1, plan::kMachineRoom.z1},
+     plan::kFloor3Y},
 };
 
 bool within(plan::Rect r, vec3 p, float margin = 0.4f) {
@@ -179,12 +189,29 @@ constexpr Passage kPassages[]{
     {"TopHallToMachineRoom", {6, 12, 5}, 0, plan::kMachineRoom},
 };
 
-class StoreyPassage : public Storey, public ::testing::WithParamInterface<Passage> {};
+class StoreyPassage : public Storey, public ::testing::WithParamInterface<Passage> {
+protected:
+    /// Opens the shut door nearest the point, as the hand would, and waits for it to stand open.
+    void openDoorNear(vec3 point) {
+        const doors::Model& inner = doors::model(doors::Kind::Inner);
+        Object* nearest = nullptr;
+        for (Object* d : world.findAllWithTag(inner.closedTag))
+            if (!nearest || glm::distance(d->transform().position(), point) <
+                                glm::distance(nearest->transform().position(), point))
+                nearest = d;
+        ASSERT_NE(nearest, nullptr);
+        ASSERT_LT(glm::distance(nearest->transform().position(), point), 2.5f) << "no door in this doorway";
+        ASSERT_TRUE(nearest->get<Animation>()->play(inner.openClip));
+        frames(1.5f);
+        EXPECT_TRUE(nearest->compareTag(inner.openTag));
+    }
+};
 
 TEST_P(StoreyPassage, TheDoorwayLetsTheStickThroughOnTheLevel) {
     const Passage& p = GetParam();
     stand(p.from, p.yaw);
     ASSERT_NEAR(feet().y, p.from.y, 0.1f) << "no floor where the walk starts";
+    openDoorNear(p.from + body->transform().forward() * 2.0f);
     walkAhead(p.seconds);
     EXPECT_TRUE(within(p.into, feet(), 0.3f)) << "stopped at " << feet().x << ", " << feet().z;
     EXPECT_NEAR(feet().y, p.from.y, 0.1f);
@@ -233,11 +260,13 @@ TEST_F(Storey, TheCrawlHolesHideOnlyACrouchedPlayer) {
 
 TEST_F(Storey, TheLockersHideWhoeverIsInThem) {
     int lockers = 0;
-    for (Object* o : world.objects()) {
-        if (o->name() != "LockerInside" && o->name() != "BedLockerInside") continue;
-        if (!o->parent() || !o->parent()->get<nl::Room>()) continue;
-        const std::string room = o->parent()->name();
-        if (room != "UpperHall" && room != "TopHall" && room != "BrothersRoom") continue;
+    for (SafeTrigger* locker : world.componentsOf<SafeTrigger>()) {
+        if (!locker->LockerPlace) continue;
+        Object* o = &locker->object();
+        bool upstairs = false;
+        for (const char* room : {"UpperHall", "TopHall", "BrothersRoom"})
+            upstairs |= o->isChildOf(*world.find(room));
+        if (!upstairs) continue;
         ++lockers;
         {
             crouch();

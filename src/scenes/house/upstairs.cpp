@@ -1,20 +1,8 @@
 #include "scenes/house/upstairs.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "scenes/kit/zones.h"
 
 namespace nl::scenes::house {
-
-namespace {
-
-void join(nl::Room& a, nl::Room& b) {
-    a.neighbours.push_back(&b);
-    b.neighbours.push_back(&a);
-}
-
-}  // namespace
 
 void buildUpstairs(World& w, Piece& piece) {
     using namespace upstairs;
@@ -69,6 +57,11 @@ namespace nl::scenes::house::upstairs {
 
 using namespace kit;
 
+void join(nl::Room& a, nl::Room& b) {
+    a.neighbours.push_back(&b);
+    b.neighbours.push_back(&a);
+}
+
 float along(plan::Rect r, Side side, float x, float z) {
     switch (side) {
         case Side::North:
@@ -87,11 +80,8 @@ Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, float width
     return room.wall(side).door(along(r, side, x, z), width, plan::kDoorHeight);
 }
 
-Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, const std::string& door, float width) {
-    Wall& wall = doorway(room, r, side, x, z, width);
-    const float yaw = side == Side::North ? 180 : side == Side::East ? -90 : side == Side::West ? 90 : 0;
-    mark(room, door, vec3(x, 0, z) - room.origin() * vec3(1, 0, 1), yaw);
-    return wall;
+Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, DoorKind kind, float width) {
+    return room.wall(side).door(kind, along(r, side, x, z), width, plan::kDoorHeight);
 }
 
 Object& mark(Room& room, const std::string& name, vec3 local, float yaw) {
@@ -148,42 +138,6 @@ void ceiling(Room& room, Surface s, const std::vector<Area>& holes) {
 
 void floorAround(Room& room, Surface s, const std::vector<Area>& holes) {
     for (const Area& a : around({0, 0, room.size().x, room.size().z}, holes)) room.floor(a, s);
-}
-
-Object& locker(Room& room, Side wall, float at, const std::string& name) {
-    // Where the back stands and which way the front looks, in room terms.
-    const vec3 size = room.size();
-    vec3 back{0}, out{0};
-    switch (wall) {
-        case Side::North:
-            back = {at, 0, size.z}, out = {0, 0, -1};
-            break;
-        case Side::South:
-            back = {size.x - at, 0, 0}, out = {0, 0, 1};
-            break;
-        case Side::East:
-            back = {size.x, 0, size.z - at}, out = {-1, 0, 0};
-            break;
-        case Side::West:
-            back = {0, 0, at}, out = {1, 0, 0};
-            break;
-    }
-    const vec3 across{out.z, 0, -out.x};
-    // A box in the locker's terms (x across, z out from the wall) as a room box.
-    auto box = [&](vec3 lo, vec3 hi) {
-        const vec3 a = back + across * lo.x + out * (lo.z + 0.03f) + kUp * lo.y,
-                   b = back + across * hi.x + out * (hi.z + 0.03f) + kUp * hi.y;
-        return std::pair{glm::min(a, b), glm::max(a, b)};
-    };
-    constexpr float W = 0.9f, D = 1.5f, H = 4.2f, sheet = 0.08f;
-    const std::pair<vec3, vec3> parts[] = {
-        box({-W, 0, 0}, {W, H, sheet}), box({-W, 0, 0}, {-W + sheet, H, D}),
-        box({W - sheet, 0, 0}, {W, H, D}), box({-W, H - sheet, 0}, {W, H, D})};
-    for (const auto& [lo, hi] : parts) room.block("LockerSteel", lo, hi, Surface::Rust, tags::Untagged);
-    const auto [zoneLo, zoneHi] = box({-W + sheet, 0, sheet}, {W - sheet, H - sheet, D - 0.1f});
-    hidingPlace(room, name + "Inside", zoneLo, zoneHi, Hiding::Locker);
-    const float yaw = glm::degrees(std::atan2(out.x, out.z));
-    return mark(room, name, back + out * (D + 0.03f), yaw);
 }
 
 void closeJambs(Room& room, float x, float cavity) {

@@ -8,6 +8,7 @@
 
 #include "scenes/house/house.h"
 #include "scenes/house/plan.h"
+#include "scenes/kit/doors.h"
 #include "scenes/kit/room.h"
 
 namespace nl::scenes::house {
@@ -50,14 +51,17 @@ inline vec3 highCorner(plan::Rect r, float y) {
     return {r.x1, y + kRoomHeight, r.z1};
 }
 
+/// Each of two rooms is drawn when seen from the other.
+void join(nl::Room& a, nl::Room& b);
+
 /// How far along a wall of the rectangle a point of the plan lies, counted as the kit counts.
 float along(plan::Rect r, Side side, float x, float z);
 
-/// Cuts a doorway where the plan puts a door and leaves an empty object named `door` in it, standing
-/// in the doorway and facing into the room, for its leaf to be hung on.
-kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z, const std::string& door,
+/// Cuts a doorway where the plan puts a door and hangs a door of the kind in it. Of two rooms that
+/// share a doorway, one hangs the door and the other cuts only the hole.
+kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z, kit::DoorKind kind,
                    float width = plan::kDoorWidth);
-/// The same for a door that another room's file marks: only the hole.
+/// Only the hole, for a door the room on the other side hangs.
 kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z,
                    float width = plan::kDoorWidth);
 
@@ -70,10 +74,6 @@ Object& mark(kit::Room& room, const std::string& name, vec3 local, float yaw = 0
 void ceiling(kit::Room& room, Surface s, const std::vector<kit::Area>& holes = {});
 /// Floorboards over the room but for `holes`.
 void floorAround(kit::Room& room, Surface s, const std::vector<kit::Area>& holes);
-
-/// A steel locker from the mill with its back to a wall, `at` along it, open at the front for its
-/// door to be hung; inside it is a hiding place. Returns the object that stands in its opening.
-Object& locker(kit::Room& room, Side wall, float at, const std::string& name);
 
 /// Gives the room's walls and boards their own colour, so that it is known at a glance. Call before
 /// the floor is laid.
@@ -97,6 +97,7 @@ nl::Room& chapel(World& w, const Piece& piece);
 nl::Room& brokenLanding(World& w, const Piece& piece);
 /// The top hall, and the linen cupboard off it; returns the hall.
 nl::Room& topHall(World& w, const Piece& piece, nl::Room*& linen);
+/// The machine room and the two bays beyond its grates; returns the machine room.
 nl::Room& machineRoom(World& w, const Piece& piece);
 
 }  // namespace nl::scenes::house::upstairs

@@ -14,9 +14,9 @@ nl::Room& bathroom(World& w, const Piece&) {
     Room room(w, "Bathroom", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Plaster);
     colours(room, {0.72f, 0.88f, 0.8f}, {1, 1, 1}, {1, 1, 1});
-    doorway(room, r, south, -8, r.z0, "Door_BathroomStudy");
-    doorway(room, r, north, -8, r.z1, "Door_BathroomBackStair");
-    doorway(room, r, east, r.x1, 0, "Door_BathroomUpperHall");
+    doorway(room, r, south, -8, r.z0, DoorKind::Inner);
+    doorway(room, r, north, -8, r.z1, DoorKind::Inner);
+    doorway(room, r, east, r.x1, 0, DoorKind::Inner);
 
     room.floor(Surface::Tile);
     ceiling(room, Surface::Plaster);
@@ -24,7 +24,8 @@ nl::Room& bathroom(World& w, const Piece&) {
 
     room.add(furniture::bath(), at(1.05f, 4, 0));
     room.add(furniture::washstand(), against(south, 1.2f));
-    room.add(furniture::wallCabinet(), against(north, 6.9f), "Cabinet");
+    room.add(furniture::wallCabinet(), against(north, 6.9f),
+             "BadrumsSkopsDoor");  // the hand opens it by this name
     room.add(art::chair(), at(2.9f, 1.4f, 30), "BucksSeat");
     mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);  // pinned over the bath
     room.hangPicture(west, 4, 2.6f, 1.2f, 0.9f);

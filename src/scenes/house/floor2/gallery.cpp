@@ -39,9 +39,9 @@ nl::Room& gallery(World& w, const Piece&) {
     Room room(w, "Gallery", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Papered);
     colours(room, {0.75f, 0.4f, 0.38f}, {0.5f, 0.38f, 0.32f}, {0.9f, 0.82f, 0.75f});
-    doorway(room, r, north, 0, r.z1, "Door_GalleryUpperHall");
+    doorway(room, r, north, 0, r.z1, DoorKind::Inner);
     doorway(room, r, west, r.x0, -12);
-    doorway(room, r, east, r.x1, -5.8f, "Door_GalleryStairwell");
+    doorway(room, r, east, r.x1, -5.8f, DoorKind::Inner);
     room.wall(south).window(2.5f).window(9.5f);
 
     room.floor();

@@ -32,7 +32,7 @@ nl::Room& guestRoom(World& w, const Piece&) {
     Room room(w, "GuestRoom", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Papered);
     colours(room, {0.95f, 0.88f, 0.62f}, {0.6f, 0.5f, 0.45f}, {0.85f, 0.8f, 0.75f});
-    doorway(room, r, east, r.x1, -12, "Door_GuestStudy");
+    doorway(room, r, east, r.x1, -12, DoorKind::Inner);
     room.wall(east).crawlHole(along(r, east, r.x1, kCrawlZ));
     room.wall(south).window(6);
     room.wall(west).window(11);
@@ -44,8 +44,8 @@ nl::Room& guestRoom(World& w, const Piece&) {
 
     room.add(furniture::bed(), at(2.2f, 4.5f, 90), "GrandpasBed");
     room.add(furniture::mattress(), at(8.5f, 11, 0), "Mattress");
-    room.add(art::wardrobe(), against(north, 3));
-    room.add(art::chestOfDrawers(), against(west, 14), "GuestDrawers");
+    room.add(doors::closet(), against(north, 3));
+    room.add(doors::chestOfDrawers(3), against(west, 14), "GuestDrawers");
     room.add(art::chair(), at(9.5f, 6.5f, -60));
     room.hangPicture(north, 8.5f, 3.0f, 1.4f, 1.0f);
 

@@ -53,7 +53,7 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
     room.walls(Finish::Papered);
     colours(room, {0.55f, 0.45f, 0.35f}, {0.45f, 0.3f, 0.22f}, {0.75f, 0.62f, 0.5f});
     doorway(room, r, south, 6, r.z0);
-    doorway(room, r, east, kTurning.x, kTurning.z, "RevolvingDoor", kTurning.width);
+    doorway(room, r, east, kTurning.x, kTurning.z, DoorKind::Revolving, kTurning.width);
     room.wall(north).window(4.5f).window(11.5f);
 
     room.floor();
@@ -67,6 +67,7 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
     room.add(furniture::bookshelf(3), against(south, 2));
     room.add(furniture::bookshelf(3), against(south, 13.5f));
     room.add(furniture::bookshelf(2.6f), against(north, 8));
+    room.add(doors::bookcaseButton(), against(west, 5.5f));
     room.add(art::table(), at(10.5f, 6, 0), "ReadingTable");
     room.add(art::chair(), at(9.6f, 4.7f, 10));
     room.add(art::chair(), at(11.6f, 7.4f, 200));

@@ -17,7 +17,7 @@ nl::Room& playersRoom(World& w, const Piece&) {
     Room room(w, "PlayersRoom", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Papered);
     colours(room, {1.0f, 0.8f, 0.76f}, {0.85f, 0.78f, 0.72f}, {1.0f, 0.95f, 0.88f});
-    doorway(room, r, east, plan::kPlayersDoor.x, plan::kPlayersDoor.z, "Door_PlayersRoom");
+    doorway(room, r, east, plan::kPlayersDoor.x, plan::kPlayersDoor.z, DoorKind::Inner);
     room.wall(west).window(3).window(19);
 
     room.floor();
@@ -36,8 +36,8 @@ nl::Room& playersRoom(World& w, const Piece&) {
     room.add(furniture::bed(), at(2.2f, 7, 90), "PlayersBed");
     mark(room, "StartPoint1", vec3(plan::kStart1.x, 0, plan::kStart1.z) - room.origin() * vec3(1, 0, 1), 90);
     room.add(art::chair(), at(5.0f, 3.4f, 200));
-    room.add(art::wardrobe(), against(south, 10));
-    room.add(art::chestOfDrawers(), against(east, 19), "PlayersDrawers");
+    room.add(doors::closet(), against(south, 10));
+    room.add(doors::chestOfDrawers(3), against(east, 19), "PlayersDrawers");
     room.hangPicture(east, 14, 3.2f, 1.0f, 1.3f);
     room.add(furniture::trunk(), against(south, 4), "PlayersTrunk");
 

@@ -16,10 +16,10 @@ nl::Room& upperHall(World& w, const Piece&) {
     room.walls(Finish::Papered);
     colours(room, {0.78f, 0.8f, 0.95f}, {0.62f, 0.55f, 0.5f}, {1, 1, 1});
     doorway(room, r, south, 0, r.z0);
-    doorway(room, r, south, 14, r.z0, "Door_UpperHallStairwell");
-    doorway(room, r, west, r.x0, 5.25f, "Door_UpperHallBackStair");
+    doorway(room, r, south, 14, r.z0, DoorKind::Inner);
+    doorway(room, r, west, r.x0, 5.25f, DoorKind::Inner);
     doorway(room, r, west, r.x0, 0);
-    doorway(room, r, north, 6, r.z1, "Door_UpperHallLibrary");
+    doorway(room, r, north, 6, r.z1, DoorKind::Inner);
     room.wall(east).window(6);  // over the east wing's roof
 
     room.floor();
@@ -27,8 +27,8 @@ nl::Room& upperHall(World& w, const Piece&) {
     room.beams(5, true);
     closeJambs(room, 0, kAgainst - kShared);  // the gallery's wall is half as far back
 
-    locker(room, north, 2.2f, "Locker");
-    room.add(art::chestOfDrawers(), against(south, 9), "UpperHallDrawers");
+    room.add(doors::locker(), against(north, 2.2f));
+    room.add(doors::chestOfDrawers(3), against(south, 9), "UpperHallDrawers");
     room.add(art::longcaseClock(), against(north, 14.5f));
     room.add(art::bench(), against(north, 18));
     room.add(art::chair(), at(17.5f, 2.5f, -120));

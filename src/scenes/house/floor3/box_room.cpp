@@ -14,8 +14,8 @@ nl::Room& boxRoom(World& w, const Piece&) {
     Room room(w, "BoxRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     room.walls(Finish::Boarded);
     colours(room, {1, 1, 1}, {0.9f, 0.78f, 0.62f}, {0.95f, 0.85f, 0.7f});
-    doorway(room, r, east, r.x1, 18.25f, "Door_BoxRoomBackStair");
-    doorway(room, r, south, -20, r.z0, "Door_BoxRoomBrothers");
+    doorway(room, r, east, r.x1, 18.25f, DoorKind::Inner);
+    doorway(room, r, south, -20, r.z0, DoorKind::Inner);
     room.wall(west).window(6, 1.6f);
     room.wall(north).window(12, 1.6f);
 
@@ -41,7 +41,7 @@ nl::Room& boxRoom(World& w, const Piece&) {
     room.add(art::crate(), at(13.5f, 3.0f, 10));
     room.add(art::crate(), at(14.6f, 4.4f, -15));
     room.addLoose(art::crate(), at(3.2f, 9.6f, 30), 4, "LooseCrate");
-    room.add(art::wardrobe(), against(east, 10));
+    room.add(doors::closet(), against(east, 10));
     room.add(art::chair(), at(11, 9.5f, 140));
     room.add(furniture::rockingHorse(), at(5.5f, 3.5f, 60));
 

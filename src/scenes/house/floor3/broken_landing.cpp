@@ -42,8 +42,8 @@ nl::Room& brokenLanding(World& w, const Piece&) {
     room.walls(Finish::Papered);
     colours(room, {0.82f, 0.75f, 0.6f}, {0.42f, 0.36f, 0.3f}, {0.8f, 0.72f, 0.64f});
     doorway(room, r, west, r.x0, -8);
-    doorway(room, r, north, 5, r.z1, "Door_LandingTopHall");
-    doorway(room, r, east, r.x1, -18.75f, "Door_LandingStairwell");
+    doorway(room, r, north, 5, r.z1, DoorKind::Inner);
+    doorway(room, r, east, r.x1, -18.75f, DoorKind::Inner);
     room.wall(south).window(10).window(3);
 
     floorAround(room, Surface::Boards, {kGap});
@@ -57,7 +57,7 @@ nl::Room& brokenLanding(World& w, const Piece&) {
     mark(room, "PlankBridge", {(kGap.x0 + kGap.x1) / 2, 0, (kGap.z0 + kGap.z1) / 2}, 90);
     mark(room, "LedgeShelf", {kLedge.x0 + 0.6f, 0, 2.5f}, 90);
 
-    room.add(art::chestOfDrawers(), against(north, 1.8f), "LandingDrawers");
+    room.add(doors::chestOfDrawers(3), against(north, 1.8f), "LandingDrawers");
     room.add(art::chair(), at(10.5f, 12.5f, -30));
     room.hangPicture(west, 13.5f, 3.0f, 1.2f, 1.0f);
 

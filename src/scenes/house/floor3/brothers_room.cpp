@@ -23,7 +23,7 @@ void boxBed(Room& room) {
                tags::Untagged);
     hidingPlace(room, "BedLockerInside", {x0 + board, 0, z0 + 0.1f}, {x1 - board, top - board, z1 - 0.2f},
                 Hiding::Locker);
-    mark(room, "BedLockerHatch", {(x0 + x1) / 2, 0, z0}, 0);
+    mark(room, "LuckaBedLocker", {(x0 + x1) / 2, 0, z0}, 0);
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     room.walls(Finish::Papered);
     colours(room, {0.62f, 0.7f, 0.85f}, {0.5f, 0.45f, 0.4f}, {0.85f, 0.78f, 0.7f});
     doorway(room, r, north, -20, r.z1);
-    doorway(room, r, south, -22, r.z0, "Door_BrothersChapel");
-    doorway(room, r, south, -14, r.z0, "Door_BrothersCctv");
+    doorway(room, r, south, -22, r.z0, DoorKind::Inner);
+    doorway(room, r, south, -14, r.z0, DoorKind::Inner);
     room.wall(east).crawlHole(along(r, east, r.x1, 0));
     room.wall(west).window(6);
 
@@ -46,7 +46,7 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     boxBed(room);
 
     room.add(furniture::bed(), against(north, 3), "BrothersBed");
-    room.add(art::chestOfDrawers(), against(west, 2.2f), "BrothersDrawers");
+    room.add(doors::chestOfDrawers(3), against(west, 2.2f), "BrothersDrawers");
     room.add(art::table(), at(8, 4.5f, 90));
     room.add(art::chair(), at(6.8f, 4.2f, 80));
     room.add(furniture::trunk(), at(3.0f, 6.5f, 90));

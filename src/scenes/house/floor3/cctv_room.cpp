@@ -17,7 +17,7 @@ nl::Room& cctvRoom(World& w, const Piece&) {
     colours(room, {0.7f, 0.68f, 0.55f}, {0.35f, 0.35f, 0.32f}, {0.65f, 0.6f, 0.55f});
     doorway(room, r, north, -14, r.z1);
     doorway(room, r, west, r.x0, -14);
-    doorway(room, r, east, r.x1, -8, "Door_CctvLanding");
+    doorway(room, r, east, r.x1, -8, DoorKind::Inner);
 
     room.floor();
     ceiling(room, Surface::Plaster);
@@ -30,7 +30,7 @@ nl::Room& cctvRoom(World& w, const Piece&) {
     // the seat; the waypoints are added with him.
     Object& route = w.create(names::GrandpaRoute, &room.object());
     route.transform().setPosition({plan::kGrandpaRoute.x, plan::kGrandpaRoute.y, plan::kGrandpaRoute.z});
-    room.add(art::chestOfDrawers(), against(east, 11.5f), "CctvDrawers");
+    room.add(doors::chestOfDrawers(3), against(east, 11.5f), "CctvDrawers");
     room.add(art::table(), against(west, 10.5f));
     room.add(art::chair(), at(1.6f, 8.5f, 100));
     // Cables from the screens run up the wall and away under the ceiling.

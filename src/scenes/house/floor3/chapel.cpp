@@ -42,7 +42,7 @@ nl::Room& chapel(World& w, const Piece&) {
     room.walls(Finish::Plaster);
     colours(room, {0.62f, 0.68f, 0.85f}, {1, 1, 1}, {1, 1, 1});
     doorway(room, r, north, -22, r.z1);
-    doorway(room, r, east, r.x1, -14, "Door_ChapelCctv");
+    doorway(room, r, east, r.x1, -14, DoorKind::Inner);
     room.wall(south).window(6, 1.4f, 1.8f, 3.2f);
     room.wall(west).window(5, 1.4f, 1.8f, 3.2f).window(11, 1.4f, 1.8f, 3.2f);
 

@@ -1,6 +1,7 @@
-// The machine room: brick and oil, the mill's last cog machine bolted to the floor, and two brick
-// partitions with iron grates in them that a lever and a cog in the wall lift. Beyond the second
-// grate the rubbish chute's hatch lies in the floor.
+// The machine room: brick and oil, the mill's last cog machine bolted to the floor. Two brick walls
+// with iron grates in them close off its east end, bay by bay; a lever by the door and a cog in the
+// wall of the first bay lift all three grates of this floor. In the last bay the rubbish chute's
+// hatch lies in the floor.
 
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
@@ -12,63 +13,94 @@ namespace furniture = art::upstairs;
 
 namespace {
 
-constexpr plan::Rect r = standBack(plan::kMachineRoom, {.west = kShared, .south = kShared});
+// The three parts of the machine room, west to east, split by the walls of grates 5 and 6.
+constexpr plan::Rect kWhole = plan::kMachineRoom;
+constexpr plan::Rect kMachines = standBack({kWhole.x0, kWhole.z0, plan::kGrate5.x, kWhole.z1},
+                                           {.west = kShared, .south = kShared, .east = kShared});
+constexpr plan::Rect kCogBay = standBack({plan::kGrate5.x, kWhole.z0, plan::kGrate6.x, kWhole.z1},
+                                         {.west = kShared, .south = kShared, .east = kShared});
+constexpr plan::Rect kChuteBay =
+    standBack({plan::kGrate6.x, kWhole.z0, kWhole.x1, kWhole.z1}, {.west = kShared, .south = kShared});
 
-// A brick partition across the room at x (house terms), with a grate's opening at z.
-void partition(Room& room, const plan::Door& grate, const std::string& name) {
-    const float x = grate.x - r.x0, z = grate.z - r.z0, h = grate.width / 2, top = room.size().y;
-    constexpr float half = 0.15f;
-    room.block("Partition", {x - half, 0, 0}, {x + half, top, z - h}, Surface::Brick, tags::Untagged);
-    room.block("Partition", {x - half, 0, z + h}, {x + half, top, r.z1 - r.z0}, Surface::Brick,
-               tags::Untagged);
-    room.block("Partition", {x - half, plan::kDoorHeight, z - h}, {x + half, top, z + h}, Surface::Brick,
-               tags::Untagged);
-    mark(room, name, {x, 0, z}, 90);
+void dress(Room& room) {
+    room.walls(Finish::Brick);
+    colours(room, {1, 1, 1}, {1, 1, 1}, {0.62f, 0.58f, 0.52f});
 }
 
-// The chute's hatch in the floor; shut, its lid is part of the floor, and its leaf is hung here.
-Area chuteHatch() {
+nl::Room& cogBay(World& w) {
+    constexpr plan::Rect r = kCogBay;
+    Room room(w, "CogBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
+    dress(room);
+    room.wall(west).door(along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
+    room.wall(east).grate(6, along(r, east, r.x1, plan::kGrate6.z), plan::kDoorWidth, plan::kDoorHeight);
+    room.floor();
+    ceiling(room, Surface::Plaster);
+    room.beams(2, true);
+    room.add(doors::wallCog(), against(north, 1.9f));
+    room.add(art::crate(), at(2.4f, 1.4f, 12));
+    room.add(art::crate(), at(2.0f, 2.8f, -20));
+    room.lamp(hanging(1.9f, 6, 1.8f));
+    nl::Room& component = room.component();
+    room.build();
+    return component;
+}
+
+nl::Room& chuteBay(World& w) {
+    constexpr plan::Rect r = kChuteBay;
+    Room room(w, "ChuteBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
+    dress(room);
+    room.wall(west).door(along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth, plan::kDoorHeight);
+    room.wall(east).window(8.5f);
+    room.wall(north).window(1.2f, 1.4f);
+
+    // The chute's hatch in the floor; shut, its iron lid is part of the floor.
     constexpr plan::Door hatch = plan::kChuteHatch;
     const float h = hatch.width / 2;
-    return {hatch.x - h - r.x0, hatch.z - h - r.z0, hatch.x + h - r.x0, hatch.z + h - r.z0};
+    const Area hole{hatch.x - h - r.x0, hatch.z - h - r.z0, hatch.x + h - r.x0, hatch.z + h - r.z0};
+    floorAround(room, Surface::Boards, {hole});
+    room.block("ChuteHatch", {hole.x0, -0.08f, hole.z0}, {hole.x1, 0, hole.z1}, Surface::Rust);
+    ceiling(room, Surface::Plaster);
+    room.beams(2, true);
+    room.add(art::bench(), at(1.9f, 2.0f, 90));
+    room.lamp(hanging(1.9f, 5, 1.8f));
+    nl::Room& component = room.component();
+    room.build();
+    return component;
 }
 
 }  // namespace
 
 nl::Room& machineRoom(World& w, const Piece&) {
+    constexpr plan::Rect r = kMachines;
     Room room(w, "MachineRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    room.walls(Finish::Brick);
-    colours(room, {1, 1, 1}, {1, 1, 1}, {0.62f, 0.58f, 0.52f});
+    dress(room);
     doorway(room, r, south, 6, r.z0);
     doorway(room, r, south, plan::kGrate4.x, r.z0);
-    doorway(room, r, west, r.x0, 18.25f, "Door_MachineBackStair");
-    room.wall(east).window(3);
-    room.wall(north).window(18);
+    doorway(room, r, west, r.x0, 18.25f, DoorKind::Inner);
+    room.wall(east).grate(5, along(r, east, r.x1, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
+    room.wall(north).window(3.5f).window(8.5f);
 
-    const Area hatch = chuteHatch();
-    floorAround(room, Surface::Boards, {hatch});
-    room.block("ChuteHatch", {hatch.x0, -0.08f, hatch.z0}, {hatch.x1, 0, hatch.z1}, Surface::Rust);
+    room.floor();
     ceiling(room, Surface::Plaster);
-    room.beams(4, true);
-    partition(room, plan::kGrate5, "Grate5");
-    partition(room, plan::kGrate6, "Grate6");
+    room.beams(3, true);
 
     room.add(furniture::cogMachine(), at(5, 10.2f, 0), "CogMachine");
     mark(room, "CogCradle", {3.2f, 2.1f, 10.75f});
-    mark(room, "GrateLever", {0.05f, 2.4f, 4}, 90);
-    mark(room, "WallCog", {14, 2.6f, 11.95f}, 180);
+    room.add(doors::lever(2), against(west, 4));
     room.add(art::crate(), at(10.6f, 1.2f, 12));
-    room.add(art::crate(), at(18.6f, 1.5f, -8));
-    room.add(art::bench(), against(south, 18));
+    room.add(art::bench(), against(south, 9.2f));
     art::Geometry& pipes = room.surface(Surface::Rust);
-    art::beam(pipes, room.world({0.2f, 4.6f, 0.3f}), room.world({11.8f, 4.6f, 0.3f}), 0.18f, 0.18f);
-    art::beam(pipes, room.world({0.3f, 4.6f, 0.2f}), room.world({0.3f, 4.6f, 11.8f}), 0.18f, 0.18f);
+    art::beam(pipes, room.world({0.2f, 4.6f, 0.3f}), room.world({11.5f, 4.6f, 0.3f}), 0.18f, 0.18f);
+    art::beam(pipes, room.world({0.3f, 4.6f, 0.2f}), room.world({0.3f, 4.6f, 11.5f}), 0.18f, 0.18f);
 
-    room.lamp(hanging(5, 5, 1.8f));
-    room.lamp(hanging(16, 7, 1.8f));
+    room.lamp(hanging(6, 6, 1.8f));
 
     nl::Room& component = room.component();
     room.build();
+    nl::Room& cogs = cogBay(w);
+    nl::Room& chute = chuteBay(w);
+    join(component, cogs);
+    join(cogs, chute);
     return component;
 }
 

@@ -19,7 +19,7 @@ nl::Room& linenCupboard(World& w) {
     room.walls(Finish::Boarded);
     colours(room, {1, 1, 1}, {0.95f, 0.88f, 0.78f}, {1, 0.95f, 0.9f});
     room.wall(west).crawlHole(along(r, west, r.x0, 0));
-    doorway(room, r, east, r.x1, 0, "Door_TopHallLinen");
+    doorway(room, r, east, r.x1, 0, DoorKind::Inner);
     room.floor();
     ceiling(room, Surface::Boards);
 
@@ -48,8 +48,8 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     colours(room, {0.85f, 0.82f, 0.72f}, {1, 1, 1}, {0.7f, 0.66f, 0.62f});
     doorway(room, r, south, 5, r.z0);
     doorway(room, r, west, r.x0, 0);
-    doorway(room, r, north, 6, r.z1, "Door_TopHallMachine");
-    doorway(room, r, north, plan::kGrate4.x, r.z1, "Grate4");
+    doorway(room, r, north, 6, r.z1, DoorKind::Inner);
+    room.wall(north).grate(4, along(r, north, plan::kGrate4.x, r.z1), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(east).window(6);
 
     room.floor();
@@ -57,8 +57,8 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     room.beams(5, true);
     closeJambs(room, 5, kAgainst - kShared);  // the broken landing's wall is half as far back
 
-    locker(room, west, 9.6f, "Locker");
-    room.add(art::wardrobe(), against(south, 3.5f), "TopHallWardrobe");
+    room.add(doors::locker(), against(west, 9.6f));
+    room.add(doors::closet(), against(south, 3.5f), "TopHallWardrobe");
     room.add(art::bench(), against(east, 2.4f));
     room.add(furniture::trunk(), against(north, 16));
     room.add(art::coatRack(), against(south, 7));
