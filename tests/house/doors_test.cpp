@@ -285,7 +285,7 @@ TEST(DoorsPlayer, ThePlayerShutInALockerCanOpenItAndWalkOut) {
     Object& door = room.find("Locker/Body/Hinge/Door");
     DoorRoom::play(door, "LockerDoorOpen");
     room.seconds(1);
-    Object& hiding = room.find("Locker/HidingPlace");
+    Object& hiding = room.find("Locker/LockerInside");
     room.world.destroy(*hiding.get<SafeTrigger>());  // this bare body has no hiding flags to raise
     const vec3 inside = hiding.transform().position();
     room.standAt(vec3(inside.x, 0, inside.z + 0.1f));

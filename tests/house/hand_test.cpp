@@ -79,7 +79,7 @@ TEST(DoorsHand, APressOpensAShutDoorAndShutsAnOpenOneButLeavesAMovingOneAlone) {
 TEST(DoorsHand, EachLeverWorksItsOwnThreeGratesAndTheCogWorksTheSecondLeversGroup) {
     HandRoom room;
     Object& lever1 = room.find("Lever1");
-    Object& cog = room.find("WallCog/WallCog");
+    Object& cog = room.find("CogPlate/WallCog");
     auto tagOf = [&](int grate) { return room.find("Grate" + std::to_string(grate)).tag(); };
     ASSERT_TRUE(room.press(lever1));
     EXPECT_FALSE(room.press(lever1));  // busy while its clip runs

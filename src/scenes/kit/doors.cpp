@@ -577,7 +577,7 @@ Fitting locker() {
     f.build = [shell](Room& room, Object& o) {
         shell(room, o);
         // Inside, out of sight: the enemies must open it to find him.
-        Object& zone = part(room.object().world(), "HidingPlace", o, vec3(0, 1.4f, 0));
+        Object& zone = part(room.object().world(), "LockerInside", o, vec3(0, 1.4f, 0));
         zone.add<BoxCollider>(vec3(1.2f, 2.6f, 1.2f)).setTrigger(true);
         zone.add<SafeTrigger>().LockerPlace = true;
     };
@@ -602,7 +602,7 @@ Fitting lever(int group) {
 }
 
 Fitting wallCog() {
-    Fitting f{"WallCog", {1.1f, 3.0f, 0.3f}, {}};
+    Fitting f{"CogPlate", {1.1f, 3.0f, 0.3f}, {}};
     f.build = [](Room& room, Object& o) {
         World& w = room.object().world();
         Object& cog = part(w, "WallCog", o, vec3(0, 1.7f, -0.1f));
