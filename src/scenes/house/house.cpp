@@ -1,6 +1,7 @@
 #include "scenes/house/house.h"
 
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house {
@@ -32,6 +33,7 @@ Piece build(World& w, const PlayerActor& player) {
     understairCupboard(w, piece);
     join(*piece.hall, *piece.stairwell);
     join(*piece.stairwell, *piece.cupboard);
+    buildGroundFloor(w, piece);
     buildUpstairs(w, piece);
     buildCellarAndAttic(w, piece);
     night(w);

@@ -47,11 +47,12 @@ void rottenCorner(Room& room, const PlayerActor& player) {
 }  // namespace
 
 void hall(World& w, Piece& piece) {
-    Room room(w, "Hall", {-4, 0, -20}, {8, 6, -4});
+    // Its ceiling hangs under the gallery's boards instead of standing in them.
+    Room room(w, "Hall", {-4, 0, -20}, {8, 5.4f, -4});
     room.walls(Finish::Papered);
     room.wall(south).shutDoor(6, 2.6f, 4.6f).window(2.5f).window(9.5f);  // the front door
-    room.wall(west).door(DoorKind::Inner, 10);                           // to the dining room
-    room.wall(north).door(DoorKind::Inner, 6);                           // to the back hall
+    room.wall(west).door(DoorKind::Inner, 10, 2.2f, 4.5f);               // to the dining room
+    room.wall(north).door(DoorKind::Inner, 6, 2.2f, 4.5f);               // to the back hall
     room.wall(east).none();  // the hall runs on into the stairwell
 
     room.floor({0, 0, 12, kRotten.z0}).floor({kRotten.x1, kRotten.z0, 12, 16});

@@ -25,11 +25,11 @@ void stairwell(World& w, Piece& piece) {
     room.walls(Finish::Papered);
     room.wall(west)
         .open(0.6f, 15.4f, kStorey)                              // into the hall
-        .shutDoor(14.2f, 2.2f, 4.2f, kStorey)                    // first-floor rooms
-        .shutDoor(1.25f, 2.0f, 4.2f, kStorey * 2);               // second-floor rooms
+        .shutDoor(14.2f, 2.2f, 4.5f, kStorey)                    // the gallery
+        .shutDoor(1.25f, 2.2f, 4.5f, kStorey * 2);               // the broken landing
     room.wall(east).window(10, 2.2f, 8, 3.2f);                   // lights the first flight
     room.wall(south).window(4, 2.0f, kStorey * 2 + 1.8f, 2.6f);  // over the top landing
-    room.wall(north).shutDoor(6, 2.2f, 4.2f, kStorey);
+    room.wall(north).shutDoor(6, 2.2f, 4.5f, kStorey);           // the upper hall
 
     room.floor().ceiling().beams(3, true);
 

@@ -1,0 +1,43 @@
+// The billiard room: the green cloth still on the table under its long lamp, the cues in their rack,
+// and in the north-east corner the boarded shaft of the rubbish chute coming down from above.
+
+#include "art/furniture_B.h"
+#include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/plan.h"
+#include "scenes/kit/doors.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+
+void billiardRoom(World& w, GroundFloor& g) {
+    Room room(w, "BilliardRoom", {4 + kShared, 0, 4 + kShared}, {16 - kShared, kRoomHeight, 20});
+    room.ceiling();
+    palette(room, {0.45f, 0.6f, 0.72f}, {0.5f, 0.38f, 0.3f}, {0.5f, 0.35f, 0.28f});
+    room.walls(Finish::Papered);
+    room.wall(west).door(along(room, west, 18), 2.2f, 4.5f);                   // to the back hall
+    room.wall(south).door(along(room, south, 10), 2.2f, 4.5f);                 // to the cloakroom
+    room.wall(east).door(DoorKind::Inner, along(room, east, 12), 2.2f, 4.5f);  // to the conservatory
+    room.wall(north).window(along(room, north, 7.5f), 2.2f);
+
+    room.floor().beams(3, true);
+    // The chute comes down through the corner, boxed in boards.
+    const vec3 c0 = local(room, {plan::kChute.x0, 0, plan::kChute.z0});
+    room.block("Chute", {c0.x, 0, c0.z}, {room.size().x, room.size().y, room.size().z}, Surface::Wood,
+               tags::Untagged);
+
+    room.add(art::billiardTable(), at(room.size().x * 0.5f, 8.6f, 90), "BilliardTable");
+    room.add(art::cueRack(), against(west, along(room, west, 9)), "CueRack");
+    room.add(art::armchair(), at(1.6f, 2.0f, 45));
+    room.add(art::table(), against(east, along(room, east, 7)));
+    room.hangPicture(south, 3.0f, 3.0f, 1.6f, 1.1f);
+
+    // The long lamp over the table, two shades on one bar.
+    room.lamp(hanging(room.size().x * 0.5f, 6.6f, 2.2f));
+    room.lamp(hanging(room.size().x * 0.5f, 10.6f, 2.2f));
+
+    g.billiard = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

@@ -1,0 +1,36 @@
+// The cloakroom: coats nobody came back for, boots by the wall, and a steel locker from the war that
+// a man can stand in with the door pulled to.
+
+#include "art/furniture_B.h"
+#include "scenes/house/floor1/ground_floor.h"
+#include "scenes/kit/doors.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+
+void cloakroom(World& w, GroundFloor& g) {
+    Room room(w, "Cloakroom", {4 + kShared, 0, -4 + kAgainst}, {16, kRoomHeight, 4 - kShared});
+    room.ceiling();
+    palette(room, {0.8f, 0.7f, 0.9f}, {0.62f, 0.5f, 0.42f}, {0.55f, 0.45f, 0.55f});
+    room.walls(Finish::Papered);
+    room.wall(west).door(along(room, west, 0), 2.2f, 4.5f);                      // to the back hall
+    room.wall(north).door(DoorKind::Inner, along(room, north, 10), 2.2f, 4.5f);  // to the billiard room
+    room.wall(east).door(DoorKind::Inner, along(room, east, 0), 2.2f, 4.5f);     // to the workshop
+
+    room.floor().beams(2, true);
+
+    room.add(art::coatRack(), against(south, 2.5f), "CoatRack_Cloakroom");
+    room.add(art::coatRack(), against(south, 5.4f));
+    room.add(art::bench(), against(south, 4.0f));
+    room.add(doors::closet(), against(north, 2.0f), "Closet_Cloakroom");
+    // Floor 1's locker, in the corner by the coats.
+    room.add(doors::locker(), against(south, room.size().x - 1.3f), "Locker_Cloakroom");
+
+    room.lamp(hanging(6, 4, 1.8f));
+
+    g.cloakroom = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

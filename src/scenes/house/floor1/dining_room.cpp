@@ -1,0 +1,44 @@
+// The dining room: a table laid for eight that nobody has eaten at in years, the runner grey with dust
+// and the candles burnt to stubs. Red paper, dark timber overhead.
+
+#include "art/furniture_B.h"
+#include "scenes/house/floor1/ground_floor.h"
+#include "scenes/kit/doors.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+
+void diningRoom(World& w, GroundFloor& g) {
+    Room room(w, "DiningRoom", {-16 + kShared, 0, -20}, {-4 - kAgainst, kRoomHeight, -4 - kShared});
+    room.ceiling();
+    palette(room, {0.85f, 0.5f, 0.45f}, {0.55f, 0.42f, 0.35f}, {0.6f, 0.42f, 0.35f});
+    room.walls(Finish::Papered);
+    room.wall(west).door(along(room, west, -12), 2.2f, 4.5f);                    // to the parlour
+    room.wall(east).door(along(room, east, -10), 2.2f, 4.5f);                    // to the hall
+    room.wall(north).door(DoorKind::Inner, along(room, north, -8), 2.2f, 4.5f);  // to the pantry
+    room.wall(south).window(along(room, south, -10), 2.4f);
+
+    room.floor().beams(3);
+
+    const float cx = room.size().x * 0.5f;
+    room.add(art::diningTable(), at(cx, 8.2f, 90), "DiningTable");
+    for (float z : {6.0f, 8.2f, 10.4f})
+        for (float side : {-1.0f, 1.0f})
+            room.add(art::chair(), at(cx + side * 1.9f, z, side < 0 ? 90.0f : -90.0f));
+    room.add(art::chair(), at(cx, 4.0f, 0));
+    room.add(art::chair(), at(cx, 12.4f, 180), "CarverChair");
+    room.add(art::sideboard(), against(west, along(room, west, -16.8f)), "Sideboard_Dining");
+    room.add(doors::chestOfDrawers(3), against(east, along(room, east, -15.6f)), "Drawers_Dining");
+    room.hangPicture(east, along(room, east, -15.6f), 3.2f, 1.4f, 1.0f);
+    room.hangPicture(west, along(room, west, -7.5f), 3.0f, 1.2f, 1.6f);
+
+    room.lamp(hanging(cx, 6.2f, 1.6f));
+    room.lamp(hanging(cx, 10.6f, 1.6f));
+    room.lamp(sconce(west, along(room, west, -16.8f), 3.4f));
+
+    g.dining = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

@@ -1,0 +1,58 @@
+#pragma once
+// The ground floor beyond the front hall and stairwell, and the walled yard behind the house.
+//
+// A wall is 0.3 thick and the plan's lines run down its middle: each room builds its own half, on the
+// far side of its inner face, so it stands half a wall back from the line. The hall and the
+// stairwell were built with their faces on the line, so a room that meets one of them stands the
+// whole wall back.
+
+#include <string>
+
+#include "scenes/house/house.h"
+#include "scenes/kit/room.h"
+
+namespace nl::scenes::house {
+
+/// What the ground floor's rooms need while they are made, and what they leave for the joins.
+struct GroundFloor {
+    const PlayerActor* player = nullptr;
+    nl::Room *parlour = nullptr, *dining = nullptr, *kitchen = nullptr, *pantry = nullptr,
+             *backHall = nullptr, *cloakroom = nullptr, *billiard = nullptr, *workshop = nullptr,
+             *store = nullptr, *conservatory = nullptr, *yard = nullptr, *outhouse = nullptr;
+};
+
+// How far a wall stands back from the line it shares.
+inline constexpr float kShared = 0.15f;  // a wall between two rooms
+inline constexpr float kAgainst = 0.3f;  // a wall against the hall or the stairwell
+/// A room is this tall inside: its ceiling hangs under the boards of the floor above instead of
+/// standing in them.
+inline constexpr float kRoomHeight = 5.4f;
+
+/// Where along a wall a house coordinate lies: x on north and south walls, z on east and west.
+float along(const kit::Room& room, kit::Side side, float house);
+/// A room point for a house point.
+inline vec3 local(const kit::Room& room, vec3 house) {
+    return house - room.origin();
+}
+/// An empty object at a house point that names what will be fitted there: a door, an oven, a drawer.
+Object& mark(World& w, kit::Room& room, const std::string& name, vec3 house);
+/// Tints the surfaces a room is dressed in, so that each room reads as itself at a glance. Plaster
+/// takes the paper's colour too: a room with plastered walls makes its ceiling first.
+void palette(kit::Room& room, vec3 paper, vec3 boards, vec3 wood = vec3(1));
+
+void parlour(World& w, GroundFloor& g);
+void diningRoom(World& w, GroundFloor& g);
+void kitchen(World& w, GroundFloor& g);
+void pantry(World& w, GroundFloor& g);
+void backHall(World& w, GroundFloor& g);
+void cloakroom(World& w, GroundFloor& g);
+void billiardRoom(World& w, GroundFloor& g);
+void workshop(World& w, GroundFloor& g);
+void store(World& w, GroundFloor& g);
+void conservatory(World& w, GroundFloor& g);
+void yard(World& w, GroundFloor& g);
+
+/// Builds the ground floor and the yard and joins them to each other and to the hall.
+void buildGroundFloor(World& w, Piece& piece);
+
+}  // namespace nl::scenes::house

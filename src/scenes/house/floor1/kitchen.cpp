@@ -1,0 +1,67 @@
+// The kitchen: Bob's place. Flagstones, the black range on the west wall, the scrubbed table where his
+// coffee goes cold, and through the north third, on tiles, the scullery sink where Morva washes.
+
+#include <string>
+
+#include "art/furniture_B.h"
+#include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/plan.h"
+#include "scenes/kit/doors.h"
+
+namespace nl::scenes::house {
+
+using namespace kit;
+
+void kitchen(World& w, GroundFloor& g) {
+    Room room(w, "Kitchen", {-28, 0, -4 + kShared}, {-12 - kShared, kRoomHeight, 20});
+    room.ceiling();
+    palette(room, {0.92f, 0.86f, 0.68f}, {0.85f, 0.82f, 0.78f}, {0.7f, 0.62f, 0.5f});
+    room.walls(Finish::Plaster);
+    room.wall(south).door(along(room, south, -22), 2.2f, 4.5f);  // to the parlour
+    room.wall(east)
+        .door(DoorKind::Inner, along(room, east, 0), 2.2f, 4.5f)        // to the pantry
+        .door(DoorKind::Inner, along(room, east, 18.25f), 2.2f, 4.5f);  // to the back stair
+    room.wall(west).window(along(room, west, 4));
+    room.wall(north).window(along(room, north, -20), 2.4f);
+
+    // Flags in the kitchen, white tiles in the scullery.
+    const float scullery = 12 - room.origin().z;
+    room.floor({0, 0, room.size().x, scullery}, Surface::Stone);
+    room.floor({0, scullery, room.size().x, room.size().z}, Surface::Tile);
+    room.beams(4, true, {0, 0, room.size().x, scullery});
+    room.surface(Surface::Tile).tint = vec4(0.8f, 0.86f, 0.86f, 1);  // tiles up the scullery wall
+    room.surface(Surface::Tile)
+        .block(room.world({0.02f, 0, scullery}), room.world({0.12f, 2.2f, room.size().z}));
+
+    room.add(art::range(), against(west, along(room, west, 12)), "Oven");
+    room.add(art::dresser(), against(south, along(room, south, -15)), "Cupboard_Dresser");
+    room.add(art::dresser(), against(west, along(room, west, -0.6f)), "Cupboard_Kitchen");
+    room.add(art::kitchenTable(), at(8.4f, 8.6f, 90), "KitchenTable");
+    for (float z : {7.4f, 9.8f})
+        for (float side : {-1.0f, 1.0f})
+            room.add(art::chair(), at(8.4f + side * 1.75f, z, side < 0 ? 90.0f : -90.0f));
+    // A run of cupboards on the east wall, the microwave on their worktop.
+    for (float z : {7.6f, 9.1f, 10.6f}) {
+        const std::string n = std::to_string(static_cast<int>(z));
+        room.add(doors::floorCupboard(), against(east, along(room, east, z)), "FloorCupboard" + n);
+        room.add(doors::wallCupboard(3.0f), against(east, along(room, east, z)), "WallCupboard" + n);
+    }
+    Placement worktop = at(room.size().x - 0.55f, local(room, {0, 0, 7.6f}).z, -90);
+    worktop.position.y = 1.76f;
+    room.add(art::microwave(), worktop, "Microwave");
+    mark(w, room, "BobsCoffee", room.world({8.1f, 1.4f, 7.6f}));
+
+    // Morva stands at the sink facing east, so the sink's front keeps clear of where she stands.
+    room.add(art::sinkUnit(), against(east, along(room, east, plan::kSinkStand.z)), "Sink");
+    room.add(art::larderShelves(), against(north, along(room, north, -25)), "Shelves_Scullery");
+    room.add(art::bucket(), at(room.size().x - 1.6f, 15.0f - room.origin().z, 0));
+    room.addLoose(art::crate(), at(4.6f, 22.4f, 20), 4, "Crate_Scullery");
+
+    room.lamp(hanging(8.4f, 8.6f, 1.8f));
+    room.lamp(hanging(room.size().x - 3, 18 - room.origin().z, 1.6f));
+
+    g.kitchen = &room.component();
+    room.build();
+}
+
+}  // namespace nl::scenes::house

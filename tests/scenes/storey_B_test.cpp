@@ -1,0 +1,175 @@
+// The ground floor and the yard as a player meets them: the real scene on the real physics, walked by
+// the stick.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/animation/animation.h"
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "platform/render/render.h"
+#include "player/joystick_holder.h"
+#include "player/mobile_fps.h"
+#include "scenes/house/plan.h"
+#include "scenes/scenes.h"
+#include "shared/doors.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+namespace plan = scenes::house::plan;
+constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
+
+class StoreyGround : public ::testing::Test {
+protected:
+    StoreyGround() {
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        body = world.find(names::Player);
+        fps = body->get<MobileFPS>();
+    }
+    void frame() {
+        world.frame(1.0f / 60);
+        fell = std::max(fell, fps->FallTime);
+        knockedDown |= fps->landBad;
+    }
+    void stand(vec3 feet, float yaw) {
+        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
+        for (int i = 0; i < 12; ++i) world.frame(1.0f / 60);
+        fell = 0;
+        knockedDown = false;
+    }
+    /// Leans on the stick straight ahead until `done` or the time is up.
+    template <class Done>
+    void walkUntil(float seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
+            fps->movementJoystick->InputDirection = vec3(0, 1, 0);
+            frame();
+        }
+        fps->movementJoystick->Reser();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    void walk(float seconds) {
+        walkUntil(seconds, [] { return false; });
+    }
+    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
+
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    Object* body = nullptr;
+    MobileFPS* fps = nullptr;
+    float fell = 0;
+    bool knockedDown = false;
+};
+
+constexpr const char* kRooms[] = {"Parlour",  "DiningRoom",   "Kitchen",      "Pantry",
+                                  "BackHall", "Cloakroom",    "BilliardRoom", "Workshop",
+                                  "Store",    "Conservatory", "Yard",         "Outhouse"};
+
+TEST_F(StoreyGround, EveryRoomIsBuiltWithoutAComplaintAndItsBoundsHoldItsFloor) {
+    const auto& log = world.events().log;
+    EXPECT_TRUE(log.empty()) << log.front();  // e.g. a room with more lamps than the renderer lights
+    for (const char* label : kRooms) {
+        SCOPED_TRACE(label);
+        Object* o = world.find(label);
+        ASSERT_NE(o, nullptr);
+        auto* room = o->get<Room>();
+        ASSERT_NE(room, nullptr);
+        int floors = 0;
+        for (Object* child : o->children()) {
+            if (!child->compareTag(tags::Floor) && !child->compareTag(tags::Gravel)) continue;
+            if (child->name() != "Floor") continue;
+            ++floors;
+            const vec3 c = child->transform().position();
+            const vec3 half = child->get<BoxCollider>()->size() * 0.5f;
+            EXPECT_TRUE(room->contains(c - half + 0.01f) && room->contains(c + half - 0.01f))
+                << child->path();
+        }
+        EXPECT_GT(floors, 0);
+    }
+    // Out in the yard the feet hear gravel.
+    for (Object* child : world.find("Yard")->children()) {
+        if (child->name() == "Floor") {
+            EXPECT_TRUE(child->compareTag(tags::Gravel));
+        }
+    }
+}
+
+// Each doorway of the floor, walked through from one side to the other: the two rooms cut it in the
+// same place, and nothing stands in it.
+struct Doorway {
+    const char* between;
+    float x, z;
+    bool acrossX;  // the doorway is in a wall running north-south
+};
+constexpr Doorway kDoorways[] = {
+    {"parlour, dining room", -16, -12, true},  {"parlour, kitchen", -22, -4, false},
+    {"dining room, pantry", -8, -4, false},    {"kitchen, pantry", -12, 0, true},
+    {"pantry, back hall", -4, 0, true},        {"back hall, cloakroom", 4, 0, true},
+    {"back hall, billiard room", 4, 18, true}, {"cloakroom, billiard room", 10, 4, false},
+    {"cloakroom, workshop", 16, 0, true},      {"workshop, conservatory", 22, 4, false},
+    {"billiard, conservatory", 16, 12, true},  {"yard, outhouse", 21, 34, false},
+};
+
+TEST_F(StoreyGround, EveryDoorwayIsWalkedThroughBothWaysWithItsDoorOpen) {
+    const auto& inner = nl::doors::model(nl::doors::Kind::Inner);
+    for (Object* door : world.findAllWithTag(inner.closedTag))
+        ASSERT_TRUE(door->get<Animation>()->play(inner.openClip));
+    for (int i = 0; i < 180; ++i) world.frame(1.0f / 60);
+    for (const Doorway& d : kDoorways)
+        for (float way : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::string(d.between) + (way > 0 ? " forth" : " back"));
+            const vec3 across = d.acrossX ? vec3(way, 0, 0) : vec3(0, 0, way);
+            const vec3 door(d.x, 0, d.z);
+            stand(door - across * 1.8f, d.acrossX ? 90 * way : (way > 0 ? 0.0f : 180.0f));
+            walk(0.9f);
+            EXPECT_GT(glm::dot(feet() - door, across), 1.0f);
+            EXPECT_NEAR(feet().y, 0, 0.1f);
+        }
+}
+
+TEST_F(StoreyGround, TheCellarStepsAreWalkedUpAndDownWithoutAFall) {
+    const plan::Spot top = plan::kCellarStepsTop, foot = plan::kCellarStepsFoot;
+    stand({foot.x, foot.y + 0.05f, foot.z - 0.4f}, 180);  // on the lowest step, facing up
+    walkUntil(4, [&] { return feet().z < top.z - 1; });
+    EXPECT_NEAR(feet().y, 0, 0.1f) << "up in the back hall";
+    EXPECT_FALSE(knockedDown);
+    EXPECT_LT(fell, 0.3f);
+
+    stand({top.x, 0, top.z - 1.5f}, 0);
+    walkUntil(4, [&] { return feet().z > foot.z - 1.5f; });
+    // Still on the flight, at its height there, having never left it.
+    const float along = (feet().z - top.z) / (foot.z - top.z);
+    EXPECT_NEAR(feet().y, foot.y * along, 0.35f);
+    EXPECT_GT(along, 0.7f);
+    EXPECT_FALSE(knockedDown);
+    EXPECT_LT(fell, 0.3f);
+}
+
+TEST_F(StoreyGround, InsideTheCloakroomLockerThePlayerIsHidden) {
+    Object* locker = world.find("Locker_Cloakroom");
+    ASSERT_NE(locker, nullptr);
+    const vec3 at = locker->transform().position();
+    stand({at.x, 0, at.z + 2.6f}, 180);
+    EXPECT_FALSE(fps->HidingLocker);
+    stand({at.x, 0.05f, at.z}, 0);
+    EXPECT_TRUE(fps->HidingLocker);
+    EXPECT_FALSE(fps->HidingSafePlace);
+    stand({at.x, 0, at.z + 2.6f}, 0);
+    EXPECT_FALSE(fps->HidingLocker) << "out again, the flag falls";
+}
+
+TEST_F(StoreyGround, TheYardDoorAndTheStoreDoorStayShut) {
+    stand({plan::kYardDoor.x, 0, plan::kYardDoor.z - 2}, 0);
+    walk(1.0f);
+    EXPECT_LT(feet().z, plan::kYardDoor.z);
+    stand({plan::kElectricDoor.x, 0, plan::kElectricDoor.z + 2}, 180);
+    walk(1.0f);
+    EXPECT_GT(feet().z, plan::kElectricDoor.z);
+}
+
+}  // namespace
+}  // namespace nl
