@@ -240,36 +240,6 @@ const Prop& trunk() {
     });
 }
 
-const Prop& steelLocker() {
-    return once("steellocker", [] {
-        Pieces m;
-        Geometry& steel = m[Surface::Rust];
-        const float W = 1.8f, H = 4.0f, D = 1.6f, t = 0.06f;
-        steel.tint = vec4(0.55f, 0.6f, 0.58f, 1);
-        steel.block({-W / 2, 0, -D / 2}, {W / 2, H, -D / 2 + t});  // back
-        steel.block({-W / 2, 0, -D / 2}, {-W / 2 + t, H, D / 2});  // sides
-        steel.block({W / 2 - t, 0, -D / 2}, {W / 2, H, D / 2});
-        steel.block({-W / 2, H - t, -D / 2}, {W / 2, H, D / 2});  // top
-        steel.block({-W / 2, 0, -D / 2}, {W / 2, 0.12f, D / 2});  // floor, a step up
-        steel.tint = vec4(0.42f, 0.47f, 0.45f, 1);
-        steel.block({-W / 2, H - 0.25f, D / 2 - 0.08f}, {W / 2, H, D / 2});  // the lintel over the door
-        // Its door stands open against the wall, breathing slots near the top.
-        const float doorW = W - 0.1f;
-        steel.box({W / 2 + 0.04f, H / 2, D / 2 + doorW / 2}, {0.05f, H - 0.3f, doorW},
-                  eulerToQuat({0, 0, 0}));
-        Geometry& slots = m[Surface::Void];
-        for (int i = 0; i < 5; ++i) {
-            const float y = H - 0.7f + 0.1f * static_cast<float>(i);
-            slots.block({W / 2 + 0.07f, y, D / 2 + 0.3f}, {W / 2 + 0.08f, y + 0.04f, D / 2 + doorW - 0.3f});
-        }
-        steel.tint = vec4(0.3f, 0.3f, 0.3f, 1);
-        steel.block({W / 2 + 0.07f, 1.9f, D / 2 + doorW - 0.2f},
-                    {W / 2 + 0.15f, 2.3f, D / 2 + doorW - 0.12f});
-        darkerBelow(steel, H);
-        return m.make("steellocker", {W, H, D});
-    });
-}
-
 const Prop& sacks() {
     return once("sacks", [] {
         Pieces m;

@@ -21,8 +21,6 @@ const Prop& shelves();
 const Prop& coalHeap();
 /// A domed travelling trunk with iron bands.
 const Prop& trunk();
-/// A steel locker a man can stand in, its door standing open against the wall on its right.
-const Prop& steelLocker();
 /// Sacks of rubbish slumped together.
 const Prop& sacks();
 /// A strongbox on legs, for the vault.

@@ -12,6 +12,7 @@
 #include "player/joystick_holder.h"
 #include "player/mobile_fps.h"
 #include "player/player_control.h"
+#include "player/safe_trigger.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
 
@@ -100,8 +101,8 @@ TEST_F(StoreyDepths, EveryRoomsBoundsHoldItsFloorAndItsNeighboursSeeIt) {
             EXPECT_TRUE(room->contains(top))
                 << label << ": " << child->name() << " at " << top.x << " " << top.y << " " << top.z;
         }
-        // The nook under the wine racks stands on the wine cellar's floor.
-        if (std::string(label) != "WineNook") {
+        // The nook under the wine racks and the cage stand on the floors of the rooms round them.
+        if (std::string(label) != "WineNook" && std::string(label) != "Cage") {
             EXPECT_GT(floors, 0) << label;
         }
     }
@@ -171,27 +172,31 @@ TEST_F(StoreyDepths, TheWineNookIsReachedOnlyCrouchedAndHidesThePlayer) {
 // Being put in each hiding place raises its own flag of the body, and leaving lowers it.
 TEST_F(StoreyDepths, EachHidingPlaceRaisesItsFlag) {
     struct Case {
-        const char* zone;
+        const char* room;
+        bool SafeTrigger::*kind;
         bool MobileFPS::*flag;
     };
     const Case cases[] = {
-        {"Cave/HidingPlace", &MobileFPS::HidingSafePlace},
-        {"Attic/HidingPlace", &MobileFPS::HidingSafePlace},
-        {"GrateHallEast/LockerInside", &MobileFPS::HidingLocker},
-        {"Attic/LockerInside", &MobileFPS::HidingLocker},
-        {"CageRoom/Cage", &MobileFPS::InBur},
+        {"Cave", &SafeTrigger::HidingPlace, &MobileFPS::HidingSafePlace},
+        {"Attic", &SafeTrigger::HidingPlace, &MobileFPS::HidingSafePlace},
+        {"GrateHallEast", &SafeTrigger::LockerPlace, &MobileFPS::HidingLocker},
+        {"Attic", &SafeTrigger::LockerPlace, &MobileFPS::HidingLocker},
+        {"CageRoom", &SafeTrigger::InBur, &MobileFPS::InBur},
     };
     for (const Case& c : cases) {
-        Object* zone = world.findAny(c.zone);
-        ASSERT_NE(zone, nullptr) << c.zone;
+        Object* zone = nullptr;
+        for (SafeTrigger* t : world.componentsOf<SafeTrigger>())
+            if (t->*c.kind && t->object().path().rfind(std::string(c.room) + "/", 0) == 0)
+                zone = &t->object();
+        ASSERT_NE(zone, nullptr) << c.room;
         const vec3 middle = zone->transform().position();
         const float floorY = middle.y - zone->get<BoxCollider>()->size().y / 2;
         stand({middle.x, floorY + 0.15f, middle.z}, 0);
         run(0.2f);
-        EXPECT_TRUE(fps->*c.flag) << c.zone;
+        EXPECT_TRUE(fps->*c.flag) << zone->path();
         stand({2, 0, -12}, 0);  // the middle of the hall
         run(0.2f);
-        EXPECT_FALSE(fps->*c.flag) << c.zone << " still up after leaving";
+        EXPECT_FALSE(fps->*c.flag) << zone->path() << " still up after leaving";
     }
 }
 

@@ -18,9 +18,9 @@ void boilerRoom(World& w, Depths& d) {
     tint(room, Surface::Stone, {0.5f, 0.46f, 0.42f});
     const vec3 size = room.size();
 
-    doorway(room, north, 0, -4, "Door_BoilerRoomPassage");
-    doorway(room, north, plan::kGrate1.x, plan::kGrate1.z, "Grate_1");
-    doorway(room, east, 16, -12, "Door_BoilerRoomWineCellar");
+    doorway(room, north, 0, -4);
+    grate(room, north, plan::kGrate1, 1);
+    doorway(room, east, 16, -12, DoorKind::Inner);
     room.wall(east).crawlHole(along(room, east, 16, -18));
 
     room.floor(Surface::Stone);
@@ -40,11 +40,7 @@ void boilerRoom(World& w, Depths& d) {
     room.add(art::shelves(), against(west, 12));
     room.add(art::bench(), against(north, 7));
     room.add(art::bucket(), at(5.2f, 4.4f));
-    // The fuse board on the west wall.
-    art::Geometry& board = room.surface(Surface::Wood);
-    board.tint = vec4(0.35f, 0.3f, 0.26f, 1);
-    board.block(room.world({0, 2.2f, 4.2f}), room.world({0.12f, 4.0f, 6.2f}));
-    mark(room, "PowerSwitch", {0.2f, 3.0f, 5.2f});
+    room.add(doors::powerSwitch(), against(west, 5.2f));
 
     room.lamp(hanging(5, 8, 1.0f));
     room.lamp(hanging(15, 8, 1.0f));

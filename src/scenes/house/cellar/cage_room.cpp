@@ -2,7 +2,6 @@
 // pail inside it. Whoever is kept in the cage can reach through its bars to the can bell hung outside
 // the gate.
 
-#include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
 
@@ -34,6 +33,21 @@ void bars(Room& room, vec3 a, vec3 b, float gateFrom = 2, float gateTo = 2) {
     }
 }
 
+// The cage's barred gate hangs in the east side of a space of its own, which has no walls but bars.
+void hangGate(World& w, nl::Room& around) {
+    const plan::Rect c = plan::kCage;
+    Room room(w, "Cage", {c.x0, plan::kCellarY, c.z0}, {c.x1, plan::kCellarY + kBarsHigh, c.z1});
+    for (Side s : {north, south, east, west}) room.wall(s).none();
+    room.litBy(around);
+    const plan::Door g = plan::kCageGate;
+    const float from = along(room, east, g.x, g.z) - g.width / 2;
+    hangDoor(room, east, DoorKind::Cage, from, from + g.width, 0, kBarsHigh - 0.1f, 0);
+    // Seen whenever the room round it is.
+    around.neighbours.push_back(&room.component());
+    room.component().neighbours.push_back(&around);
+    room.build();
+}
+
 }  // namespace
 
 void cageRoom(World& w, Depths& d) {
@@ -46,7 +60,7 @@ void cageRoom(World& w, Depths& d) {
 
     doorway(room, north, -8, 4);
     doorway(room, west, -12, 2.7f);
-    doorway(room, east, -4, 0, "Door_CageRoomPassage");
+    doorway(room, east, -4, 0, DoorKind::Inner);
 
     room.floor(Surface::Stone);
     lid(room, Surface::Plaster);
@@ -78,11 +92,8 @@ void cageRoom(World& w, Depths& d) {
                   {t, kBarsHigh, ne.z - gz1});
     room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh + 0.03f, (sw.z + ne.z) / 2}),
                   {ne.x - sw.x, 0.06f, ne.z - sw.z});
-    // The gate stands shut in its gap until its lock is fitted and opened.
-    room.collider("Door_CageGate", room.world({ne.x, kBarsHigh / 2, (gz0 + gz1) / 2}),
-                  {t, kBarsHigh, gz1 - gz0});
-    bars(room, {ne.x + 0.06f, 0, gz0}, {ne.x + 0.06f, 0, gz1});
-    hidingPlace(room, "Cage", {sw.x + 0.1f, 0, sw.z + 0.1f}, {ne.x - 0.1f, 2.6f, ne.z - 0.1f}, Hiding::Cage);
+    hidingPlace(room, "InTheCage", {sw.x + 0.1f, 0, sw.z + 0.1f}, {ne.x - 0.1f, 2.6f, ne.z - 0.1f},
+                Hiding::Cage);
     mark(room, "StartPoint2", vec3(plan::kStart2.x, plan::kStart2.y, plan::kStart2.z) - o);
     // The can bell hangs on the passage side of the gate, a hand's reach from inside.
     mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f});
@@ -98,6 +109,7 @@ void cageRoom(World& w, Depths& d) {
 
     d.cageRoom = &room.component();
     room.build();
+    hangGate(w, *d.cageRoom);
 }
 
 }  // namespace nl::scenes::house

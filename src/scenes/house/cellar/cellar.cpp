@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "art/furniture_A.h"
 #include "art/noise.h"
-#include "scenes/kit/zones.h"
 
 namespace nl::scenes::house {
 
@@ -33,11 +31,13 @@ float along(const kit::Room& room, kit::Side side, float x, float z) {
     return 0;
 }
 
-Object& doorway(kit::Room& room, kit::Side side, float x, float z, const std::string& name, float width,
-                float height, float bottom) {
-    room.wall(side).door(along(room, side, x, z), width, height, bottom);
-    const float y = room.origin().y + bottom;
-    return mark(room, name, vec3(x, y, z) - room.origin());
+void doorway(kit::Room& room, kit::Side side, float x, float z, kit::DoorKind kind, float width, float height,
+             float bottom) {
+    room.wall(side).door(kind, along(room, side, x, z), width, height, bottom);
+}
+
+void grate(kit::Room& room, kit::Side side, const plan::Door& g, int number) {
+    room.wall(side).grate(number, along(room, side, g.x, g.z), g.width, plan::kDoorHeight);
 }
 
 void doorway(kit::Room& room, kit::Side side, float x, float z, float width, float height, float bottom) {
@@ -57,30 +57,6 @@ void tint(kit::Room& room, art::Surface s, vec3 colour) {
 Object& mark(kit::Room& room, const std::string& name, vec3 local) {
     Object& o = room.object().world().create(name, &room.object());
     o.transform().setPosition(room.world(local));
-    return o;
-}
-
-Object& locker(kit::Room& room, kit::Side side, float at, const std::string& name) {
-    const art::Prop& prop = art::steelLocker();
-    Object& o = room.add(prop, kit::against(side, at), name);
-    // Only its steel stops the body: the back, the sides and the step at its foot are walls of their
-    // own, and the rest is room to stand in.
-    o.get<BoxCollider>()->setEnabled(false);
-    const vec3 s = prop.size;
-    const quat turn = o.transform().rotation();
-    const vec3 base = o.transform().position();
-    auto panel = [&](const char* what, vec3 centre, vec3 size) {
-        Object& c = room.object().world().create(what, &o);
-        c.transform().setPose(base + turn * centre, turn);
-        c.add<BoxCollider>(size);
-    };
-    panel("Back", {0, s.y / 2, -s.z / 2 + 0.03f}, {s.x, s.y, 0.06f});
-    panel("Side", {-s.x / 2 + 0.03f, s.y / 2, 0}, {0.06f, s.y, s.z});
-    panel("Side", {s.x / 2 - 0.03f, s.y / 2, 0}, {0.06f, s.y, s.z});
-    const vec3 local = base - room.origin();
-    const vec3 half = glm::abs(turn * vec3(s.x / 2 - 0.1f, 0, s.z / 2 - 0.1f));
-    kit::hidingPlace(room, name + "Inside", local - vec3(half.x, 0, half.z),
-                     local + vec3(half.x, 3.4f, half.z), kit::Hiding::Locker);
     return o;
 }
 

@@ -7,6 +7,7 @@
 
 #include "scenes/house/house.h"
 #include "scenes/house/plan.h"
+#include "scenes/kit/doors.h"
 #include "scenes/kit/room.h"
 
 namespace nl::scenes::house {
@@ -58,12 +59,14 @@ vec3 high(plan::Rect r, float y);
 /// How far along a wall (as the kit measures it) a point of the house lies.
 float along(const kit::Room& room, kit::Side side, float x, float z);
 
-/// A doorway in a wall at a house point, with an empty object named for the door that will hang in it.
-/// A doorway between two rooms is cut on both sides, but only one of them names its door.
-Object& doorway(kit::Room& room, kit::Side side, float x, float z, const std::string& name,
-                float width = plan::kDoorWidth, float height = plan::kDoorHeight, float bottom = 0);
+/// A doorway in a wall at a house point with a working door of a kind hung in it. A doorway between two
+/// rooms is cut on both sides, but only one of them hangs its door.
+void doorway(kit::Room& room, kit::Side side, float x, float z, kit::DoorKind kind,
+             float width = plan::kDoorWidth, float height = plan::kDoorHeight, float bottom = 0);
+/// A grate, numbered for the lever that lifts it.
+void grate(kit::Room& room, kit::Side side, const plan::Door& g, int number);
 
-/// Only the hole, for a doorway whose door the room on the other side names.
+/// Only the hole, for a doorway whose door the room on the other side hangs.
 void doorway(kit::Room& room, kit::Side side, float x, float z, float width = plan::kDoorWidth,
              float height = plan::kDoorHeight, float bottom = 0);
 
@@ -75,9 +78,6 @@ void tint(kit::Room& room, art::Surface s, vec3 colour);
 
 /// An empty object at a room point: where something of the game will be put.
 Object& mark(kit::Room& room, const std::string& name, vec3 local);
-
-/// A steel locker with its back to a wall, `at` along it, open for the player to step into and hide.
-Object& locker(kit::Room& room, kit::Side side, float at, const std::string& name);
 
 /// Rough rock: `count` tumbled blocks with their middles in a box of room terms, for caves and
 /// rubble; solid unless they are only for looking at.

@@ -21,7 +21,7 @@ void cistern(World& w, Depths& d) {
 
     doorway(room, north, -20, 4);
     // The cage room's door is north of the cage, so that it does not open into the bars.
-    doorway(room, east, -12, 2.7f, "Door_CisternCageRoom");
+    doorway(room, east, -12, 2.7f, DoorKind::Inner);
     const plan::Door valve = plan::kVaultDoor;
     room.wall(east).shutDoor(along(room, east, valve.x, valve.z), valve.width, plan::kDoorHeight);
     mark(room, "Door_Vault", vec3(valve.x, valve.y, valve.z) - o);

@@ -19,9 +19,8 @@ void coalCellar(World& w, Depths& d) {
 
     // The way out: shut until its padlock is opened.
     const plan::Door out = plan::kCellarDoor;
-    room.wall(west).shutDoor(along(room, west, out.x, out.z), out.width, plan::kDoorHeight);
-    mark(room, "Door_CellarDoor", vec3(out.x, out.y, out.z) - room.origin());
-    doorway(room, south, -20, 4, "Door_CoalCellarCistern");
+    room.wall(west).lockedDoor(along(room, west, out.x, out.z), out.width, plan::kDoorHeight);
+    doorway(room, south, -20, 4, DoorKind::Inner);
     doorway(room, east, -12, 5.25f);
 
     room.floor(Surface::Stone);

@@ -24,13 +24,13 @@ void westHalf(World& w, Depths& d) {
 
     doorway(room, Side::West, 4, 2);
     doorway(room, south, plan::kGrate1.x, plan::kGrate1.z);
-    doorway(room, east, plan::kGrate2.x, plan::kGrate2.z, "Grate_2");
+    grate(room, east, plan::kGrate2, 2);
 
     room.floor(Surface::Stone);
     lid(room, Surface::Brick);
     room.beams(3, true);
 
-    mark(room, "Lever_Grates", {5.5f, 2.6f, size.z - 0.2f});
+    room.add(doors::lever(1), against(north, 5.5f), "Lever");
     room.add(art::bench(), against(north, 9.0f));
     room.add(art::shelves(), against(north, 2.0f));
     room.add(art::crate(), at(9.8f, 1.2f, 8));
@@ -51,14 +51,14 @@ void eastHalf(World& w, Depths& d) {
 
     doorway(room, Side::West, plan::kGrate2.x, plan::kGrate2.z);
     doorway(room, south, 22, -4);
-    doorway(room, north, plan::kGrate3.x, plan::kGrate3.z, "Grate_3");
+    grate(room, north, plan::kGrate3, 3);
 
     room.floor(Surface::Stone);
     lid(room, Surface::Brick);
     room.beams(3, true);
 
     // The locker against the east wall, and room to stand in it.
-    locker(room, Side::East, 6, "Locker");
+    room.add(doors::locker(), against(Side::East, 6), "Locker");
     room.add(art::wineRack(), against(south, 9.5f));
     room.add(art::barrel(), at(2.6f, 8.6f, 30));
 

@@ -18,11 +18,11 @@ void passage(World& w, Depths& d) {
 
     doorway(room, west, -4, 0);
     doorway(room, west, -4, 5.25f);
-    doorway(room, south, 0, -4, "Door_PassageBoilerRoom");
-    doorway(room, east, 4, 2, "Door_PassageGrateHall");
+    doorway(room, south, 0, -4, DoorKind::Inner);
+    doorway(room, east, 4, 2, DoorKind::Inner);
     // The rubbish room's door is past the foot of the steps, which would stand in front of it
     // further south.
-    doorway(room, east, 4, 18.2f, "Door_PassageRubbishRoom");
+    doorway(room, east, 4, 18.2f, DoorKind::RubbishRoom);
 
     room.floor(Surface::Stone);
     // The steps come down through the ceiling on the east side.

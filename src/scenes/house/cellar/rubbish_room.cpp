@@ -19,7 +19,7 @@ void rubbishRoom(World& w, Depths& d) {
     const vec3 o = room.origin(), size = room.size();
 
     doorway(room, west, 4, 18.2f);
-    doorway(room, east, 16, 14, "Door_RubbishRoomTunnelRoom");
+    doorway(room, east, 16, 14, DoorKind::Inner);
 
     room.floor(Surface::Boards);
     lid(room, Surface::Plaster);

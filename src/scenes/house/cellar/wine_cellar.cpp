@@ -41,7 +41,7 @@ void wineCellar(World& w, Depths& d) {
     tint(room, Surface::Tile, {0.7f, 0.5f, 0.4f});
     const vec3 size = room.size();
 
-    doorway(room, north, 22, -4, "Door_WineCellarGrateHall");
+    doorway(room, north, 22, -4, DoorKind::Inner);
     doorway(room, west, 16, -12);
     room.wall(west).crawlHole(along(room, west, 16, -18));
 

@@ -61,9 +61,9 @@ void backStair(World& w, Depths& d) {
         // Doors onto each storey.
         switch (i) {
             case 0:
-                doorway(room, west, -12, 5.25f, "Door_BackStairCoalCellar");
-                doorway(room, south, -8, 4, "Door_BackStairCageRoom");
-                doorway(room, east, -4, 5.25f, "Door_BackStairPassage");
+                doorway(room, west, -12, 5.25f, DoorKind::Inner);
+                doorway(room, south, -8, 4, DoorKind::Inner);
+                doorway(room, east, -4, 5.25f, DoorKind::Inner);
                 room.floor(Surface::Stone);
                 break;
             case 1:

@@ -124,11 +124,10 @@ void attic(World& w, Depths& d) {
 
     // Out on to the terrace, through a low door under the eaves.
     const plan::Door window = plan::kRoofWindow;
-    doorway(room, east, window.x, window.z, "Door_RoofWindow", window.width, kEaves - 0.3f);
+    doorway(room, east, window.x, window.z, DoorKind::Inner, window.width, kEaves - 0.3f);
     // And out on to the roof: shut until the blue padlock is opened.
     const plan::Door out = plan::kRoofDoor;
-    room.wall(north).shutDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
-    mark(room, "Door_RoofDoor", local(out.x, out.z));
+    room.wall(north).lockedDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
     room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, 3.2f, 2.6f);
 
     // The floor, open over the back stair and where the boards have fallen through.
@@ -176,7 +175,7 @@ void attic(World& w, Depths& d) {
     for (float z : {22.5f, 24.8f}) room.add(art::trunk(), at(2.6f, z, 90));
     room.add(art::trunk(), at(2.6f, 26.9f, 90));
     hidingPlace(room, "HidingPlace", {0.1f, 0, 21.4f}, {1.9f, 2.6f, 28.0f}, Hiding::SafePlace);
-    locker(room, north, 30.0f, "Locker");
+    room.add(doors::locker(), against(north, 30.0f), "Locker");
     room.add(art::wardrobe(), against(south, 6.5f));
     room.add(art::chestOfDrawers(), against(south, 14), "Drawers");
     room.add(art::crate(), at(30.5f, 6.0f, 10));
@@ -191,8 +190,12 @@ void attic(World& w, Depths& d) {
 
     // Bulbs hung from the ridge, one of them over the stairhead.
     const float ridgeX = kRidgeX - o.x;
-    room.lamp(hanging(ridgeX, 12, 2.2f));
-    room.lamp(hanging(ridgeX, 30, 2.4f));
+    for (float z : {11.0f, 30.0f}) {
+        Lamp bulb = hanging(ridgeX, z, 2.2f);
+        bulb.range = 17;  // a long bare room: the light carries to the eaves
+        bulb.intensity = 2.6f;
+        room.lamp(bulb);
+    }
     room.lamp(tableLamp({11.5f, 1.35f, 31.5f}));
 
     d.attic = &room.component();
