@@ -57,8 +57,8 @@ TEST(RigWalk, CrouchesThroughTheCrawlHoleAndWadesIntoZones) {
     EXPECT_TRUE(startsWith(rig.run("walk Landing1"), R"({"ok":true)"));
     EXPECT_NEAR(feetHeight(rig), 6, 0.1f);
     EXPECT_FALSE(player(rig).get<PlayerControl>()->isCrouch);
-    EXPECT_TRUE(startsWith(rig.run("walk HidingPlace"), R"({"ok":true)"));
-    const Collider& zone = *rig.world().findAny("HidingPlace")->get<Collider>();
+    EXPECT_TRUE(startsWith(rig.run("walk Cupboard/HidingPlace"), R"({"ok":true)"));
+    const Collider& zone = *rig.world().findAny("Cupboard/HidingPlace")->get<Collider>();
     const vec3 body = player(rig).transform().position();
     EXPECT_LT(glm::distance(zone.closestPoint(body), body), 1e-3f);
 }
@@ -130,6 +130,35 @@ TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
     ASSERT_EQ(rig.run("hide Boards"), R"({"ok":true})");
     const std::string answer = rig.run("walk Landing1");
     EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << answer;
+}
+
+TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    auto tagOf = [&](const char* path) { return rig.world().findAny(path)->tag(); };
+    const struct {
+        const char* command;
+        const char* thing;
+        const char* tag;  // once it has moved
+    } cases[] = {
+        {"use Hall/Doorway/Door", "Hall/Doorway/Door", "innerdooropen"},
+        {"use Hall/Doorway/Door", "Hall/Doorway/Door", "innerdoorclosed"},
+        // The hiding place is inside the locker: the walk opens its door and steps in.
+        {"walk Hall/Locker/HidingPlace", "Hall/Locker/Body/Hinge/Door", "gardedooropen"},
+        // The middle drawer of three, not the one above it.
+        {"use Hall/ChestOfDrawers/Drawer2", "Hall/ChestOfDrawers/Drawer2", "drawerout"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = rig.run(c.command);
+        EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << c.command << ": " << answer;
+        rig.stepSeconds(1.5f);
+        EXPECT_EQ(tagOf(c.thing), c.tag) << c.command;
+    }
+    EXPECT_EQ(tagOf("Hall/ChestOfDrawers/Drawer3"), "drawerin");
+    const Collider& inLocker = *rig.world().findAny("Hall/Locker/HidingPlace")->get<Collider>();
+    EXPECT_TRUE(startsWith(rig.run("walk Hall/Locker/HidingPlace"), R"({"ok":true)"));
+    const vec3 body = player(rig).transform().position();
+    EXPECT_LT(glm::distance(inLocker.closestPoint(body), body), 1e-3f);
 }
 
 TEST(RigGive, FillsTheHandAsAPickUpWouldAndTheWalkTakesBackWhatFell) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -143,11 +144,19 @@ private:
     void steerTowards(vec3 point, float most);
     /// A door within this distance on the way to the point.
     Object* doorAhead(vec3 towards, float within) const;
+    /// A door, locker or cupboard front that stands shut and opens to the hand.
+    static bool shutByHand(const Object& part);
     /// Faces the door and taps the hand button; false if the hand was not offered.
     bool openDoor(Object& door);
     void followLeg(const std::vector<vec3>& points, bool climb, const std::function<bool()>& arrived);
-    /// Places on the walking mesh by the object, the best first.
+    /// Nothing stands between the eye and that point of the target.
+    bool seen(const Object& target, vec3 eye, vec3 point) const;
     struct Goal;
+    /// Points of the thing the eye sees, the best to face first.
+    std::vector<vec3> aimsAt(const Goal& goal, vec3 eye) const;
+    /// The view's middle meets the thing.
+    bool looksAt(const Object& target) const;
+    /// Places on the walking mesh by the object, the best first.
     std::vector<vec3> placesNear(const Goal& goal);
     /// Walks to within reach of the object, or into it if it is a zone. Throws, saying where it stuck.
     void walkTo(const Object& target, const std::string& name);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "house/door_watchers.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
@@ -15,6 +17,7 @@
 #include "player/joystick_holder.h"
 #include "player/player_control.h"
 #include "rig/rig.h"
+#include "shared/names.h"
 
 namespace nl::rig {
 
@@ -32,7 +35,7 @@ constexpr float kStandingRoom = 2.75f, kRisingRoom = 3.3f;
 // Close enough to a corner of the path to turn for the next one.
 constexpr float kCornerReach = 0.5f, kCornerRise = 1.0f;
 // The hand's ray is 5 long; the walk comes well within it.
-constexpr float kHandReach = 3.5f;
+constexpr float kHandReach = 3.5f, kCloseReach = 2.4f, kLookReach = 5.0f;
 constexpr float kEyeHeight = 2.1f;
 // How far from a thing's edge the feet stand to reach for it.
 constexpr float kStepBack = 1.0f;
@@ -41,6 +44,8 @@ constexpr float kStallSeconds = 1.5f;
 constexpr int kDoorTries = 3, kReplans = 4, kLadderHops = 3;
 // Down a ladder the stick leans only this far: faster, the body leaves the rungs and falls.
 constexpr float kLadderDownLean = 0.3f;
+// Long enough for a stance change to end.
+constexpr float kSettleSeconds = 0.35f;
 // A door this close ahead is opened.
 constexpr float kDoorNear = 1.7f;
 
@@ -119,7 +124,7 @@ std::optional<std::vector<Leg>> planLegs(const Navigation& mesh, vec3 from, vec3
     return std::nullopt;
 }
 
-/// The collider that stands for the object: a zone's trigger if it is one, else its first solid one.
+/// The collider that says what the object is: its own trigger if it is a zone, else a solid part.
 const Collider* shapeOf(const Object& o) {
     const Collider* solid = nullptr;
     for (const Collider* c : o.getAllInChildren<Collider>()) {
@@ -132,33 +137,80 @@ const Collider* shapeOf(const Object& o) {
 
 }  // namespace
 
+bool Rig::seen(const Object& target, vec3 eye, vec3 point) const {
+    // A hair past the point, so that a point on its surface counts as met.
+    const vec3 along = point - eye;
+    if (glm::length(along) < 1e-3f) return true;
+    const auto hit = physics(*world_).linecast(eye, point + glm::normalize(along) * 0.05f);
+    return !hit || &hit->object() == &target || hit->object().isChildOf(target);
+}
+
 /// What a walk makes for: the box around the thing, and whether to go into it (a zone or a room) or
 /// only within reach of it.
 struct Rig::Goal {
-    explicit Goal(const Object& o) {
+    explicit Goal(const Object& o) : object(o) {
         if (const auto* room = o.get<nl::Room>()) {
             // A room's box takes in its walls; in it means the whole body past them.
             const vec3 walls{0.9f, 0, 0.9f};
             lo = room->boundsMin + walls;
             hi = room->boundsMax - walls;
             into = true;
-        } else if ((shape = shapeOf(o))) {
-            lo = shape->bounds().min;
-            hi = shape->bounds().max;
-            into = shape->isTrigger() && &shape->object() == &o;
+        } else if (const Collider* c = shapeOf(o); c && c->isTrigger()) {
+            shape = c;
+            lo = c->bounds().min;
+            hi = c->bounds().max;
+            into = true;
+        } else if (c) {
+            // A thing of several parts, like a drawer's bottom, sides and front: the box round them all.
+            lo = vec3(std::numeric_limits<float>::max());
+            hi = -lo;
+            for (const Collider* part : o.getAllInChildren<Collider>())
+                if (part->isActiveAndEnabled() && !part->isTrigger()) {
+                    lo = glm::min(lo, part->bounds().min);
+                    hi = glm::max(hi, part->bounds().max);
+                }
         } else {
             lo = hi = o.transform().position();
         }
         mid = (lo + hi) * 0.5f;
     }
-    /// The nearest point of the thing.
+    /// The nearest point of the thing: of a zone's own shape, turned as it may be, else of the box.
     vec3 closest(vec3 p) const { return shape ? shape->closestPoint(p) : glm::clamp(p, lo, hi); }
     bool holds(vec3 p) const { return glm::distance(closest(p), p) < 1e-3f; }
+    /// Feet at this place stand on top of it, as on a landing.
+    bool standsOn(vec3 f) const {
+        return !into && f.x >= lo.x && f.x <= hi.x && f.z >= lo.z && f.z <= hi.z && f.y >= hi.y - 0.2f;
+    }
 
-    const Collider* shape = nullptr;
+    const Object& object;
+    const Collider* shape = nullptr;  // a zone's
     vec3 lo{0}, hi{0}, mid{0};
     bool into = false;
 };
+
+std::vector<vec3> Rig::aimsAt(const Goal& g, vec3 eye) const {
+    // The middle of the face turned to the eye first, as one looks at a drawer's front rather than
+    // into the chest; then the middle, and points between it and the nearest corner.
+    const vec3 toEye = eye - g.mid, half = (g.hi - g.lo) * 0.5f;
+    int axis = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(toEye[i]) * half[(axis + 1) % 3] > std::abs(toEye[axis]) * half[(i + 1) % 3]) axis = i;
+    vec3 face = g.mid;
+    face[axis] += (toEye[axis] > 0 ? half[axis] : -half[axis]) * 0.9f;
+    std::vector<vec3> out;
+    for (const vec3 aim :
+         {face, g.mid, glm::mix(g.closest(eye), g.mid, 0.5f), glm::mix(g.closest(eye), g.mid, 0.2f)})
+        if (seen(g.object, eye, aim)) out.push_back(aim);
+    return out;
+}
+
+bool Rig::looksAt(const Object& target) const {
+    // The hand's own ray, from the eye along the view, passing the layer it passes.
+    const Transform& cam = mainCamera().transform();
+    const auto hit =
+        physics(*world_).raycast(cam.position(), cam.forward(), kLookReach, ~layerBit(layers::Layer8));
+    return hit && (&hit->object() == &target || hit->object().isChildOf(target));
+}
 
 // ---- the player's body -----------------------------------------------------------------------------
 
@@ -308,7 +360,8 @@ bool Rig::stoopAhead(const std::vector<vec3>& points, std::size_t next) const {
 }
 
 Object* Rig::doorAhead(vec3 towards, float within) const {
-    // A door is what the mesh was made without: a thing the enemies' obstacles stand for.
+    // A door is what the mesh was made without: a leaf moved by its clips, or whatever the enemies'
+    // obstacles stand for.
     const vec3 at = feet();
     vec3 dir{towards.x - at.x, 0, towards.z - at.z};
     if (glm::length(dir) < 1e-3f) return nullptr;
@@ -316,18 +369,28 @@ Object* Rig::doorAhead(vec3 towards, float within) const {
     within = std::min(within, glm::length(dir) + 0.3f);
     dir = glm::normalize(dir);
     const PhysicsWorld& p = physics(*world_);
-    for (const float height : {1.0f, 2.1f})
-        if (const auto hit = p.raycast(at + vec3(0, height, 0), dir, within))
-            if (auto* obstacle = hit->object().getInParents<NavObstacle>()) return &obstacle->object();
+    for (const float height : {1.0f, 2.1f}) {
+        const auto hit = p.raycast(at + vec3(0, height, 0), dir, within);
+        if (!hit) continue;
+        const Object& met = hit->object();
+        if (auto* door = met.getInParents<OpenCloseDoors>()) return &door->object();
+        if (auto* front = met.getInParents<ClosetSystem>()) return &front->object();
+        if (auto* obstacle = met.getInParents<NavObstacle>()) return &obstacle->object();
+    }
     return nullptr;
+}
+
+bool Rig::shutByHand(const Object& part) {
+    // Room doors, lockers and cupboard fronts answer the hand; grates, the steel door and the like
+    // answer their levers and the power.
+    if (const auto* door = part.get<OpenCloseDoors>()) return !door->DoorOpen;
+    if (const auto* front = part.get<ClosetSystem>()) return !front->Opened;
+    return false;
 }
 
 bool Rig::openDoor(Object& door) {
     holdStick({0, 0});
-    const Collider* shape = shapeOf(door);
-    const vec3 middle =
-        shape ? (shape->bounds().min + shape->bounds().max) * 0.5f : door.transform().position();
-    if (!turnTowards(middle, 0.08f, 240) || !tapHand()) return false;
+    if (!turnTowards(Goal(door).mid, 0.08f, 240) || !tapHand()) return false;
     stepSeconds(1.5f);  // while it swings
     return true;
 }
@@ -338,9 +401,10 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
     int doorTries = 0;
     std::string shutDoor;  // the last door tried, to say so if the walk sticks at it
     auto tryDoor = [&](Object* door) {
-        if (!door || doorTries >= kDoorTries) return false;
-        ++doorTries;
+        if (!door) return false;
         shutDoor = door->path();
+        if (!shutByHand(*door) || doorTries >= kDoorTries) return false;
+        ++doorTries;
         return openDoor(*door);
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -412,11 +476,13 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
         if (g.into) return glm::distance(g.closest(body), body) * 10 + centred + cramped * 0.1f;
         // Something to stand on (a landing) is best stood on in the middle; anything else is best
         // seen from a step or two away, not from on top of it.
+        if (g.standsOn(f)) return centred * 3 + cramped;
         const float apart = glm::length(glm::max(glm::max(vec2(lo.x, lo.z) - vec2(f.x, f.z), vec2(0)),
                                                  vec2(f.x, f.z) - vec2(hi.x, hi.z)));
-        if (apart == 0 && f.y >= hi.y - 0.2f) return centred * 3 + cramped;
         const float tooClose = std::max(0.0f, kStepBack - apart) * 5;
-        return std::max(0.0f, glm::distance(g.closest(eye), eye) - 2.2f) + tooClose + apart * 0.05f + cramped;
+        const float hidden = aimsAt(g, eye).empty() ? 3.0f : 0.0f;  // seen only from behind or above
+        return std::max(0.0f, glm::distance(g.closest(eye), eye) - 2.2f) + tooClose + apart * 0.05f + hidden +
+               cramped;
     };
     std::sort(found.begin(), found.end(), [&](vec3 a, vec3 b) { return score(a) < score(b); });
     return found;
@@ -439,24 +505,37 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     std::optional<vec3> goal;
     auto arrived = [&] {
         if (g.into) return g.holds(player().transform().position()) || g.holds(feet() + vec3(0, 0.3f, 0));
-        const vec3 eye = mainCamera().transform().position();
-        return near(feet(), *goal, kCornerReach) && glm::distance(eye, g.closest(eye)) < kHandReach;
+        const vec3 eye = mainCamera().transform().position(), nearest = g.closest(eye);
+        if (g.standsOn(*goal)) return near(feet(), *goal, kCornerReach);
+        if (near(feet(), *goal, kCornerReach) && glm::distance(eye, nearest) < kHandReach) return true;
+        // Near enough, and nothing in between: no need to go on to the place chosen.
+        return glm::distance(eye, nearest) < kCloseReach && seen(target, eye, nearest);
     };
 
     auto plan = [&](vec3 from) -> std::optional<std::vector<Leg>> {
-        // The best place that can be got to, on the roomy mesh if it goes there; at most a dozen are
-        // tried.
-        for (const Fit fit : {Fit::Roomy, Fit::Tight}) {
-            const Navigation& mesh = walkingMesh(fit);
-            const std::vector<Ladder> ladders = laddersOf(*world_, mesh);
-            for (std::size_t i = 0; i < places.size() && i < 12; ++i) {
-                const auto to = fit == Fit::Tight ? places[i] : mesh.samplePosition(places[i], 0.6f);
-                if (!to) continue;
-                std::vector<bool> used(ladders.size(), false);
-                if (auto legs = planLegs(mesh, from, *to, ladders, used, kLadderHops)) {
-                    goal = *to;
-                    return legs;
+        // The best place that can be got to, at most a dozen tried: on the roomy mesh as far as it
+        // goes, then on the tight one the last stretch; or on the tight one all the way.
+        const Navigation &roomy = walkingMesh(Fit::Roomy), &tight = walkingMesh(Fit::Tight);
+        const std::vector<Ladder> roomyLadders = laddersOf(*world_, roomy),
+                                  tightLadders = laddersOf(*world_, tight);
+        auto route = [&](const Navigation& mesh, const std::vector<Ladder>& ladders, vec3 a, vec3 b) {
+            std::vector<bool> used(ladders.size(), false);
+            return planLegs(mesh, a, b, ladders, used, kLadderHops);
+        };
+        for (std::size_t i = 0; i < places.size() && i < 12; ++i) {
+            const vec3 place = places[i];
+            if (const auto near = roomy.samplePosition(place, 1.5f))
+                if (auto legs = route(roomy, roomyLadders, from, *near)) {
+                    const std::vector<vec3> last = tight.findPath(*near, place);
+                    if (reaches(last, place)) {
+                        if (last.size() > 1) legs->push_back({last});
+                        goal = place;
+                        return legs;
+                    }
                 }
+            if (auto legs = route(tight, tightLadders, from, place)) {
+                goal = place;
+                return legs;
             }
         }
         return std::nullopt;
@@ -513,8 +592,30 @@ Json Rig::use(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: use OBJECT");
     const Object& target = object(a[1]);
     walkTo(target, a[1]);
-    const vec3 point = Goal(target).mid;
-    if (!turnTowards(point, 0.03f, 600)) throw CommandError(fmt::format("could not turn to face {}", a[1]));
+    stepSeconds(kSettleSeconds);  // a stance change still moving the head would spoil the aim
+    const Goal g(target);
+    bool turned = false, onIt = false;
+    auto lookFor = [&] {
+        // Turn to each point in turn until the view meets the thing itself and not its neighbour.
+        std::vector<vec3> aims = aimsAt(g, mainCamera().transform().position());
+        aims.push_back(g.mid);
+        for (const vec3 aim : aims) {
+            turned = turnTowards(aim, 0.03f, 600) || turned;
+            if ((onIt = looksAt(target))) return;
+        }
+    };
+    lookFor();
+    if (!onIt && !crouched()) {
+        // Something low, under an open drawer: stoop to look.
+        for (int i = 0; i < options_.fps && !crouched(); ++i) {
+            crouchTo(true);
+            step(1);
+        }
+        stepSeconds(kSettleSeconds);
+        lookFor();
+    }
+    if (!turned) throw CommandError(fmt::format("could not turn to face {}", a[1]));
+    if (!onIt) throw CommandError(fmt::format("{} cannot be seen from {}", a[1], where(feet())));
     if (!tapHand()) throw CommandError(fmt::format("the hand is not offered for {}", a[1]));
     return Json().add("position", feet());
 }
