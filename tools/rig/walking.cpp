@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/climb_trigger.h"
+#include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
 #include "player/player_control.h"
 #include "rig/rig.h"
@@ -258,9 +259,9 @@ bool Rig::lowCeiling(vec3 at, float headroom) const {
 // ---- fingers on the controls -----------------------------------------------------------------------
 
 Object* Rig::handButton() const {
-    // The hand button goes by the name of the hub's field for it, or by the HUD's own.
-    for (const char* name : {"PlayerHand", "HandButton"})
-        if (Object* o = world_->findAny(name)) return o;
+    // The one the look-and-use hub shows when it offers something.
+    for (const InteractInventory* hub : world_->componentsOf<InteractInventory>())
+        if (hub->isActiveAndEnabled() && hub->PlayerHand) return hub->PlayerHand.get();
     return nullptr;
 }
 
