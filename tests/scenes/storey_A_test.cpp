@@ -12,6 +12,7 @@
 #include "player/joystick_holder.h"
 #include "player/mobile_fps.h"
 #include "player/player_control.h"
+#include "player/player_footstep.h"
 #include "player/safe_trigger.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
@@ -136,6 +137,16 @@ TEST_F(StoreyDepths, TheBackStairIsWalkedUpAndDownWithoutAFall) {
         EXPECT_NEAR(feet().y, f.below.y, 0.25f) << f.name << " down";
         EXPECT_FALSE(fps->landBad || fps->FallDied) << f.name << " down";
     }
+}
+
+TEST_F(StoreyDepths, TheCisternIsWadedKneeDeep) {
+    PlayerFootstep& step = *fps->footstep;
+    stand({-20, -6, -10}, 0);
+    run(0.2f);
+    EXPECT_TRUE(step.walkWater);
+    walk({0, 1}, 1.0f);
+    EXPECT_NEAR(feet().y, -6, 0.1f) << "the water is waded through, standing on the cistern's floor";
+    EXPECT_GT(feet().z, -9);
 }
 
 TEST_F(StoreyDepths, TheBrickedDoorwayShutsTheCaveOffUntilItIsKnockedThrough) {

@@ -34,6 +34,7 @@ void coalCellar(World& w, Depths& d) {
     iron.box(room.world({5, 3.6f, size.z - 0.9f}), {1.4f, 0.12f, 2.2f}, eulerToQuat({40, 0, 0}));
     iron.block(room.world({4.2f, 4.2f, size.z - 0.05f}), room.world({5.8f, 5.2f, size.z}));
     room.add(art::shelves(), against(east, 11), "Shelves");
+    room.add(doors::floorCupboard(), against(north, 12), "Cupboard");
     room.add(art::crate(), at(12.5f, 3.0f, 20));
     room.addLoose(art::crate(), at(13.6f, 4.4f, -15), 4);
     room.add(art::bucket(), at(7.4f, 12.6f));

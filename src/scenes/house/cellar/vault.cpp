@@ -33,7 +33,7 @@ void vault(World& w, Depths& d) {
     room.add(art::strongbox(), against(east, 8), "Strongbox");
     room.add(art::shelves(), against(north, 4), "Shelves");
     room.add(art::shelves(), against(south, 4));
-    room.add(art::chestOfDrawers(), against(east, 2.6f), "Drawers");
+    room.add(doors::chestOfDrawers(4), against(east, 2.6f), "Drawers");
 
     room.lamp(hanging(4, 8, 1.0f));
 

@@ -176,8 +176,8 @@ void attic(World& w, Depths& d) {
     room.add(art::trunk(), at(2.6f, 26.9f, 90));
     hidingPlace(room, "HidingPlace", {0.1f, 0, 21.4f}, {1.9f, 2.6f, 28.0f}, Hiding::SafePlace);
     room.add(doors::locker(), against(north, 30.0f), "Locker");
-    room.add(art::wardrobe(), against(south, 6.5f));
-    room.add(art::chestOfDrawers(), against(south, 14), "Drawers");
+    room.add(doors::closet(), against(south, 6.5f), "Closet");
+    room.add(doors::chestOfDrawers(3), against(south, 14), "Drawers");
     room.add(art::crate(), at(30.5f, 6.0f, 10));
     room.addLoose(art::crate(), at(28.6f, 8.0f, 35), 4);
     room.add(art::chair(), at(10.0f, 31.0f, 200));
