@@ -106,7 +106,7 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     EXPECT_NEAR(player(rig).transform().position().x, 2, 0.05f);
 
     // A boarded-up opening into the stairwell that the mesh knows nothing of, as with a shut door, and
-    // nothing for the hand to work: the walk tries it, and says where it gave up and at what.
+    // nothing for the hand to work: the walk says where it gave up, and against what.
     Object& boards = rig.world().create("Boards");
     boards.transform().setPosition({7.6f, 3, -12});
     boards.add<BoxCollider>(vec3(0.3f, 6, 16));
@@ -114,7 +114,7 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     const std::string answer = rig.run("walk Landing2");
     EXPECT_TRUE(startsWith(answer, R"({"ok":false,"error":"the walk to Landing2 stuck in Hall at ()"))
         << answer;
-    EXPECT_NE(answer.find("before Boards, which did not open"), std::string::npos) << answer;
+    EXPECT_NE(answer.find(", against Boards"), std::string::npos) << answer;
     EXPECT_LT(player(rig).transform().position().x, 7.5f);
 }
 

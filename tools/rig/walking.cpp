@@ -63,6 +63,7 @@ struct Ladder {
 struct Stalled {
     vec3 at;
     std::string door;
+    bool triedIt = false;
 };
 
 float flatDistance(vec3 a, vec3 b) {
@@ -400,11 +401,13 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
     const int stallFrames = static_cast<int>(kStallSeconds * static_cast<float>(options_.fps));
     const int patience = options_.fps * 40;
     int doorTries = 0;
-    std::string shutDoor;  // the last door tried, to say so if the walk sticks at it
+    std::string lastDoor;  // the last one met, to say so if the walk sticks at it
+    bool triedIt = false;
     auto tryDoor = [&](Object* door) {
         if (!door) return false;
-        shutDoor = door->path();
-        if (!shutByHand(*door) || doorTries >= kDoorTries) return false;
+        lastDoor = door->path();
+        triedIt = shutByHand(*door);
+        if (!triedIt || doorTries >= kDoorTries) return false;
         ++doorTries;
         return openDoor(*door);
     };
@@ -422,7 +425,7 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
                 best = flatDistance(feet(), to);
                 continue;
             }
-            if (stalled) throw Stalled{feet(), shutDoor};
+            if (stalled) throw Stalled{feet(), lastDoor, triedIt};
             if (!controlsShown()) {
                 // Knocked down, or the controls are away for a moment: let go and wait for them.
                 holdStick({0, 0});
@@ -543,7 +546,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     };
 
     std::optional<vec3> stuck;
-    std::string door;
+    Stalled last{};
     bool remade = freshMesh;
     for (int attempt = 0; attempt <= kReplans; ++attempt) {
         if (goal && arrived()) break;
@@ -555,7 +558,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
             for (const Leg& leg : *legs) followLeg(leg.points, leg.climb, arrived);
         } catch (const Stalled& s) {
             // Perhaps slid off the path, or a door swung open across it: look for the way again.
-            door = s.door;
+            last = s;
             if (stuck && glm::distance(*stuck, s.at) < 0.3f) {
                 // Stuck twice in one place: the house may have changed under the mesh since it was made.
                 if (remade) break;
@@ -575,7 +578,9 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     }
     if (!goal || !arrived()) {
         const vec3 at = feet();
-        const std::string before = door.empty() ? "" : fmt::format(", before {}, which did not open", door);
+        const std::string before = last.door.empty() ? ""
+                                   : last.triedIt ? fmt::format(", before {}, which did not open", last.door)
+                                                  : fmt::format(", against {}", last.door);
         throw CommandError(
             fmt::format("the walk to {} stuck in {} at {}{}", name, roomAt(at), where(at), before));
     }
