@@ -244,6 +244,35 @@ TEST_F(InventorySlots, AThingDroppedAgainstAWallStaysOnThisSideOfIt) {
     EXPECT_LT(glm::distance(at, eye()), InteractInventory::kLookReach);
 }
 
+TEST_F(InventorySlots, WhatTheEnemiesCarryIsHiddenNotDestroyed) {
+    enum class After { Hidden, Standing };
+    const struct {
+        ItemKind kind;
+        const char* tag;  // Bob's cage key goes by a tag of its own
+        const char* name;
+        After after;
+    } cases[] = {
+        {ItemKind::Shotgun2, nullptr, names::ShotgunParent, After::Hidden},
+        {ItemKind::Shotgun2, nullptr, names::ShotgunBed, After::Hidden},
+        {ItemKind::Slingshot, nullptr, names::SlingshotMorva, After::Hidden},
+        {ItemKind::BurKey, tags::BurKeyBob, names::BurKeyBuck, After::Hidden},
+        {ItemKind::Crowbar, nullptr, names::CrowbarGrandpa, After::Standing},
+    };
+    for (const auto& c : cases) {
+        Object& thing = inFront(c.kind, 2.2f, false);
+        thing.setName(c.name);
+        if (c.tag) thing.setTag(c.tag);
+        const Ref<Object> kept(thing);
+        frame();
+        tap(handButton());
+        EXPECT_EQ(slot(3), sprite(c.kind)) << c.name;
+        ASSERT_TRUE(kept) << c.name << " was destroyed";
+        EXPECT_EQ(kept->activeSelf(), c.after == After::Standing) << c.name;
+        world.destroy(thing);
+        run(0.1f);
+    }
+}
+
 TEST_F(PickupsAmmo, RevolverCartridgesRefillToFourAndOnlyIntoTheRevolver) {
     RevolverAmmo& ammo = *hub->revolverAmmo();
     EXPECT_EQ(ammo.ammo, 4);
