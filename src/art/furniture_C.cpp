@@ -188,7 +188,7 @@ const Prop& cot() {
 const Prop& bath() {
     return kept("bath", [] {
         Maker m;
-        Geometry& enamel = m[Surface::Tile];
+        Geometry& enamel = m[Surface::Trim];  // white enamel, gone yellow
         const float W = 1.8f, L = 4.0f, H = 1.4f, rim = 0.12f;
         enamel.tint = vec4(0.95f, 0.95f, 0.9f, 1);
         enamel.block({-W / 2, 0.35f, -L / 2}, {W / 2, 0.5f, L / 2});     // the floor of the tub
@@ -218,7 +218,7 @@ const Prop& washstand() {
         Geometry& stone = m[Surface::Stone];
         stone.tint = vec4(1.2f, 1.2f, 1.15f, 1);
         stone.block({-W / 2 - 0.05f, H - 0.1f, -D / 2}, {W / 2 + 0.05f, H, D / 2 + 0.05f});
-        Geometry& china = m[Surface::Tile];
+        Geometry& china = m[Surface::Trim];
         china.tint = vec4(0.9f, 0.92f, 0.95f, 1);
         cylinder(china, {-0.2f, H, 0}, 0.45f, 0.18f, 12);     // the bowl
         cylinder(china, {0.55f, H, -0.1f}, 0.16f, 0.55f, 8);  // and the jug
@@ -518,7 +518,7 @@ const Prop& coveredPainting() {
         w.box({0, 1.6f, -0.4f}, {0.1f, 3.4f, 0.1f}, eulerToQuat({15, 0, 0}));
         w.block({-1.0f, 1.1f, 0.25f}, {1.0f, 1.2f, 0.45f});
         Geometry& sheet = m[Surface::Cloth];
-        sheet.tint = vec4(0.78f, 0.76f, 0.7f, 1);
+        sheet.tint = vec4(1.3f, 1.27f, 1.18f, 1);  // a pale dust sheet, the palest thing in the room
         // The canvas under its dust sheet, the cloth hanging in a skirt below it.
         sheet.box({0, 2.45f, 0.32f}, {2.3f, 2.7f, 0.14f}, eulerToQuat({-10, 0, 0}));
         sheet.box({0, 1.15f, 0.38f}, {2.2f, 0.25f, 0.1f}, eulerToQuat({-6, 0, 0}));

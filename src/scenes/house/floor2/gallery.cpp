@@ -49,7 +49,7 @@ nl::Room& gallery(World& w, const Piece&) {
     room.beams(3, false, {0, kHole.z1, 12, 16});
     brokenCeiling(room);
 
-    room.add(furniture::coveredPainting(), at(9, 10.5f, -150), "CoveredPainting");
+    room.add(furniture::coveredPainting(), at(9, 10.5f, -45), "CoveredPainting");
     room.hangPicture(west, 12, 2.6f, 1.8f, 1.4f);
     room.hangPicture(west, 3.5f, 2.4f, 1.2f, 1.6f);
     room.hangPicture(north, 9, 2.6f, 2.0f, 1.5f);

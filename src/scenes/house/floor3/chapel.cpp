@@ -43,7 +43,6 @@ nl::Room& chapel(World& w, const Piece&) {
     colours(room, {0.62f, 0.68f, 0.85f}, {1, 1, 1}, {1, 1, 1});
     doorway(room, r, north, -22, r.z1);
     doorway(room, r, east, r.x1, -14, DoorKind::Inner);
-    room.wall(south).window(6, 1.4f, 1.8f, 3.2f);
     room.wall(west).window(5, 1.4f, 1.8f, 3.2f).window(11, 1.4f, 1.8f, 3.2f);
 
     hiddenHatch(room, r);
@@ -60,6 +59,7 @@ nl::Room& chapel(World& w, const Piece&) {
     room.hangPicture(east, 4, 3.0f, 1.2f, 1.8f);
 
     room.lamp(tableLamp({6.9f, 1.7f, 0.6f}));  // candles on the altar
+    room.lamp(sconce(east, 12, 3.4f));
 
     nl::Room& component = room.component();
     room.build();
