@@ -551,4 +551,35 @@ const Prop& rockingHorse() {
     });
 }
 
+const Prop& panel(float width, float height, Surface face) {
+    const std::string name = "panel" + std::to_string(static_cast<int>(width * 100)) + "x" +
+                             std::to_string(static_cast<int>(height * 100)) + surfaceName(face);
+    return kept(name, [&] {
+        Maker m;
+        Geometry& g = m[face];
+        g.block({0, 0, 0}, {width, height, 0.06f});
+        g.tint = vec4(0.8f, 0.8f, 0.78f, 1);
+        g.block({0.12f, 0.12f, 0.06f}, {width - 0.12f, height - 0.12f, 0.075f});  // a sunk panel's lip
+        Geometry& iron = m[Surface::Rust];
+        iron.block({width - 0.25f, height * 0.5f - 0.06f, 0.06f},
+                   {width - 0.13f, height * 0.5f + 0.06f, 0.14f});
+        return m.make(name, {width, height, 0.075f});
+    });
+}
+
+const Prop& hatchLid(float width, float depth) {
+    const std::string name = "hatchlid" + std::to_string(static_cast<int>(width * 100)) + "x" +
+                             std::to_string(static_cast<int>(depth * 100));
+    return kept(name, [&] {
+        Maker m;
+        Geometry& iron = m[Surface::Rust];
+        iron.block({0, 0, 0}, {width, 0.06f, depth});
+        iron.tint = vec4(0.6f, 0.55f, 0.5f, 1);
+        for (float x : {0.25f, width - 0.4f})
+            iron.block({x, 0.06f, 0.02f}, {x + 0.15f, 0.075f, depth * 0.7f});
+        iron.block({width * 0.5f - 0.15f, 0.06f, depth - 0.3f}, {width * 0.5f + 0.15f, 0.08f, depth - 0.12f});
+        return m.make(name, {width, 0.06f, depth});
+    });
+}
+
 }  // namespace nl::art::upstairs

@@ -46,4 +46,11 @@ const Prop& coveredPainting();
 /// A rocking horse, its paint long gone.
 const Prop& rockingHorse();
 
+/// A plain panel of boards `width` by `height`, 0.06 thick, hinged along one of its edges: its box
+/// runs from its origin to (width, height, 0.06), a knob near the far side.
+const Prop& panel(float width, float height, Surface face);
+/// An iron hatch lid lying flat, from its origin to (width, 0.06, depth), hinged along x, with its
+/// straps and a ring to lift it by.
+const Prop& hatchLid(float width, float depth);
+
 }  // namespace nl::art::upstairs

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/animation/animation.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
+#include "player/hub/door_interaction.h"
 #include "player/joystick_holder.h"
 #include "player/mobile_fps.h"
 #include "player/player_control.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "art/surfaces.h"
+#include "platform/animation/animation.h"
+
 namespace nl::scenes::house {
 
 void buildUpstairs(World& w, Piece& piece) {
@@ -148,6 +151,24 @@ void closeJambs(Room& room, float x, float cavity) {
                tags::Untagged);
     room.block("Lintel", {local - h - 0.15f, plan::kDoorHeight, z0}, {local + h + 0.15f, room.size().y, z1},
                Surface::Wainscot, tags::Untagged);
+}
+
+Object& flap(Room& room, const std::string& name, vec3 hinge, float yaw, const art::Prop& prop,
+             Clip& opening) {
+    World& w = room.object().world();
+    Object& pivot = w.create(name + "Hinge", &room.object());
+    pivot.transform().setPose(room.world(hinge), eulerToQuat(vec3(0, yaw, 0)));
+    Object& o = w.create(name, &pivot);
+    auto& look = o.add<MeshRenderer>();
+    look.mesh = prop.mesh;
+    for (Surface s : prop.surfaces) look.materials.push_back(&art::material(s));
+    o.add<BoxCollider>(prop.size, prop.size * 0.5f);
+    // Moved by its clip, so that it shoves what it meets instead of passing through.
+    o.add<RigidBody>().setKinematic(true);
+    auto& clips = o.add<Animation>();
+    clips.playAutomatically = false;
+    clips.add(&opening);
+    return o;
 }
 
 void colours(Room& room, vec3 paper, vec3 wainscot, vec3 boards) {

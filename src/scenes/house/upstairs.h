@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/animation.h"
 #include "scenes/house/house.h"
 #include "scenes/house/plan.h"
 #include "scenes/kit/doors.h"
@@ -74,6 +75,11 @@ Object& mark(kit::Room& room, const std::string& name, vec3 local, float yaw = 0
 void ceiling(kit::Room& room, Surface s, const std::vector<kit::Area>& holes = {});
 /// Floorboards over the room but for `holes`.
 void floorAround(kit::Room& room, Surface s, const std::vector<kit::Area>& holes);
+
+/// A lid or small door the hand opens once by its name: `prop` hangs from a hinge at a room point,
+/// turned by yaw, and `opening` moves it. Returns the moving part, named `name`.
+Object& flap(kit::Room& room, const std::string& name, vec3 hinge, float yaw, const art::Prop& prop,
+             Clip& opening);
 
 /// Gives the room's walls and boards their own colour, so that it is known at a glance. Call before
 /// the floor is laid.

@@ -1,6 +1,7 @@
 // The bathroom: a closed box of cold green plaster and tile between the player's stair, the study
 // and the upper hall. Buck sits here on the stool by the bath, where he can hear all three doors.
 
+#include "art/doors.h"
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
 
@@ -24,8 +25,10 @@ nl::Room& bathroom(World& w, const Piece&) {
 
     room.add(furniture::bath(), at(1.05f, 4, 0));
     room.add(furniture::washstand(), against(south, 1.2f));
-    room.add(furniture::wallCabinet(), against(north, 6.9f),
-             "BadrumsSkopsDoor");  // the hand opens it by this name
+    room.add(furniture::wallCabinet(), against(north, 6.9f), "Cabinet");
+    // Its door, hinged on the east, which the hand swings open.
+    flap(room, "BadrumsSkopsDoor", {6.9f + 0.62f, 2.75f, room.size().z - 0.56f}, 180,
+         furniture::panel(1.24f, 1.3f, Surface::Wood), art::doors::swing("badrumsDoorOpen", 0, -105, 0.6f));
     room.add(art::chair(), at(2.9f, 1.4f, 30), "BucksSeat");
     mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);  // pinned over the bath
     room.hangPicture(west, 4, 2.6f, 1.2f, 0.9f);

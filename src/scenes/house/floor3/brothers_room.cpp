@@ -1,6 +1,7 @@
 // The brothers' room: two beds, one of them a box bed whose hollow base lifts at its foot, deep enough
 // for a man to lie in. A hole low in the east wall opens under the linen cupboard's bottom shelf.
 
+#include "art/doors.h"
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/zones.h"
@@ -23,7 +24,10 @@ void boxBed(Room& room) {
                tags::Untagged);
     hidingPlace(room, "BedLockerInside", {x0 + board, 0, z0 + 0.1f}, {x1 - board, top - board, z1 - 0.2f},
                 Hiding::Locker);
-    mark(room, "LuckaBedLocker", {(x0 + x1) / 2, 0, z0}, 0);
+    // The lid across its foot folds down onto the floor when the hand pulls it.
+    flap(room, "LuckaBedLocker", {x0 + board, 0, z0 - 0.075f}, 0,
+         furniture::panel(x1 - x0 - 2 * board, top - board, Surface::Wood),
+         art::doors::tilt("bedLockeropen", 0, -88, 0.7f));
 }
 
 }  // namespace

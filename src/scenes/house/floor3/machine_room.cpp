@@ -3,7 +3,9 @@
 // wall of the first bay lift all three grates of this floor. In the last bay the rubbish chute's
 // hatch lies in the floor.
 
+#include "art/doors.h"
 #include "art/furniture_C.h"
+#include "player/hub/door_interaction.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house::upstairs {
@@ -53,12 +55,15 @@ nl::Room& chuteBay(World& w) {
     room.wall(east).window(8.5f);
     room.wall(north).window(1.2f, 1.4f);
 
-    // The chute's hatch in the floor; shut, its iron lid is part of the floor.
+    // The chute's hatch in the floor: an iron lid flush with the boards that the hand lifts.
     constexpr plan::Door hatch = plan::kChuteHatch;
     const float h = hatch.width / 2;
     const Area hole{hatch.x - h - r.x0, hatch.z - h - r.z0, hatch.x + h - r.x0, hatch.z + h - r.z0};
     floorAround(room, Surface::Boards, {hole});
-    room.block("ChuteHatch", {hole.x0, -0.08f, hole.z0}, {hole.x1, 0, hole.z1}, Surface::Rust);
+    Object& lid = flap(room, "ChuteHatch", {hole.x0, -0.06f, hole.z0}, 0,
+                       furniture::hatchLid(hole.x1 - hole.x0, hole.z1 - hole.z0),
+                       art::doors::tilt("sopLuckaOpen", 0, -100, 0.8f));
+    doorInteraction(w).SopLucka = &lid;
     ceiling(room, Surface::Plaster);
     room.beams(2, true);
     room.add(art::bench(), at(1.9f, 2.0f, 90));
