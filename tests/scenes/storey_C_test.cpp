@@ -237,6 +237,27 @@ TEST_F(Storey, UpAndDownTheMainStairBetweenTheTwoFloorsWithNoFalseFall) {
     EXPECT_FALSE(knockedDown);
 }
 
+TEST_F(Storey, TheLidsTheHandOpensByNameSwingClear) {
+    struct Lid {
+        const char* name;
+        const char* clip;
+    };
+    for (const Lid& l : {Lid{"ChuteHatch", "sopLuckaOpen"}, Lid{"LuckaBedLocker", "bedLockeropen"},
+                         Lid{"BadrumsSkopsDoor", "badrumsDoorOpen"}}) {
+        Object* lid = world.find(l.name);
+        ASSERT_NE(lid, nullptr) << l.name;
+        const vec3 shut = lid->transform().rotation() * vec3(1, 1, 1);
+        ASSERT_TRUE(lid->get<Animation>()->play(l.clip)) << l.name;
+        frames(1.2f);
+        const vec3 open = lid->transform().rotation() * vec3(1, 1, 1);
+        EXPECT_GT(glm::degrees(std::acos(glm::dot(glm::normalize(shut), glm::normalize(open)))), 45)
+            << l.name;
+    }
+    const auto* hand = world.find(names::GameController)->get<DoorInteraction>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->SopLucka.get(), world.find("ChuteHatch"));
+}
+
 // Each storey hides a man twice: a crawl-in safe place and a locker.
 TEST_F(Storey, TheCrawlHolesHideOnlyACrouchedPlayer) {
     struct Crawl {
