@@ -183,6 +183,8 @@ constexpr Passage kPassages[]{
     {"UpperHallToBathroom", {-1, 6, 0}, -90, plan::kBathroom},
     {"BathroomToStudy", {-8, 6, -1.5f}, 180, plan::kStudy},
     {"StudyToGuestRoom", {-13, 6, -12}, -90, plan::kGuestRoom},
+    {"StudyToGallery", {-7, 6, -12}, 90, plan::kGallery},
+    {"GalleryToUpperHall", {0, 6, -7}, 0, plan::kUpperHall},
     {"BrokenLandingToTopHall", {5, 12, -7}, 0, plan::kTopHall},
     {"BrokenLandingToCctvRoom", {-1, 12, -8}, -90, plan::kCctvRoom},
     {"CctvRoomToChapel", {-13, 12, -14}, -90, plan::kChapel},
@@ -235,6 +237,22 @@ TEST_F(Storey, UpAndDownTheMainStairBetweenTheTwoFloorsWithNoFalseFall) {
     EXPECT_NEAR(feet().y, plan::kFloor2Y, 0.2f);
     EXPECT_LT(longestFall, 0.18f) << "a step down the stair counted as a fall";
     EXPECT_FALSE(knockedDown);
+}
+
+TEST_F(Storey, TheBrokenLandingsGapDropsOneStoreyIntoTheGallery) {
+    // Through the break in the rail along the gap's north edge.
+    const float x = glm::mix(plan::kLandingGap.x0, plan::kLandingGap.x1, 0.58f);
+    stand({x, plan::kFloor3Y, plan::kLandingGap.z1 + 1.2f}, 180);
+    walkAhead(0.8f);
+    frames(2.5f);
+    EXPECT_NEAR(feet().y, plan::kFloor2Y, 0.2f);
+    EXPECT_TRUE(within(plan::kGallery, feet(), 0));
+    EXPECT_FALSE(fps->FallDied) << "one storey knocks down, it does not kill";
+
+    // The ledge beyond the gap is boarded off from the landing's side.
+    stand({plan::kLedge.x0 + 1.5f, plan::kFloor3Y, plan::kLedge.z1 + 1.2f}, 180);
+    walkAhead(1.0f);
+    EXPECT_GT(feet().z, plan::kLedge.z1);
 }
 
 TEST_F(Storey, TheLidsTheHandOpensByNameSwingClear) {
