@@ -110,6 +110,10 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     Object& boards = rig.world().create("Boards");
     boards.transform().setPosition({7.6f, 3, -12});
     boards.add<BoxCollider>(vec3(0.3f, 6, 16));
+    // and across the upper hall's door onto the landing, the other way up to it.
+    Object& upper = rig.world().create("UpperBoards", &boards);
+    upper.transform().setPosition({14, 8, -4});
+    upper.add<BoxCollider>(vec3(3, 5, 0.6f));
     boards.add<NavObstacle>(vec3(0.3f, 6, 16));
     const std::string answer = rig.run("walk Landing2");
     EXPECT_TRUE(startsWith(answer, R"({"ok":false,"error":"the walk to Landing2 stuck in Hall at ()"))
@@ -125,6 +129,10 @@ TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
     Object& boards = rig.world().create("Boards");
     boards.transform().setPosition({7.6f, 3, -12});
     boards.add<BoxCollider>(vec3(0.3f, 6, 16));
+    // and across the upper hall's door onto the landing, the other way up to it.
+    Object& upper = rig.world().create("UpperBoards", &boards);
+    upper.transform().setPosition({14, 8, -4});
+    upper.add<BoxCollider>(vec3(3, 5, 0.6f));
     EXPECT_EQ(rig.run("walk Landing1"),
               R"({"ok":false,"error":"no way from Hall (2.0, 0.0, -17.0) to Landing1"})");
     ASSERT_EQ(rig.run("hide Boards"), R"({"ok":true})");
@@ -144,7 +152,7 @@ TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
         {"use Hall/Doorway/Door", "Hall/Doorway/Door", "innerdooropen"},
         {"use Hall/Doorway/Door", "Hall/Doorway/Door", "innerdoorclosed"},
         // The hiding place is inside the locker: the walk opens its door and steps in.
-        {"walk Hall/Locker/HidingPlace", "Hall/Locker/Body/Hinge/Door", "gardedooropen"},
+        {"walk Hall/Locker/LockerInside", "Hall/Locker/Body/Hinge/Door", "gardedooropen"},
         // The middle drawer of three, not the one above it.
         {"use Hall/ChestOfDrawers/Drawer2", "Hall/ChestOfDrawers/Drawer2", "drawerout"},
     };
@@ -155,8 +163,8 @@ TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
         EXPECT_EQ(tagOf(c.thing), c.tag) << c.command;
     }
     EXPECT_EQ(tagOf("Hall/ChestOfDrawers/Drawer3"), "drawerin");
-    const Collider& inLocker = *rig.world().findAny("Hall/Locker/HidingPlace")->get<Collider>();
-    EXPECT_TRUE(startsWith(rig.run("walk Hall/Locker/HidingPlace"), R"({"ok":true)"));
+    const Collider& inLocker = *rig.world().findAny("Hall/Locker/LockerInside")->get<Collider>();
+    EXPECT_TRUE(startsWith(rig.run("walk Hall/Locker/LockerInside"), R"({"ok":true)"));
     const vec3 body = player(rig).transform().position();
     EXPECT_LT(glm::distance(inLocker.closestPoint(body), body), 1e-3f);
 }
