@@ -15,45 +15,55 @@ namespace {
 constexpr float kStorey = 6;
 // Stairwell terms: the first flight runs up the east side, the second back along the west side, the
 // well between them.
-constexpr float kWellWest = 3, kWellEast = 5;
+// The rooms beside it upstairs build their half of the shared walls on the line, so the well's west
+// and north walls stand half a wall back from it; every x below is still counted from the line.
+constexpr float kBack = 0.15f;
+constexpr float kWellWest = 3 - kBack, kWellEast = 5 - kBack;
 constexpr float kFlightFoot = 2.5f, kFlightTop = 12.5f;
+constexpr float kWide = 8 - kBack, kDeep = 16 - kBack;
 
 }  // namespace
 
 void stairwell(World& w, Piece& piece) {
-    Room room(w, "Stairwell", {8, 0, -20}, {16, 18, -4});
+    Room room(w, "Stairwell", {8 + kBack, 0, -20}, {16, 18, -4 - kBack});
     room.walls(Finish::Papered);
     room.wall(west)
         .open(0.6f, 15.4f, kStorey)                              // into the hall
-        .shutDoor(14.2f, 2.2f, 4.5f, kStorey)                    // the gallery
-        .shutDoor(1.25f, 2.2f, 4.5f, kStorey * 2);               // the broken landing
-    room.wall(east).window(10, 2.2f, 8, 3.2f);                   // lights the first flight
+        .door(14.2f, 2.2f, 4.5f, kStorey)                        // the gallery
+        .door(1.25f, 2.2f, 4.5f, kStorey * 2);                   // the broken landing
+    room.wall(east).window(10 - kBack, 2.2f, 8, 3.2f);           // lights the first flight
     room.wall(south).window(4, 2.0f, kStorey * 2 + 1.8f, 2.6f);  // over the top landing
-    room.wall(north).shutDoor(6, 2.2f, 4.5f, kStorey);           // the upper hall
+    room.wall(north).door(6 - kBack, 2.2f, 4.5f, kStorey);       // the upper hall
 
     room.floor().ceiling().beams(3, true);
 
-    room.stairs(
-        {.foot = {6.5f, 0, kFlightFoot}, .forward = {0, 0, 1}, .width = 3, .rise = kStorey, .run = 10});
-    room.block("Landing1", {0, kStorey - 0.3f, kFlightTop}, {8, kStorey, 16}, Surface::Boards);
-    room.stairs(
-        {.foot = {1.5f, kStorey, kFlightTop}, .forward = {0, 0, -1}, .width = 3, .rise = kStorey, .run = 10});
-    room.block("Landing2", {0, kStorey * 2 - 0.3f, 0}, {8, kStorey * 2, kFlightFoot}, Surface::Boards);
+    room.stairs({.foot = {6.5f - kBack, 0, kFlightFoot},
+                 .forward = {0, 0, 1},
+                 .width = 3,
+                 .rise = kStorey,
+                 .run = 10});
+    room.block("Landing1", {0, kStorey - 0.3f, kFlightTop}, {kWide, kStorey, kDeep}, Surface::Boards);
+    room.stairs({.foot = {1.5f - kBack, kStorey, kFlightTop},
+                 .forward = {0, 0, -1},
+                 .width = 3,
+                 .rise = kStorey,
+                 .run = 10});
+    room.block("Landing2", {0, kStorey * 2 - 0.3f, 0}, {kWide, kStorey * 2, kFlightFoot}, Surface::Boards);
 
     // Banisters on the well side, each broken somewhere.
     room.rail({kWellEast, 0, kFlightFoot}, {kWellEast, kStorey, kFlightTop}, {{0.55f, 0.72f}});
     room.rail({kWellWest, kStorey, kFlightTop}, {kWellWest, kStorey * 2, kFlightFoot}, {{0.3f, 0.42f}});
     room.rail({kWellWest, kStorey, kFlightTop}, {kWellEast, kStorey, kFlightTop}, {{0.1f, 0.9f}});
-    room.rail({kWellWest, kStorey * 2, kFlightFoot}, {8, kStorey * 2, kFlightFoot}, {{0.45f, 0.7f}});
+    room.rail({kWellWest, kStorey * 2, kFlightFoot}, {kWide, kStorey * 2, kFlightFoot}, {{0.45f, 0.7f}});
 
-    Object& climb = room.ladder("Ladder", {4, kStorey, kFlightTop - 0.05f}, south);
+    Object& climb = room.ladder("Ladder", {4 - kBack, kStorey, kFlightTop - 0.05f}, south);
     climbable(climb, *piece.player);
 
-    room.hangPicture(north, 2.5f, kStorey + 2.4f, 1.0f, 1.3f);
+    room.hangPicture(north, 2.5f - kBack, kStorey + 2.4f, 1.0f, 1.3f);
     // A lamp on a long flex down the well lights the foot of the stairs and the first landing; a wall
     // light at the top landing.
-    room.lamp(hanging(4, 8, 10));
-    room.lamp(sconce(east, 14.5f, kStorey * 2 + 3));
+    room.lamp(hanging(4 - kBack, 8, 10));
+    room.lamp(sconce(east, 14.5f - kBack, kStorey * 2 + 3));
 
     piece.stairwell = &room.component();
     room.build();
