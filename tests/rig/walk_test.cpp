@@ -152,7 +152,7 @@ TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
         {"use Hall/Doorway/Door", "Hall/Doorway/Door", "innerdooropen"},
         {"use Hall/Doorway/Door", "Hall/Doorway/Door", "innerdoorclosed"},
         // The hiding place is inside the locker: the walk opens its door and steps in.
-        {"walk Hall/Locker/HidingPlace", "Hall/Locker/Body/Hinge/Door", "gardedooropen"},
+        {"walk Hall/Locker/LockerInside", "Hall/Locker/Body/Hinge/Door", "gardedooropen"},
         // The middle drawer of three, not the one above it.
         {"use Hall/ChestOfDrawers/Drawer2", "Hall/ChestOfDrawers/Drawer2", "drawerout"},
     };
@@ -163,8 +163,8 @@ TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
         EXPECT_EQ(tagOf(c.thing), c.tag) << c.command;
     }
     EXPECT_EQ(tagOf("Hall/ChestOfDrawers/Drawer3"), "drawerin");
-    const Collider& inLocker = *rig.world().findAny("Hall/Locker/HidingPlace")->get<Collider>();
-    EXPECT_TRUE(startsWith(rig.run("walk Hall/Locker/HidingPlace"), R"({"ok":true)"));
+    const Collider& inLocker = *rig.world().findAny("Hall/Locker/LockerInside")->get<Collider>();
+    EXPECT_TRUE(startsWith(rig.run("walk Hall/Locker/LockerInside"), R"({"ok":true)"));
     const vec3 body = player(rig).transform().position();
     EXPECT_LT(glm::distance(inLocker.closestPoint(body), body), 1e-3f);
 }
