@@ -48,10 +48,18 @@ for _ in $(seq 1 100); do
 done
 [[ -n "$window" ]] || fail "no window appeared"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 2
 
 # The game's window itself: under Xvfb a grab of the root shows black where a GL window is.
 shot() { import -window "$window" "$work/$1.png"; }
+spread() { convert "$work/$1.png" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
+# The house is built before the first picture; a sanitizer build takes a while over it.
+for _ in $(seq 1 120); do
+    sleep 0.5
+    alive || fail "the game stopped before it drew: $(tail -n 5 "$work/game.err")"
+    shot start
+    awk -v s="$(spread start)" 'BEGIN { exit !(s > 0.01) }' && break
+done
+sleep 1
 shot start
 
 # Walk forward, turn with the mouse, jump and crouch.
@@ -72,7 +80,7 @@ shot walked
 alive || fail "the game died while being played: $(tail -n 5 "$work/game.err")"
 
 # Not blank: the picture has real variation in it.
-spread=$(convert "$work/walked.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+spread=$(spread walked)
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the picture is blank (spread $spread)"
 # Changed: walking and turning moved a good part of the picture.
 changed=$(compare -metric AE -fuzz 5% "$work/start.png" "$work/walked.png" null: 2>&1 || true)
