@@ -1,5 +1,6 @@
 #include "scenes/house/house.h"
 
+#include "house/electric_system.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/upstairs.h"
@@ -13,13 +14,14 @@ void join(nl::Room& a, nl::Room& b) {
     b.neighbours.push_back(&a);
 }
 
-// Night: a blue-black murk the lamps push back a little way.
+// Night: a blue-black murk the lamps push back a little way. The fog starts where the power
+// leaves it when a cut ends, so the first cut does not change the look for good.
 void night(World& w) {
     RenderSettings& r = renderSettings(w);
     r.fog = true;
     r.fogColor = vec3(0.012f, 0.014f, 0.022f);
-    r.fogStart = 6;
-    r.fogEnd = 42;
+    r.fogStart = kFogStartPowerOn;
+    r.fogEnd = kFogEnd;
     r.ambient = vec3(0.095f, 0.1f, 0.13f);
 }
 
