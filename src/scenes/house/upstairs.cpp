@@ -143,16 +143,6 @@ void floorAround(Room& room, Surface s, const std::vector<Area>& holes) {
     for (const Area& a : around({0, 0, room.size().x, room.size().z}, holes)) room.floor(a, s);
 }
 
-void closeJambs(Room& room, float x, float cavity) {
-    const float h = plan::kDoorWidth / 2, local = x - room.origin().x, z0 = -kShared - cavity, z1 = -kShared;
-    room.block("Jamb", {local - h - 0.15f, 0, z0}, {local - h, plan::kDoorHeight, z1}, Surface::Wainscot,
-               tags::Untagged);
-    room.block("Jamb", {local + h, 0, z0}, {local + h + 0.15f, plan::kDoorHeight, z1}, Surface::Wainscot,
-               tags::Untagged);
-    room.block("Lintel", {local - h - 0.15f, plan::kDoorHeight, z0}, {local + h + 0.15f, room.size().y, z1},
-               Surface::Wainscot, tags::Untagged);
-}
-
 Object& flap(Room& room, const std::string& name, vec3 hinge, float yaw, const art::Prop& prop,
              Clip& opening) {
     World& w = room.object().world();

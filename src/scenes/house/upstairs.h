@@ -29,10 +29,9 @@ using kit::Side;
 inline constexpr float kRoomHeight = 5.4f;
 
 /// The plan's lines run down the middle of each wall, and each room builds its own half outside its
-/// inner face: so a room stands this far back from a line it shares with another room...
+/// inner face: so a room stands this far back from a line it shares with another room, as the
+/// stairwell does from the rooms beside it.
 inline constexpr float kShared = 0.15f;
-/// ...and this far from the stairwell, whose faces stand on the line.
-inline constexpr float kAgainst = 0.3f;
 /// How far each side of a room stands back from its line in the plan; outer walls stand on it.
 struct Setback {
     float west = 0, south = 0, east = 0, north = 0;
@@ -40,10 +39,6 @@ struct Setback {
 constexpr plan::Rect standBack(plan::Rect r, Setback s) {
     return {r.x0 + s.west, r.z0 + s.south, r.x1 - s.east, r.z1 - s.north};
 }
-/// Fills the cavity between this room's wall and a thinner neighbour's across a doorway at x, in
-/// the south wall, so that its jambs are whole.
-void closeJambs(kit::Room& room, float x, float cavity);
-
 /// A room over a rectangle of the plan, on the floor at `y`.
 inline vec3 lowCorner(plan::Rect r, float y) {
     return {r.x0, y, r.z0};

@@ -12,7 +12,7 @@ namespace furniture = art::upstairs;
 
 namespace {
 
-constexpr plan::Rect r = standBack(plan::kGallery, {.west = kShared, .east = kAgainst, .north = kShared});
+constexpr plan::Rect r = standBack(plan::kGallery, {.west = kShared, .east = kShared, .north = kShared});
 // The broken landing's gap, in gallery terms.
 constexpr Area kHole{plan::kLandingGap.x0 - r.x0, plan::kLandingGap.z0 - r.z0, plan::kLandingGap.x1 - r.x0,
                      plan::kLandingGap.z1 - r.z0};

@@ -11,7 +11,7 @@ using namespace kit;
 
 nl::Room& upperHall(World& w, const Piece&) {
     constexpr plan::Rect r =
-        standBack(plan::kUpperHall, {.west = kShared, .south = kAgainst, .north = kShared});
+        standBack(plan::kUpperHall, {.west = kShared, .south = kShared, .north = kShared});
     Room room(w, "UpperHall", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Papered);
     colours(room, {0.78f, 0.8f, 0.95f}, {0.62f, 0.55f, 0.5f}, {1, 1, 1});
@@ -25,7 +25,6 @@ nl::Room& upperHall(World& w, const Piece&) {
     room.floor();
     ceiling(room, Surface::Plaster);
     room.beams(5, true);
-    closeJambs(room, 0, kAgainst - kShared);  // the gallery's wall is half as far back
 
     room.add(doors::locker(), against(north, 2.2f));
     room.add(doors::chestOfDrawers(3), against(south, 9), "UpperHallDrawers");

@@ -11,7 +11,7 @@ using namespace kit;
 namespace {
 
 constexpr plan::Rect r =
-    standBack(plan::kBrokenLanding, {.west = kShared, .east = kAgainst, .north = kShared});
+    standBack(plan::kBrokenLanding, {.west = kShared, .east = kShared, .north = kShared});
 // The gap and the ledge beyond it, in landing terms.
 constexpr Area kGap{plan::kLandingGap.x0 - r.x0, plan::kLandingGap.z0 - r.z0, plan::kLandingGap.x1 - r.x0,
                     plan::kLandingGap.z1 - r.z0};

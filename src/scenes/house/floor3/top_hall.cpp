@@ -41,8 +41,7 @@ nl::Room& linenCupboard(World& w) {
 }  // namespace
 
 nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
-    constexpr plan::Rect r =
-        standBack(plan::kTopHall, {.west = kShared, .south = kAgainst, .north = kShared});
+    constexpr plan::Rect r = standBack(plan::kTopHall, {.west = kShared, .south = kShared, .north = kShared});
     Room room(w, "TopHall", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     room.walls(Finish::Plaster);
     colours(room, {0.85f, 0.82f, 0.72f}, {1, 1, 1}, {0.7f, 0.66f, 0.62f});
@@ -55,7 +54,6 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     room.floor();
     ceiling(room, Surface::Plaster);
     room.beams(5, true);
-    closeJambs(room, 5, kAgainst - kShared);  // the broken landing's wall is half as far back
 
     room.add(doors::locker(), against(west, 9.6f));
     room.add(doors::closet(), against(south, 3.5f), "TopHallWardrobe");
