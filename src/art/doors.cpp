@@ -2,6 +2,7 @@
 // the clip that moves it only has to turn or shift one object.
 
 #include "art/doors.h"
+#include "art/prop_maker.h"
 
 #include <cmath>
 #include <deque>
@@ -13,39 +14,6 @@
 namespace nl::art::doors {
 
 namespace {
-
-class Maker {
-public:
-    Geometry& operator[](Surface s) {
-        for (auto& [surface, g] : parts_)
-            if (surface == s) return g;
-        parts_.push_back({s, Geometry{}});
-        parts_.back().second.maxCell = 0.75f;
-        return parts_.back().second;
-    }
-    Prop make(const std::string& name, vec3 size) {
-        Prop p;
-        std::vector<const Geometry*> gs;
-        for (auto& [s, g] : parts_) {
-            p.surfaces.push_back(s);
-            gs.push_back(&g);
-        }
-        p.mesh = &keptMesh("doors/" + name, [&](Mesh& m) { toMesh(m, gs); });
-        p.size = size;
-        return p;
-    }
-
-private:
-    std::deque<std::pair<Surface, Geometry>> parts_;
-};
-
-template <class F>
-const Prop& kept(const std::string& name, F&& build) {
-    static std::map<std::string, Prop> all;
-    auto it = all.find(name);
-    if (it == all.end()) it = all.emplace(name, build()).first;
-    return it->second;
-}
 
 std::string sized(const char* stem, vec3 s) {
     auto cm = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 100))); };

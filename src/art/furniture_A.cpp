@@ -1,4 +1,5 @@
 #include "art/furniture_A.h"
+#include "art/prop_maker.h"
 
 #include <cmath>
 #include <deque>
@@ -13,40 +14,6 @@ namespace nl::art {
 namespace {
 
 constexpr float kTurn = 6.2832f;
-
-// One geometry for each surface of a piece, made into a kept mesh.
-class Pieces {
-public:
-    Geometry& operator[](Surface s) {
-        for (auto& [surface, g] : parts_)
-            if (surface == s) return g;
-        parts_.push_back({s, Geometry{}});
-        parts_.back().second.maxCell = 0.75f;
-        return parts_.back().second;
-    }
-    Prop make(const std::string& name, vec3 size) {
-        Prop p;
-        std::vector<const Geometry*> gs;
-        for (auto& [s, g] : parts_) {
-            p.surfaces.push_back(s);
-            gs.push_back(&g);
-        }
-        p.mesh = &keptMesh("prop/" + name, [&](Mesh& m) { toMesh(m, gs); });
-        p.size = size;
-        return p;
-    }
-
-private:
-    std::deque<std::pair<Surface, Geometry>> parts_;
-};
-
-template <class F>
-const Prop& once(const std::string& name, F&& build) {
-    static std::map<std::string, Prop> all;
-    auto it = all.find(name);
-    if (it == all.end()) it = all.emplace(name, build()).first;
-    return it->second;
-}
 
 std::vector<vec2> round(float radius, int sides) {
     std::vector<vec2> o;
@@ -73,8 +40,8 @@ void darkerBelow(Geometry& g, float height) {
 }  // namespace
 
 const Prop& boiler() {
-    return once("boiler", [] {
-        Pieces m;
+    return kept("boiler", [] {
+        Maker m;
         Geometry& brick = m[Surface::Brick];
         brick.tint = vec4(0.55f, 0.4f, 0.35f, 1);
         brick.block({-1.6f, 0, -1.4f}, {1.6f, 0.9f, 1.4f});
@@ -103,8 +70,8 @@ const Prop& boiler() {
 }
 
 const Prop& wineRack() {
-    return once("winerack", [] {
-        Pieces m;
+    return kept("winerack", [] {
+        Maker m;
         Geometry& w = m[Surface::Wood];
         const float W = 3.0f, H = 3.6f, D = 0.9f;
         w.tint = vec4(0.6f, 0.5f, 0.42f, 1);
@@ -135,8 +102,8 @@ const Prop& wineRack() {
 }
 
 const Prop& barrel() {
-    return once("barrel", [] {
-        Pieces m;
+    return kept("barrel", [] {
+        Maker m;
         Geometry& w = m[Surface::Wood];
         w.tint = vec4(0.75f, 0.55f, 0.4f, 1);
         drum(w, {-0.8f, 0.75f, 0}, {-0.65f, 0.75f, 0}, 0.6f);
@@ -151,8 +118,8 @@ const Prop& barrel() {
 }
 
 const Prop& tank() {
-    return once("tank", [] {
-        Pieces m;
+    return kept("tank", [] {
+        Maker m;
         Geometry& iron = m[Surface::Rust];
         const float W = 4.0f, D = 2.6f, H = 2.8f, legs = 1.2f;
         for (float x : {-1.0f, 1.0f})
@@ -178,8 +145,8 @@ const Prop& tank() {
 }
 
 const Prop& shelves() {
-    return once("shelves", [] {
-        Pieces m;
+    return kept("shelves", [] {
+        Maker m;
         Geometry& w = m[Surface::Wood];
         const float W = 2.8f, H = 3.4f, D = 0.7f;
         w.tint = vec4(0.65f, 0.6f, 0.55f, 1);
@@ -204,8 +171,8 @@ const Prop& shelves() {
 }
 
 const Prop& coalHeap() {
-    return once("coalheap", [] {
-        Pieces m;
+    return kept("coalheap", [] {
+        Maker m;
         Geometry& coal = m[Surface::Stone];
         // Lumps piled up to the wall and spilling out from it.
         for (int i = 0; i < 70; ++i) {
@@ -222,8 +189,8 @@ const Prop& coalHeap() {
 }
 
 const Prop& trunk() {
-    return once("trunk", [] {
-        Pieces m;
+    return kept("trunk", [] {
+        Maker m;
         Geometry& w = m[Surface::Wood];
         const float W = 2.0f, D = 1.1f, H = 1.0f;
         w.tint = vec4(0.55f, 0.42f, 0.32f, 1);
@@ -241,8 +208,8 @@ const Prop& trunk() {
 }
 
 const Prop& sacks() {
-    return once("sacks", [] {
-        Pieces m;
+    return kept("sacks", [] {
+        Maker m;
         Geometry& cloth = m[Surface::Cloth];
         for (int i = 0; i < 9; ++i) {
             const float x = (lattice(i, 1, 71) - 0.5f) * 2.6f, z = (lattice(i, 2, 73) - 0.5f) * 1.4f;
@@ -258,8 +225,8 @@ const Prop& sacks() {
 }
 
 const Prop& strongbox() {
-    return once("strongbox", [] {
-        Pieces m;
+    return kept("strongbox", [] {
+        Maker m;
         Geometry& steel = m[Surface::Rust];
         steel.tint = vec4(0.4f, 0.42f, 0.45f, 1);
         for (float x : {-0.7f, 0.6f}) steel.block({x, 0, -0.5f}, {x + 0.1f, 0.4f, 0.5f});

@@ -1,4 +1,5 @@
 #include "art/furniture_B.h"
+#include "art/prop_maker.h"
 
 #include <cmath>
 #include <deque>
@@ -13,40 +14,6 @@
 namespace nl::art {
 
 namespace {
-
-// One geometry for each surface a prop is made of, turned into one kept mesh at the end.
-class Maker {
-public:
-    Geometry& operator[](Surface s) {
-        for (auto& [surface, g] : parts_)
-            if (surface == s) return g;
-        parts_.push_back({s, Geometry{}});
-        parts_.back().second.maxCell = 0.75f;
-        return parts_.back().second;
-    }
-    Prop make(const std::string& name, vec3 size) {
-        Prop p;
-        std::vector<const Geometry*> gs;
-        for (auto& [s, g] : parts_) {
-            p.surfaces.push_back(s);
-            gs.push_back(&g);
-        }
-        p.mesh = &keptMesh("prop/" + name, [&](Mesh& m) { toMesh(m, gs); });
-        p.size = size;
-        return p;
-    }
-
-private:
-    std::deque<std::pair<Surface, Geometry>> parts_;
-};
-
-template <class F>
-const Prop& kept(const std::string& name, F&& build) {
-    static std::map<std::string, Prop> all;
-    auto it = all.find(name);
-    if (it == all.end()) it = all.emplace(name, build()).first;
-    return it->second;
-}
 
 void groundShade(Geometry& g, float height) {
     g.shade([height](vec3 p, vec3) {

@@ -1,4 +1,5 @@
 #include "art/props.h"
+#include "art/prop_maker.h"
 
 #include <cmath>
 #include <deque>
@@ -11,40 +12,6 @@
 namespace nl::art {
 
 namespace {
-
-// Builds a prop from geometries, one for each of its surfaces.
-class Maker {
-public:
-    Geometry& operator[](Surface s) {
-        for (auto& [surface, g] : parts_)
-            if (surface == s) return g;
-        parts_.push_back({s, Geometry{}});
-        parts_.back().second.maxCell = 0.75f;
-        return parts_.back().second;
-    }
-    Prop make(const std::string& name, vec3 size) {
-        Prop p;
-        std::vector<const Geometry*> gs;
-        for (auto& [s, g] : parts_) {
-            p.surfaces.push_back(s);
-            gs.push_back(&g);
-        }
-        p.mesh = &keptMesh("prop/" + name, [&](Mesh& m) { toMesh(m, gs); });
-        p.size = size;
-        return p;
-    }
-
-private:
-    std::deque<std::pair<Surface, Geometry>> parts_;  // references to them stay good as parts are added
-};
-
-template <class F>
-const Prop& kept(const std::string& name, F&& build) {
-    static std::map<std::string, Prop> all;
-    auto it = all.find(name);
-    if (it == all.end()) it = all.emplace(name, build()).first;
-    return it->second;
-}
 
 // Darker towards the floor, where the dust and the shadow gather.
 void groundShade(Geometry& g, float height) {
