@@ -114,6 +114,10 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     Object& upper = rig.world().create("UpperBoards", &boards);
     upper.transform().setPosition({14, 8, -4});
     upper.add<BoxCollider>(vec3(3, 5, 0.6f));
+    // and the whole back stair, cellar to attic, the way round by the back of the house.
+    Object& back = rig.world().create("BackStairBoards", &boards);
+    back.transform().setPosition({-8, 6, 12});
+    back.add<BoxCollider>(vec3(8.4f, 24, 16.4f));
     boards.add<NavObstacle>(vec3(0.3f, 6, 16));
     const std::string answer = rig.run("walk Landing2");
     EXPECT_TRUE(startsWith(answer, R"({"ok":false,"error":"the walk to Landing2 stuck in Hall at ()"))
@@ -133,6 +137,10 @@ TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
     Object& upper = rig.world().create("UpperBoards", &boards);
     upper.transform().setPosition({14, 8, -4});
     upper.add<BoxCollider>(vec3(3, 5, 0.6f));
+    // and the whole back stair, cellar to attic, the way round by the back of the house.
+    Object& back = rig.world().create("BackStairBoards", &boards);
+    back.transform().setPosition({-8, 6, 12});
+    back.add<BoxCollider>(vec3(8.4f, 24, 16.4f));
     EXPECT_EQ(rig.run("walk Landing1"),
               R"({"ok":false,"error":"no way from Hall (2.0, 0.0, -17.0) to Landing1"})");
     ASSERT_EQ(rig.run("hide Boards"), R"({"ok":true})");
