@@ -6,6 +6,7 @@
 
 #include "gameflow/life_line_system.h"
 #include "gameflow/player_dead.h"
+#include "house_fixture.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
@@ -33,48 +34,8 @@ constexpr vec3 kTopLandingWhole{12.2f, 12, -18.8f};  // the rail still stands no
 constexpr vec3 kHallBoards{2, 0, -17};
 constexpr vec3 kGravel{-1.6f, -0.08f, -8.6f};
 constexpr vec3 kPuddle{-2.7f, -0.08f, -5.5f};
-constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
 
-class House : public ::testing::Test {
-protected:
-    House() {
-        scenes::registerScenes(world);
-        world.loadScene("Scene");
-        body = world.find(names::Player);
-        fps = body->get<MobileFPS>();
-        control = body->get<PlayerControl>();
-    }
-
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
-    }
-    void stand(vec3 feet, float yaw) {
-        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
-        run(0.2f);
-    }
-    void walk(vec2 stick, float seconds) {
-        // Held as a thumb would hold it; the body lets go of it whenever walking is blocked.
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            fps->movementJoystick->InputDirection = vec3(stick, 0);
-            world.frame(1.0f / 60);
-        }
-        fps->movementJoystick->Reser();
-    }
-    void crouch() {
-        control->playerCrouching();
-        run(0.5f);
-        ASSERT_TRUE(control->isCrouch);
-    }
-    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
-
-    Preferences prefs;
-    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
-    Object* body = nullptr;
-    MobileFPS* fps = nullptr;
-    PlayerControl* control = nullptr;
-};
+class House : public InTheHouse {};
 
 TEST_F(House, LoadsWithEveryReferenceSetAndThePiecesTheRulesNeed) {
     EXPECT_TRUE(world.events().log.empty()) << world.events().log.front();  // e.g. a room with too many lamps

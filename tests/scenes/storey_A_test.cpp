@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "house_fixture.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
@@ -20,8 +21,6 @@
 namespace nl {
 namespace {
 
-constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
-
 const char* const kRooms[] = {
     "Tunnel",          "Cave",          "Den",        "Cistern",         "Vault",           "BoilerRoom",
     "WineCellar",      "WineNook",      "CageRoom",   "CoalCellar",      "Passage",         "RubbishRoom",
@@ -29,45 +28,7 @@ const char* const kRooms[] = {
     "BackStairSecond", "Attic",         "Terrace",    "RoofWalk",
 };
 
-class StoreyDepths : public ::testing::Test {
-protected:
-    StoreyDepths() {
-        scenes::registerScenes(world);
-        world.loadScene("Scene");
-        body = world.find(names::Player);
-        fps = body->get<MobileFPS>();
-        control = body->get<PlayerControl>();
-    }
-
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) world.frame(1.0f / 60);
-    }
-    void stand(vec3 feet, float yaw) {
-        body->transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
-        run(0.2f);
-    }
-    void walk(vec2 stick, float seconds) {
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            fps->movementJoystick->InputDirection = vec3(stick, 0);
-            world.frame(1.0f / 60);
-        }
-        fps->movementJoystick->Reser();
-    }
-    void crouch() {
-        control->playerCrouching();
-        run(0.5f);
-        ASSERT_TRUE(control->isCrouch);
-    }
-    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
-
-    Preferences prefs;
-    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
-    Object* body = nullptr;
-    MobileFPS* fps = nullptr;
-    PlayerControl* control = nullptr;
-};
+class StoreyDepths : public InTheHouse {};
 
 TEST_F(StoreyDepths, DepthsAndHeightsLoadWhole) {
     for (const std::string& line : world.events().log)
