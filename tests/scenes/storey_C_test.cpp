@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "house_fixture.h"
 #include "platform/animation/animation.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -25,8 +26,6 @@ namespace nl {
 namespace {
 
 namespace plan = scenes::house::plan;
-
-constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
 
 struct RoomOnPlan {
     const char* label;
@@ -65,16 +64,9 @@ bool within(plan::Rect r, vec3 p, float margin = 0.4f) {
     return p.x > r.x0 + margin && p.x < r.x1 - margin && p.z > r.z0 + margin && p.z < r.z1 - margin;
 }
 
-class Storey : public ::testing::Test {
+// Walks by a real finger on the stick, and keeps count of any fall on the way.
+class Storey : public InTheHouse {
 protected:
-    Storey() {
-        scenes::registerScenes(world);
-        world.loadScene("Scene");
-        body = world.find(names::Player);
-        fps = body->get<MobileFPS>();
-        control = body->get<PlayerControl>();
-    }
-
     void frames(float seconds) {
         const int n = static_cast<int>(seconds * 60 + 0.5f);
         for (int i = 0; i < n; ++i) {
@@ -104,13 +96,6 @@ protected:
         frames(0.5f);
         ASSERT_TRUE(control->isCrouch);
     }
-    vec3 feet() const { return body->transform().position() - vec3(0, kFeetToBody, 0); }
-
-    Preferences prefs;
-    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
-    Object* body = nullptr;
-    MobileFPS* fps = nullptr;
-    PlayerControl* control = nullptr;
     float longestFall = 0;
     bool knockedDown = false;
 };
