@@ -1,11 +1,14 @@
 #include "player/hub/door_cases.h"
 
+#include "gameflow/exit_check.h"
 #include "house/door_watchers.h"
 #include "house/electric_system.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/ui/ui.h"
 #include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
+#include "shared/difficulty.h"
 #include "shared/doors.h"
 #include "shared/names.h"
 
@@ -125,6 +128,79 @@ LookCase powerSwitch() {
         power(l)->StartElectric();
     };
     return c;
+}
+
+// --- The ways out ---------------------------------------------------------------------------------
+
+namespace {
+
+// A way out asks the same of every door: is this the one, and what does the game know of its lock.
+LookCase wayOut(Ref<Object> WaysOut::*door, void (*act)(Look&, WaysOut&, ExitCheck&)) {
+    LookCase c;
+    c.matches = [door](const Look& l) {
+        const auto* ways = l.hub.get<WaysOut>();
+        return ways && l.hub.get<ExitCheck>() && ways->*door && (ways->*door).get() == &l.met;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [act](Look& l) { act(l, *l.hub.get<WaysOut>(), *l.hub.get<ExitCheck>()); };
+    return c;
+}
+
+void lockedSound(const Look& l) {
+    if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->LockedDoor);
+}
+
+// The black comes down at once; the ending takes it from there.
+void escape(WaysOut& ways, bool ExitCheck::*flag, ExitCheck& exit) {
+    exit.*flag = true;
+    if (ways.BlackScreen) ways.BlackScreen->object().setActive(true);
+}
+
+bool onImpossible(const Look& l) {
+    const World& w = l.hub.world();
+    return w.hasPrefs() && isDifficulty(w.prefs(), Difficulty::Impossible);
+}
+
+}  // namespace
+
+LookCase entranceDoor() {
+    return wayOut(&WaysOut::EntranceDoor, [](Look& l, WaysOut& ways, ExitCheck& exit) {
+        // On Impossible the power holds the front door too, whatever else he has done.
+        const ElectricSystem* p = power(l);
+        const bool powerHoldsIt = onImpossible(l) && !(p && p->cantinteract);
+        if (!powerHoldsIt && exit.HeavyOnDoor && exit.redKeyed && exit.EnoughItems)
+            return escape(ways, &ExitCheck::EntranceEscape, exit);
+        l.hub.showHint(powerHoldsIt ? Hint::ElectricalDoor : Hint::CantLeaveYet);
+        if (!exit.redKeyed) lockedSound(l);
+    });
+}
+
+LookCase cellarDoor() {
+    return wayOut(&WaysOut::CellarDoor, [](Look& l, WaysOut& ways, ExitCheck& exit) {
+        if (exit.GreenKeyed && exit.EnoughItems) return escape(ways, &ExitCheck::CellarEscape, exit);
+        l.hub.showHint(Hint::CantLeaveYet);
+        if (!exit.GreenKeyed) lockedSound(l);
+    });
+}
+
+LookCase roofDoor() {
+    return wayOut(&WaysOut::RoofDoor, [](Look& l, WaysOut& ways, ExitCheck& exit) {
+        if (!exit.blueKeyed) {
+            l.hub.showHint(Hint::TheLockedDoor);
+            return lockedSound(l);
+        }
+        const World& w = l.hub.world();
+        if (w.hasPrefs() && w.prefs().getInt(prefkey::RoofAccess) != 0) {
+            // Out on to the roof; from here on the roof, not the door, lets him go.
+            play(&l.met, WaysOut::RoofDoorOpen);
+            if (auto* h = l.hub.get<DoorInteraction>()) h->play(ways.UnlockDoor);
+            ways.RoofDoor = ways.NothingObject;
+            return;
+        }
+        if (exit.EnoughItems) return escape(ways, &ExitCheck::RoofEscape, exit);
+        l.hub.showHint(Hint::CantLeaveYet);
+        lockedSound(l);
+    });
 }
 
 LookCase electricDoor() {

@@ -1,10 +1,35 @@
 #pragma once
 // The look chain's cases that open and shut things: every door by its tag, the grate levers and the
-// cog in the wall, the bookcase's switch, the power switch and the electric door. None of them
-// changes what the hands hold; they start clips and the door watchers do the rest.
+// cog in the wall, the bookcase's switch, the power switch, the three ways out and the electric door.
+// None of them changes what the hands hold; they start clips and set flags, and the door watchers
+// and the endings do the rest.
 
+#include "platform/scene/world.h"
 #include "player/hub/look_chain.h"
 #include "shared/doors.h"
+
+namespace nl {
+
+class Image;
+class Sound;
+
+/// The three ways out as the hand knows them, beside the hub on the game controller. Their locks
+/// are the padlocks' business: the keys never open these doors from the hand.
+class WaysOut : public Component {
+public:
+    Ref<Object> EntranceDoor, CellarDoor, RoofDoor;
+    /// What `RoofDoor` becomes once the roof door stands open: from then on the roof itself is the
+    /// way out, and the door is no longer the hand's.
+    Ref<Object> NothingObject;
+    /// Covers the screen the moment a way out is taken.
+    Ref<Image> BlackScreen;
+    Ref<Sound> UnlockDoor;
+
+    /// The roof door's own swing, out on to the roof and away from whoever opened it.
+    static constexpr const char* RoofDoorOpen = "RoofDoorOpen";
+};
+
+}  // namespace nl
 
 namespace nl::doorcases {
 
@@ -21,6 +46,14 @@ LookCase firstLever();
 LookCase bookcaseSwitch();
 /// The power switch, while the power is on.
 LookCase powerSwitch();
+/// The front door: the red padlock, the weight on its scale and the three treasures let him out;
+/// on Impossible only while the power is cut.
+LookCase entranceDoor();
+/// The cellar door: the green padlock and the three treasures.
+LookCase cellarDoor();
+/// The roof door: the blue padlock opens it on to the roof, or, where the roof is not to be walked
+/// on, lets him out straight away with the three treasures.
+LookCase roofDoor();
 /// The electric door, while it is shut.
 LookCase electricDoor();
 

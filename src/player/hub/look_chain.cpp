@@ -102,6 +102,11 @@ const std::vector<LookCase>& lookChain() {
         doorcases::ovenHatch(),
         doorcases::plasmaGunBoxLid(),
         doorcases::rubbishHatch(),
+        // The shame pole, the screws, the heavy sockets, the cogs in the grotto and the coffee cup
+        // join here, before the ways out.
+        doorcases::entranceDoor(),
+        doorcases::cellarDoor(),
+        doorcases::roofDoor(),
         doorcases::electricDoor(),
         refillStation(),
         // The hatch of the waste chute, the breakable wall and boxes and the code locks join here.

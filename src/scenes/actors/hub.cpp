@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include "art/doors.h"
 #include "art/items/items.h"
+#include "gameflow/exit_check.h"
+#include "house/door_control.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
 #include "player/hold_buttons.h"
+#include "player/hub/door_cases.h"
 #include "player/hub/follow.h"
 #include "player/interact_inventory.h"
 #include "scenes/actors/item_looks.h"
 #include "scenes/actors/player.h"
 #include "scenes/house/plan.h"
+#include "scenes/kit/doors.h"
 #include "scenes/panels/hud.h"
 #include "shared/names.h"
 #include "weapons/ammo_counters.h"
@@ -110,6 +116,51 @@ void bindButtons(const Hud& hud, InteractInventory& hub) {
     hud.fillButton->add<KeepButton>();
 }
 
+// The cellar's and the roof's ways out hang in their walls as room doors that do not open yet; the
+// one the hand knows is the leaf.
+Object* lockedLeafIn(World& w, const char* room) {
+    const Object* r = w.findAny(room);
+    if (!r) return nullptr;
+    for (Object* doorway : r->children())
+        if (Object* leaf = doorway->child("Door"); leaf && leaf->compareTag(nl::doors::InnerLockedTag))
+            return leaf;
+    return nullptr;
+}
+
+// A way out is not a room door: nobody rattles it as one, and the new day does not swing it shut
+// again, so the roof door once open stays open.
+void makeWayOut(World& w, Object& leaf) {
+    leaf.setTag(tags::Untagged);
+    auto& innerDoors = kit::doorControl(w).InnerDoors;
+    std::erase_if(innerDoors, [&leaf](const Ref<Object>& d) { return d.get() == &leaf; });
+}
+
+void wireWaysOut(World& w, Object& controller, const Hud& hud) {
+    auto& ways = controller.get<WaysOut>() ? *controller.get<WaysOut>() : controller.add<WaysOut>();
+    if (!controller.get<ExitCheck>()) controller.add<ExitCheck>();
+    ways.BlackScreen = hud.blackScreen;
+    ways.UnlockDoor = art::doors::doorUnlock();
+    Object& nothing = w.create("NothingObject", &controller);
+    nothing.setActive(false);
+    ways.NothingObject = &nothing;
+
+    ways.EntranceDoor = w.findAny("Hall/Door");
+    ways.CellarDoor = lockedLeafIn(w, "CoalCellar");
+    ways.RoofDoor = lockedLeafIn(w, "Attic");
+    for (const Ref<Object>& door : {ways.CellarDoor, ways.RoofDoor})
+        if (door) makeWayOut(w, *door);
+    // The roof door swings out over the parapet walk, away from the attic he opens it from.
+    if (ways.RoofDoor)
+        if (auto* clips = ways.RoofDoor->get<Animation>())
+            clips->add(&art::doors::swing(WaysOut::RoofDoorOpen, 0, -90, 1.2f));
+    auto missing = [&w](const Ref<Object>& door, const char* way) {
+        if (!door) w.log(std::string("the house has no ") + way + " for the hand");
+    };
+    missing(ways.EntranceDoor, "front door");
+    missing(ways.CellarDoor, "cellar door");
+    missing(ways.RoofDoor, "roof door");
+}
+
 }  // namespace
 
 InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const PlayerActor& player) {
@@ -141,6 +192,7 @@ InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const 
     for (Image* slot : hud.slots) slot->sprite = hub.EmptySprite.get();
     fillSounds(hub);
     bindButtons(hud, hub);
+    wireWaysOut(w, controller, hud);
     return hub;
 }
 

@@ -207,6 +207,18 @@ void addLifeLineAndDot(World& w, Hud& hud, Object& canvas) {
     image(w, "Crosshair", canvas, {{0.5f, 0.5f}, {0, 0}, vec2(9)}, &art::icon(art::Icon::Dot));
 }
 
+// Made last so that it lies over every other control; while it is up nothing behind it is touched.
+void addBlackScreen(World& w, Hud& hud, Object& canvas) {
+    Object& o = w.create("BlackScreen", &canvas);
+    auto& black = o.add<Image>();
+    black.anchorMin = vec2(0);
+    black.anchorMax = vec2(1);
+    black.sizeDelta = vec2(0);
+    black.color = vec4(0, 0, 0, 1);
+    o.setActive(false);
+    hud.blackScreen = &black;
+}
+
 }  // namespace
 
 Hud buildHud(World& w) {
@@ -221,6 +233,7 @@ Hud buildHud(World& w) {
     addLifeLineAndDot(w, hud, canvas);
     addGauges(w, hud, canvas);
     addWords(w, hud, canvas);
+    addBlackScreen(w, hud, canvas);
 
     UiSystem& ui = nl::ui(w);
     ui.setDeskJoystick(hud.joystick->jsContainer.get());

@@ -49,6 +49,8 @@ struct Hud {
     Text* stoneCounterText = nullptr;
     std::array<Object*, kNameTexts> nameTexts{};
     std::array<Object*, kHints> hints{};
+    // Over everything, hidden: comes down the moment he takes a way out.
+    Image* blackScreen = nullptr;
 };
 
 /// Builds the canvas and registers the desk stand-ins: W A S D on the stick, the captured mouse on
