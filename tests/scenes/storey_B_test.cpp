@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/animation/animation.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
@@ -112,7 +115,10 @@ constexpr Doorway kDoorways[] = {
     {"back hall, billiard room", 4, 18, true}, {"cloakroom, billiard room", 10, 4, false},
     {"cloakroom, workshop", 16, 0, true},      {"workshop, conservatory", 22, 4, false},
     {"billiard, conservatory", 16, 12, true},  {"yard, outhouse", 21, 34, false},
+    {"hall, dining room", -4, -10, true},      {"hall, back hall", 2, -4, false},
 };
+// Doorways whose doors the hand does not open; the enemies' way through the house still passes them.
+constexpr Doorway kShutDoorways[] = {{"workshop, store", 22, -12, false}, {"back hall, yard", 0, 20, false}};
 
 TEST_F(StoreyGround, EveryDoorwayIsWalkedThroughBothWaysWithItsDoorOpen) {
     const auto& inner = nl::doors::model(nl::doors::Kind::Inner);
@@ -129,6 +135,33 @@ TEST_F(StoreyGround, EveryDoorwayIsWalkedThroughBothWaysWithItsDoorOpen) {
             EXPECT_GT(glm::dot(feet() - door, across), 1.0f);
             EXPECT_NEAR(feet().y, 0, 0.1f);
         }
+}
+
+// A crouched body finds its way through every doorway on a mesh of the house as it stands, doors
+// and all their leaves left out: a sill, a frame or a chair in a doorway, or two floors that fail to
+// meet, and the way round is long or there is none.
+TEST_F(StoreyGround, EveryDoorwayIsOnTheWalkingMeshOfACrouchedBody) {
+    Navigation mesh(world);
+    mesh.agentRadius = 0.4f;
+    mesh.agentHeight = 1.45f;
+    mesh.agentClimb = 0.25f;
+    mesh.maxSlope = 40;
+    mesh.build();
+    ASSERT_TRUE(mesh.ready());
+    std::vector<Doorway> all(std::begin(kDoorways), std::end(kDoorways));
+    all.insert(all.end(), std::begin(kShutDoorways), std::end(kShutDoorways));
+    for (const Doorway& d : all) {
+        SCOPED_TRACE(d.between);
+        const vec3 across = d.acrossX ? vec3(1, 0, 0) : vec3(0, 0, 1);
+        const vec3 door(d.x, 0, d.z), from = door - across * 2.0f, to = door + across * 2.0f;
+        const std::vector<vec3> path = mesh.findPath(from, to);
+        ASSERT_FALSE(path.empty()) << "no mesh under " << from.x << "," << from.z;
+        EXPECT_LT(glm::distance(path.back(), to), 0.3f)
+            << "ends at " << path.back().x << "," << path.back().z;
+        float length = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+        EXPECT_LT(length, 5.0f);
+    }
 }
 
 TEST_F(StoreyGround, TheCellarStepsAreWalkedUpAndDownWithoutAFall) {

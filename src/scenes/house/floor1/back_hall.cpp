@@ -51,6 +51,9 @@ void backHall(World& w, GroundFloor& g) {
         .door(DoorKind::Inner, along(room, east, 18), 2.2f, 4.5f);  // to the billiard room
     // The yard door, boarded over; the planks come off with a bar or a hammer.
     room.wall(north).lockedDoor(along(room, north, plan::kYardDoor.x), 2.2f, 4.5f);
+    threshold(room, south, along(room, south, 2), 2.2f, kAgainst);
+    for (float z : {0.0f, 18.25f}) threshold(room, west, along(room, west, z), 2.2f, kShared);
+    for (float z : {0.0f, 18.0f}) threshold(room, east, along(room, east, z), 2.2f, kShared);
     const vec3 yardDoor = local(room, {plan::kYardDoor.x, 0, plan::kYardDoor.z});
     art::Geometry& boards = room.surface(Surface::Wood);
     for (int i = 0; i < 3; ++i) {

@@ -19,6 +19,9 @@ void billiardRoom(World& w, GroundFloor& g) {
     room.wall(south).door(along(room, south, 10), 2.2f, 4.5f);                 // to the cloakroom
     room.wall(east).door(DoorKind::Inner, along(room, east, 12), 2.2f, 4.5f);  // to the conservatory
     room.wall(north).window(along(room, north, 7.5f), 2.2f);
+    threshold(room, west, along(room, west, 18), 2.2f, kShared);
+    threshold(room, south, along(room, south, 10), 2.2f, kShared);
+    threshold(room, east, along(room, east, 12), 2.2f, kShared);
 
     room.floor().beams(3, true);
     // The chute comes down through the corner, boxed in boards.

@@ -17,6 +17,8 @@ void cloakroom(World& w, GroundFloor& g) {
     room.wall(west).door(along(room, west, 0), 2.2f, 4.5f);                      // to the back hall
     room.wall(north).door(DoorKind::Inner, along(room, north, 10), 2.2f, 4.5f);  // to the billiard room
     room.wall(east).door(DoorKind::Inner, along(room, east, 0), 2.2f, 4.5f);     // to the workshop
+    threshold(room, west, along(room, west, 0), 2.2f, kShared);
+    threshold(room, north, along(room, north, 10), 2.2f, kShared);
 
     room.floor().beams(2, true);
 

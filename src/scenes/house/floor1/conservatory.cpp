@@ -15,6 +15,8 @@ void conservatory(World& w, GroundFloor& g) {
     room.walls(Finish::Plaster);
     room.wall(west).door(along(room, west, 12), 2.2f, 4.5f);    // to the billiard room
     room.wall(south).door(along(room, south, 22), 2.2f, 4.5f);  // to the workshop
+    threshold(room, west, along(room, west, 12), 2.2f, kShared);
+    threshold(room, south, along(room, south, 22), 2.2f, kShared);
     // Glass nearly the whole height of the outer walls.
     room.wall(north).window(room.size().x * 0.5f, 9.0f, 0.9f, 4.4f);
     room.wall(east).window(room.size().z * 0.5f, 13.0f, 0.9f, 4.4f);

@@ -18,6 +18,9 @@ void diningRoom(World& w, GroundFloor& g) {
     room.wall(east).door(along(room, east, -10), 2.2f, 4.5f);                    // to the hall
     room.wall(north).door(DoorKind::Inner, along(room, north, -8), 2.2f, 4.5f);  // to the pantry
     room.wall(south).window(along(room, south, -10), 2.4f);
+    threshold(room, west, along(room, west, -12), 2.2f, kShared);
+    threshold(room, east, along(room, east, -10), 2.2f, kAgainst);
+    threshold(room, north, along(room, north, -8), 2.2f, kShared);
 
     room.floor().beams(3);
 

@@ -27,6 +27,27 @@ Object& mark(World& w, kit::Room& room, const std::string& name, vec3 house) {
     return o;
 }
 
+void threshold(kit::Room& room, Side side, float at, float width, float out) {
+    const vec3 s = room.size();
+    const float h = width / 2;
+    vec3 lo(0), hi(0);
+    switch (side) {
+        case Side::North:
+            lo = {at - h, 0, s.z}, hi = {at + h, 0, s.z + out};
+            break;
+        case Side::South:
+            lo = {s.x - at - h, 0, -out}, hi = {s.x - at + h, 0, 0};
+            break;
+        case Side::East:
+            lo = {s.x, 0, s.z - at - h}, hi = {s.x + out, 0, s.z - at + h};
+            break;
+        case Side::West:
+            lo = {-out, 0, at - h}, hi = {0, 0, at + h};
+            break;
+    }
+    room.block("Threshold", lo - vec3(0, 0.3f, 0), hi, Surface::Boards);
+}
+
 void palette(kit::Room& room, vec3 paper, vec3 boards, vec3 wood) {
     room.surface(Surface::Wallpaper).tint = vec4(paper, 1);
     room.surface(Surface::Plaster).tint = vec4(paper, 1);  // a ceiling made before this stays white

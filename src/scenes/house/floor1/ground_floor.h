@@ -36,6 +36,10 @@ inline vec3 local(const kit::Room& room, vec3 house) {
 }
 /// An empty object at a house point that names what will be fitted there: a door, an oven, a drawer.
 Object& mark(World& w, kit::Room& room, const std::string& name, vec3 house);
+/// The boards across a doorway `width` wide, centred `at` along a wall, from the room's face out to
+/// the line that wall shares. Each room lays its half, so the two floors meet under the door instead
+/// of leaving a crack that a heel finds and that an enemy's way through the house does not cross.
+void threshold(kit::Room& room, kit::Side side, float at, float width, float out);
 /// Tints the surfaces a room is dressed in, so that each room reads as itself at a glance. Plaster
 /// takes the paper's colour too: a room with plastered walls makes its ceiling first.
 void palette(kit::Room& room, vec3 paper, vec3 boards, vec3 wood = vec3(1));

@@ -23,6 +23,9 @@ void kitchen(World& w, GroundFloor& g) {
         .door(DoorKind::Inner, along(room, east, 18.25f), 2.2f, 4.5f);  // to the back stair
     room.wall(west).window(along(room, west, 4));
     room.wall(north).window(along(room, north, -20), 2.4f);
+    threshold(room, south, along(room, south, -22), 2.2f, kShared);
+    threshold(room, east, along(room, east, 0), 2.2f, kShared);
+    threshold(room, east, along(room, east, 18.25f), 2.2f, kShared);
 
     // Flags in the kitchen, white tiles in the scullery.
     const float scullery = 12 - room.origin().z;

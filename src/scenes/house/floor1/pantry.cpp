@@ -17,6 +17,9 @@ void pantry(World& w, GroundFloor& g) {
     room.wall(west).door(along(room, west, 0), 2.2f, 4.5f);                   // to the kitchen
     room.wall(east).door(DoorKind::Inner, along(room, east, 0), 2.2f, 4.5f);  // to the back hall
     room.wall(south).door(along(room, south, -8), 2.2f, 4.5f);                // to the dining room
+    threshold(room, west, along(room, west, 0), 2.2f, kShared);
+    threshold(room, east, along(room, east, 0), 2.2f, kShared);
+    threshold(room, south, along(room, south, -8), 2.2f, kShared);
 
     room.floor(Surface::Stone);
     room.add(art::larderShelves(), against(north, 1.8f), "Shelves_Pantry");

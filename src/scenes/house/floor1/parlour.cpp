@@ -18,6 +18,8 @@ void parlour(World& w, GroundFloor& g) {
     room.wall(north).door(DoorKind::Inner, along(room, north, -22), 2.2f, 4.5f);  // to the kitchen
     room.wall(south).window(along(room, south, -22), 2.4f);
     room.wall(west).window(along(room, west, -9), 2.0f);
+    threshold(room, east, along(room, east, -12), 2.2f, kShared);
+    threshold(room, north, along(room, north, -22), 2.2f, kShared);
 
     room.floor();
     // A rug before the hearth, worn through where the feet went.

@@ -15,6 +15,7 @@ void store(World& w, GroundFloor& g) {
     room.walls(Finish::Brick);
     room.wall(north).door(along(room, north, 22), 2.6f,
                           4.5f);  // the electric door hangs on the workshop side
+    threshold(room, north, along(room, north, 22), 2.6f, kShared);
 
     room.floor(Surface::Stone);
     room.add(art::steelShelves(), against(south, 2.2f), "Shelves_Store");

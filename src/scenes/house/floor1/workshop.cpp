@@ -21,6 +21,9 @@ void workshop(World& w, GroundFloor& g) {
     // The store's electric door, shut until the power is cut.
     room.wall(south).door(DoorKind::Electric, along(room, south, plan::kElectricDoor.x),
                           plan::kElectricDoor.width, 4.5f);
+    threshold(room, west, along(room, west, 0), 2.2f, kAgainst);
+    threshold(room, north, along(room, north, 22), 2.2f, kShared);
+    threshold(room, south, along(room, south, plan::kElectricDoor.x), plan::kElectricDoor.width, kShared);
     room.wall(east).window(along(room, east, -2), 2.4f).window(along(room, east, -8), 2.4f);
 
     room.floor(Surface::Boards).beams(3);

@@ -17,6 +17,7 @@ namespace {
 void backOfTheHouse(Room& room) {
     Wall& back = room.wall(south).finish(Finish::Brick).height(6);
     back.door(along(room, south, plan::kYardDoor.x), 2.2f, 4.5f);
+    threshold(room, south, along(room, south, plan::kYardDoor.x), 2.2f, kAgainst);
     back.door(along(room, south, -20), 2.4f, 2.4f, 2.0f);      // the kitchen window
     back.door(along(room, south, 7.5f), 2.2f, 2.4f, 2.0f);     // the billiard room's
     back.door(along(room, south, 22.075f), 9.0f, 4.4f, 0.9f);  // the conservatory's glass
