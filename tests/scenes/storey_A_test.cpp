@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "house_fixture.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
@@ -170,6 +172,66 @@ TEST_F(StoreyDepths, EachHidingPlaceRaisesItsFlag) {
         run(0.2f);
         EXPECT_FALSE(fps->*c.flag) << zone->path() << " still up after leaving";
     }
+}
+
+// The walking mesh the rig plans on, cut for the crouched body: every room down here that nothing
+// guards is joined to the hall on it, and so is the cave once the old doorway is knocked through. A
+// slot in the floor of a doorway, or a thing left in it, parts two rooms here long before a walk
+// finds it.
+Navigation& crouchedMesh(World& w, std::unique_ptr<Navigation>& mesh) {
+    mesh = std::make_unique<Navigation>(w);
+    mesh->agentRadius = 0.4f;
+    mesh->agentHeight = 1.45f;
+    mesh->agentClimb = 0.25f;
+    mesh->maxSlope = 40;
+    mesh->build();
+    return *mesh;
+}
+
+void expectJoined(const Navigation& mesh, vec3 from, const char* label, vec3 to) {
+    const auto on = mesh.samplePosition(to, 1.0f);
+    ASSERT_TRUE(on) << label << " has no floor to walk on at " << to.x << " " << to.y << " " << to.z;
+    const std::vector<vec3> path = mesh.findPath(from, *on);
+    ASSERT_FALSE(path.empty()) << label;
+    EXPECT_LT(glm::distance(path.back(), *on), 0.5f)
+        << "no way to " << label << ": the path stops at " << path.back().x << " " << path.back().y << " "
+        << path.back().z;
+}
+
+TEST_F(StoreyDepths, EveryUnguardedRoomIsJoinedToTheHallOnTheWalkingMesh) {
+    struct Place {
+        const char* label;
+        vec3 feet;
+    };
+    const Place places[] = {
+        {"Passage", {0, -6, 8}},
+        {"CageRoom", {-5.5f, -6, -2}},
+        {"Cistern", {-20, -6, -8}},
+        {"CoalCellar", {-20, -6, 12}},
+        {"BoilerRoom", {6, -6, -12}},
+        {"WineCellar", {22, -6, -12}},
+        {"WineNook", {17.6f, -6, -18.2f}},
+        {"RubbishRoom", {10, -6, 12}},
+        {"GrateHallWest", {10, -6, 2}},
+        {"GrateHallEast", {22, -6, 2}},
+        {"TunnelRoom", {22, -6, 14}},
+        {"BackStairCellar", {-8, -6, 5}},
+        {"BackStairGround", {-8, 0, 18}},
+        {"BackStairFirst", {-8, 6, 5}},
+        {"BackStairSecond", {-8, 12, 18}},
+        {"Attic", {-10, 18, 0}},
+        {"the electric door", {22, 0, -10}},
+    };
+    std::unique_ptr<Navigation> mesh;
+    const Navigation& walking = crouchedMesh(world, mesh);
+    const vec3 hall{2, 0, -17};
+    for (const Place& p : places) expectJoined(walking, hall, p.label, p.feet);
+    expectJoined(walking, {6, -6, -12}, "the electric door from the boiler room", {22, 0, -10});
+
+    world.find(names::BrickWall)->setActive(false);
+    const Navigation& knockedThrough = crouchedMesh(world, mesh);
+    expectJoined(knockedThrough, hall, "Tunnel", {22, -8, 24});
+    expectJoined(knockedThrough, hall, "Cave", {10, -10, 32});
 }
 
 }  // namespace

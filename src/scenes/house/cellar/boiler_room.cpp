@@ -21,7 +21,9 @@ void boilerRoom(World& w, Depths& d) {
     doorway(room, north, 0, -4);
     grate(room, north, plan::kGrate1, 1);
     doorway(room, east, 16, -12, DoorKind::Inner);
-    room.wall(east).crawlHole(along(room, east, 16, -18));
+    const float hole = along(room, east, 16, -18);
+    room.wall(east).crawlHole(hole);
+    threshold(room, east, hole, 1.6f);
 
     room.floor(Surface::Stone);
     room.block("Hearth", {6, 0, 0.5f}, {14, 0.05f, 4}, Surface::Tile);  // glazed tiles before the fire

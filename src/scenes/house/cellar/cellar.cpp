@@ -31,17 +31,57 @@ float along(const kit::Room& room, kit::Side side, float x, float z) {
     return 0;
 }
 
+void threshold(kit::Room& room, kit::Side side, float at, float width, float bottom) {
+    // The floors of two rooms stop at their walls' faces: without a sill across the wall's thickness
+    // a doorway has a slot in its floor, which a foot steps over but the walking mesh does not.
+    // The sill that is seen covers this room's half of the wall; under it, one that is felt spans the
+    // whole wall, in case the room beyond lays none.
+    const vec3 s = room.size();
+    const float h = width / 2, out = kHalfWall, deep = 0.3f;
+    vec3 lo(0), hi(0);
+    switch (side) {
+        case kit::Side::North:
+            lo = {at - h, bottom, s.z}, hi = {at + h, bottom, s.z + out};
+            break;
+        case kit::Side::South:
+            lo = {s.x - at - h, bottom, -out}, hi = {s.x - at + h, bottom, 0};
+            break;
+        case kit::Side::East:
+            lo = {s.x, bottom, s.z - at - h}, hi = {s.x + out, bottom, s.z - at + h};
+            break;
+        case kit::Side::West:
+            lo = {-out, bottom, at - h}, hi = {0, bottom, at + h};
+            break;
+    }
+    room.block("Threshold", lo - vec3(0, deep, 0), hi, art::Surface::Stone);
+    const bool acrossX = side == kit::Side::North || side == kit::Side::South;
+    const vec3 mid = room.world((lo + hi) * 0.5f) - vec3(0, deep / 2, 0);
+    const vec3 size =
+        acrossX ? vec3(width, deep, 2 * kHalfWall + 0.1f) : vec3(2 * kHalfWall + 0.1f, deep, width);
+    const vec3 outward = side == kit::Side::North   ? vec3(0, 0, out / 2)
+                         : side == kit::Side::South ? vec3(0, 0, -out / 2)
+                         : side == kit::Side::East  ? vec3(out / 2, 0, 0)
+                                                    : vec3(-out / 2, 0, 0);
+    room.collider("Threshold", mid + outward, size, quat(1, 0, 0, 0), tags::Floor);
+}
+
 void doorway(kit::Room& room, kit::Side side, float x, float z, kit::DoorKind kind, float width, float height,
              float bottom) {
-    room.wall(side).door(kind, along(room, side, x, z), width, height, bottom);
+    const float at = along(room, side, x, z);
+    room.wall(side).door(kind, at, width, height, bottom);
+    threshold(room, side, at, width, bottom);
 }
 
 void grate(kit::Room& room, kit::Side side, const plan::Door& g, int number) {
-    room.wall(side).grate(number, along(room, side, g.x, g.z), g.width, plan::kDoorHeight);
+    const float at = along(room, side, g.x, g.z);
+    room.wall(side).grate(number, at, g.width, plan::kDoorHeight);
+    threshold(room, side, at, g.width, 0);
 }
 
 void doorway(kit::Room& room, kit::Side side, float x, float z, float width, float height, float bottom) {
-    room.wall(side).door(along(room, side, x, z), width, height, bottom);
+    const float at = along(room, side, x, z);
+    room.wall(side).door(at, width, height, bottom);
+    threshold(room, side, at, width, bottom);
 }
 
 void lid(kit::Room& room, art::Surface s, kit::Area a) {

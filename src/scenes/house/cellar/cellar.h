@@ -59,6 +59,9 @@ vec3 high(plan::Rect r, float y);
 /// How far along a wall (as the kit measures it) a point of the house lies.
 float along(const kit::Room& room, kit::Side side, float x, float z);
 
+/// A sill across the wall's thickness under an opening `at` along a wall, its top `bottom` up.
+void threshold(kit::Room& room, kit::Side side, float at, float width, float bottom = 0);
+
 /// A doorway in a wall at a house point with a working door of a kind hung in it. A doorway between two
 /// rooms is cut on both sides, but only one of them hangs its door.
 void doorway(kit::Room& room, kit::Side side, float x, float z, kit::DoorKind kind,

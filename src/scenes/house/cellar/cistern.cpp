@@ -41,7 +41,7 @@ void cistern(World& w, Depths& d) {
 
     room.add(art::tank(), against(west, 9), "Tank");
     mark(room, "HandWheelSocket", {3.1f, 2.4f, 9.9f});
-    room.add(art::bucket(), at(14.6f, 22.6f, 0));
+    room.add(art::bucket(), at(14.6f, 19.4f, 0));  // by the piers, clear of the cage room's door
 
     room.lamp(hanging(8, 20, 1.0f));
     room.lamp(chinks({2, 4.5f, 9}));  // a grating high in the wall over the tank

@@ -43,9 +43,10 @@ void tunnelRoom(World& w, Depths& d) {
     room.wall(north).door(along(room, north, b.x, b.z), b.width, tunnelHigh);
 
     room.floor(Surface::Gravel, tags::Floor);  // trodden earth
-    // The sill of the old doorway, so that the floor runs on into the tunnel.
+    // The sill of the old doorway, so that the floor runs on into the tunnel. It stops where the
+    // tunnel's first step begins: a sill that overhung the steps would be a ledge to the walking mesh.
     room.block("Sill", {b.x - b.width / 2 - o.x, -0.3f, room.size().z - 0.1f},
-               {b.x + b.width / 2 - o.x, 0, room.size().z + 0.4f}, Surface::Stone);
+               {b.x + b.width / 2 - o.x, 0, room.size().z + 2 * kHalfWall}, Surface::Stone);
     lid(room, Surface::Plaster);
     room.beams(3, true);
     brickedUp(room, vec3(b.x, plan::kCellarY + tunnelHigh / 2, b.z), {b.width + 0.1f, tunnelHigh, 0.3f});

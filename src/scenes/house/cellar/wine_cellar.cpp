@@ -43,7 +43,9 @@ void wineCellar(World& w, Depths& d) {
 
     doorway(room, north, 22, -4, DoorKind::Inner);
     doorway(room, west, 16, -12);
-    room.wall(west).crawlHole(along(room, west, 16, -18));
+    const float hole = along(room, west, 16, -18);
+    room.wall(west).crawlHole(hole);
+    threshold(room, west, hole, 1.6f);
 
     room.floor(Surface::Tile);
     lid(room, Surface::Brick);
