@@ -9,6 +9,7 @@
 #include "house_fixture.h"
 #include "platform/animation/animation.h"
 #include "platform/input/input.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
@@ -213,6 +214,68 @@ TEST_P(StoreyPassage, TheDoorwayLetsTheStickThroughOnTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Doorways, StoreyPassage, ::testing::ValuesIn(kPassages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A path planned over the floors, from one side of each doorway to the other: for a crouched body
+// and for a wide one, as a walker's planner and the enemies see the house. Doors are left out of
+// such a mesh, so what breaks it is the house itself: a slot left between two rooms' boards, or
+// furniture in the way.
+TEST_F(Storey, EveryDoorwayUpstairsIsOnTheWalkingMesh) {
+    struct Way {
+        const char* name;
+        vec3 from, to;
+        bool crawl = false;  // a hole only the crouched body fits
+    };
+    constexpr Way kWays[]{
+        {"stairwell to upper hall", {12, 6, -6}, {14, 6, -2.5f}},
+        {"stairwell to gallery", {9.5f, 6, -5.8f}, {6.5f, 6, -5.8f}},
+        {"gallery to upper hall", {0, 6, -5.5f}, {0, 6, -2.5f}},
+        {"gallery to study", {-2.5f, 6, -12}, {-5.5f, 6, -12}},
+        {"study to guest room", {-14.5f, 6, -12}, {-17.5f, 6, -12}},
+        {"upper hall to bathroom", {-2.5f, 6, 0}, {-5.5f, 6, 0}},
+        {"bathroom to study", {-8, 6, -2.5f}, {-8, 6, -5.5f}},
+        {"bathroom to back stair", {-8, 6, 2.5f}, {-8, 6, 5.5f}},
+        {"upper hall to back stair", {-2.5f, 6, 5.25f}, {-5.5f, 6, 5.25f}},
+        {"back stair to player's room", {-10.5f, 6, 5.25f}, {-13.5f, 6, 5.25f}},
+        {"upper hall to library", {6, 6, 6.5f}, {6, 6, 9.5f}},
+        {"library to its closet", {10.5f, 6, 13}, {13.5f, 6, 13}},
+        {"stairwell to broken landing", {12, 12, -18.75f}, {5, 12, -10}},
+        {"broken landing to top hall", {5, 12, -5.5f}, {5, 12, -2.5f}},
+        {"broken landing to watching room", {-2.5f, 12, -8}, {-5.5f, 12, -8}},
+        {"watching room to chapel", {-14.5f, 12, -14}, {-17.5f, 12, -14}},
+        {"watching room to brothers' room", {-14, 12, -5.5f}, {-14, 12, -2.5f}},
+        {"brothers' room to chapel", {-22, 12, -2.5f}, {-22, 12, -5.5f}},
+        {"brothers' room to box room", {-20, 12, 6.5f}, {-20, 12, 9.5f}},
+        {"box room to back stair", {-13.5f, 12, 18.25f}, {-10.5f, 12, 18.25f}},
+        {"top hall to linen cupboard", {-2.5f, 12, 0}, {-5.5f, 12, 0}},
+        {"brothers' room to linen cupboard", {-13.5f, 12, 0}, {-10.5f, 12, 0}, true},
+        {"top hall to machine room", {6, 12, 6.5f}, {6, 12, 9.5f}},
+        {"machine room to back stair", {-2.5f, 12, 18.25f}, {-5.5f, 12, 18.25f}},
+        {"back stair to attic", {-10.5f, 18, 5.5f}, {-10, 18, 0}},
+        {"attic to terrace", {6.5f, 18, 8}, {9.5f, 18, 8}},
+    };
+    for (const float radius : {0.4f, 0.8f}) {
+        Navigation mesh(world);
+        mesh.agentRadius = radius;
+        mesh.agentHeight = 1.45f;
+        mesh.agentClimb = 0.25f;
+        mesh.maxSlope = 40;
+        mesh.build();
+        for (const Way& way : kWays) {
+            if (way.crawl && radius > 0.5f) continue;
+            const auto from = mesh.samplePosition(way.from, 1), to = mesh.samplePosition(way.to, 1);
+            ASSERT_TRUE(from && to) << way.name << ": no floor to walk on";
+            const std::vector<vec3> path = mesh.findPath(*from, *to);
+            ASSERT_FALSE(path.empty()) << way.name;
+            EXPECT_LT(glm::distance(path.back(), *to), 0.3f)
+                << way.name << " (" << radius << "): the way stops at " << path.back().x << ", "
+                << path.back().z;
+            // Through the doorway, not round by another room or another floor.
+            float length = 0;
+            for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+            EXPECT_LT(length, glm::distance(*from, *to) * 2 + 2) << way.name << " (" << radius << ")";
+        }
+    }
+}
 
 TEST_F(Storey, UpAndDownTheMainStairBetweenTheTwoFloorsWithNoFalseFall) {
     stand({plan::kMainFoot2.x, plan::kMainFoot2.y, plan::kMainFoot2.z + 1.2f}, 180);

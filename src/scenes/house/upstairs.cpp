@@ -80,11 +80,41 @@ float along(plan::Rect r, Side side, float x, float z) {
 }
 
 Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, float width) {
+    sill(room, side, along(r, side, x, z), width);
     return room.wall(side).door(along(r, side, x, z), width, plan::kDoorHeight);
 }
 
 Wall& doorway(Room& room, plan::Rect r, Side side, float x, float z, DoorKind kind, float width) {
+    sill(room, side, along(r, side, x, z), width);
     return room.wall(side).door(kind, along(r, side, x, z), width, plan::kDoorHeight);
+}
+
+Wall& crawlHole(Room& room, plan::Rect r, Side side, float x, float z) {
+    constexpr float kHoleWidth = 1.6f;
+    sill(room, side, along(r, side, x, z), kHoleWidth);
+    return room.wall(side).crawlHole(along(r, side, x, z), kHoleWidth);
+}
+
+void sill(Room& room, Side side, float at, float width) {
+    // As far out as this room's half of the wall goes: the room beyond lays the other half.
+    const vec3 size = room.size();
+    const float half = width / 2, t = kShared;
+    Area a{};
+    switch (side) {
+        case Side::North:
+            a = {at - half, size.z, at + half, size.z + t};
+            break;
+        case Side::South:
+            a = {size.x - at - half, -t, size.x - at + half, 0};
+            break;
+        case Side::East:
+            a = {size.x, size.z - at - half, size.x + t, size.z - at + half};
+            break;
+        case Side::West:
+            a = {-t, at - half, 0, at + half};
+            break;
+    }
+    room.floor(a, Surface::Beam);
 }
 
 Object& mark(Room& room, const std::string& name, vec3 local, float yaw) {

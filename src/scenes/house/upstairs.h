@@ -60,6 +60,11 @@ kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z, k
 /// Only the hole, for a door the room on the other side hangs.
 kit::Wall& doorway(kit::Room& room, plan::Rect r, Side side, float x, float z,
                    float width = plan::kDoorWidth);
+/// A hole low in the wall where the plan puts it, that only a crouched body gets through.
+kit::Wall& crawlHole(kit::Room& room, plan::Rect r, Side side, float x, float z);
+/// The boards run on under an opening through this room's half of the wall, so that the floors of
+/// two rooms meet in the doorway instead of leaving a slot open to the storey below.
+void sill(kit::Room& room, Side side, float at, float width);
 
 /// An empty object at a room point, named for what belongs there: a drawer's contents, a socket, a
 /// seat. Things placed later find their place by it.

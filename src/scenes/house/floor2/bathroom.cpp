@@ -29,8 +29,8 @@ nl::Room& bathroom(World& w, const Piece&) {
     // Its door, hinged on the east, which the hand swings open.
     flap(room, "BadrumsSkopsDoor", {6.9f + 0.62f, 2.75f, room.size().z - 0.56f}, 180,
          furniture::panel(1.24f, 1.3f, Surface::Wood), art::doors::swing("badrumsDoorOpen", 0, -105, 0.6f));
-    room.add(art::chair(), at(2.9f, 1.4f, 30), "BucksSeat");
-    mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);  // pinned over the bath
+    room.add(art::chair(), at(1.0f, 1.0f, 40), "BucksSeat");  // in the corner, clear of the doors
+    mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);     // pinned over the bath
     room.hangPicture(west, 4, 2.6f, 1.2f, 0.9f);
 
     room.lamp(hanging(4, 4, 1.2f));

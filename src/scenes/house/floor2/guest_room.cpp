@@ -33,7 +33,7 @@ nl::Room& guestRoom(World& w, const Piece&) {
     room.walls(Finish::Papered);
     colours(room, {0.95f, 0.88f, 0.62f}, {0.6f, 0.5f, 0.45f}, {0.85f, 0.8f, 0.75f});
     doorway(room, r, east, r.x1, -12, DoorKind::Inner);
-    room.wall(east).crawlHole(along(r, east, r.x1, kCrawlZ));
+    crawlHole(room, r, east, r.x1, kCrawlZ);
     room.wall(south).window(6);
     room.wall(west).window(11);
 

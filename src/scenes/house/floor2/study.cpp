@@ -15,7 +15,7 @@ nl::Room& study(World& w, const Piece&) {
     room.walls(Finish::Papered);
     colours(room, {0.55f, 0.72f, 0.55f}, {0.55f, 0.42f, 0.34f}, {0.7f, 0.6f, 0.52f});
     doorway(room, r, west, r.x0, -12);
-    room.wall(west).crawlHole(along(r, west, r.x0, -18));
+    crawlHole(room, r, west, r.x0, -18);
     doorway(room, r, east, r.x1, -12, DoorKind::Inner);
     doorway(room, r, north, -8, r.z1);
     room.wall(south).window(6);

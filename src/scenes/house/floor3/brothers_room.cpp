@@ -41,7 +41,7 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     doorway(room, r, north, -20, r.z1);
     doorway(room, r, south, -22, r.z0, DoorKind::Inner);
     doorway(room, r, south, -14, r.z0, DoorKind::Inner);
-    room.wall(east).crawlHole(along(r, east, r.x1, 0));
+    crawlHole(room, r, east, r.x1, 0);
     room.wall(west).window(6);
 
     room.floor();

@@ -50,7 +50,9 @@ nl::Room& chapel(World& w, const Piece&) {
     room.beams(4, true);
 
     room.add(furniture::altar(), against(south, 6), "Altar");
-    for (float z : {5.5f, 8.5f, 11.5f, 14.2f}) {
+    // The pews stand back from the chancel, clear of the door from the watching room and of its
+    // leaf as it swings in.
+    for (float z : {7.9f, 10.3f, 12.7f, 14.9f}) {
         room.add(furniture::pew(), at(2.9f, z, 180));
         room.add(furniture::pew(), at(9.1f, z, 180));
     }

@@ -33,7 +33,9 @@ nl::Room& cogBay(World& w) {
     constexpr plan::Rect r = kCogBay;
     Room room(w, "CogBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     dress(room);
+    sill(room, west, along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth);
     room.wall(west).door(along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
+    sill(room, east, along(r, east, r.x1, plan::kGrate6.z), plan::kDoorWidth);
     room.wall(east).grate(6, along(r, east, r.x1, plan::kGrate6.z), plan::kDoorWidth, plan::kDoorHeight);
     room.floor();
     ceiling(room, Surface::Plaster);
@@ -51,6 +53,7 @@ nl::Room& chuteBay(World& w) {
     constexpr plan::Rect r = kChuteBay;
     Room room(w, "ChuteBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     dress(room);
+    sill(room, west, along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth);
     room.wall(west).door(along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(east).window(8.5f);
     room.wall(north).window(1.2f, 1.4f);
@@ -82,6 +85,7 @@ nl::Room& machineRoom(World& w, const Piece&) {
     doorway(room, r, south, 6, r.z0);
     doorway(room, r, south, plan::kGrate4.x, r.z0);
     doorway(room, r, west, r.x0, 18.25f, DoorKind::Inner);
+    sill(room, east, along(r, east, r.x1, plan::kGrate5.z), plan::kDoorWidth);
     room.wall(east).grate(5, along(r, east, r.x1, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(north).window(3.5f).window(8.5f);
 

@@ -18,7 +18,7 @@ nl::Room& linenCupboard(World& w) {
     Room room(w, "LinenCupboard", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     room.walls(Finish::Boarded);
     colours(room, {1, 1, 1}, {0.95f, 0.88f, 0.78f}, {1, 0.95f, 0.9f});
-    room.wall(west).crawlHole(along(r, west, r.x0, 0));
+    crawlHole(room, r, west, r.x0, 0);
     doorway(room, r, east, r.x1, 0, DoorKind::Inner);
     room.floor();
     ceiling(room, Surface::Boards);
@@ -48,6 +48,7 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     doorway(room, r, south, 5, r.z0);
     doorway(room, r, west, r.x0, 0);
     doorway(room, r, north, 6, r.z1, DoorKind::Inner);
+    sill(room, north, along(r, north, plan::kGrate4.x, r.z1), plan::kDoorWidth);
     room.wall(north).grate(4, along(r, north, plan::kGrate4.x, r.z1), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(east).window(6);
 
