@@ -29,6 +29,20 @@ void cloakroom(World& w, GroundFloor& g) {
     // Floor 1's locker, in the corner by the coats.
     room.add(doors::locker(), against(south, room.size().x - 1.3f), "Locker_Cloakroom");
 
+    // More coats on the hooks, and the boots that went with them under the bench.
+    art::Geometry& coats = room.surface(Surface::Cloth);
+    coats.tint = vec4(0.5f, 0.46f, 0.42f, 1);
+    for (float rack : {2.5f, 5.4f})
+        for (float side : {-0.75f, 0.75f}) {
+            const float x = room.size().x - rack + side, drop = side < 0 ? 1.0f : 1.3f;
+            coats.block(room.world({x - 0.2f, drop, 0.02f}), room.world({x + 0.2f, 2.6f, 0.34f}));
+            coats.block(room.world({x - 0.26f, 2.0f, 0.04f}),
+                        room.world({x + 0.26f, 2.55f, 0.3f}));  // shoulders
+        }
+    art::Geometry& boots = room.surface(Surface::Rust);
+    for (float x : {7.0f, 7.4f, 8.2f, 8.6f})
+        boots.block(room.world({x, 0, 0.55f}), room.world({x + 0.3f, 0.5f, 0.95f}));
+
     room.lamp(hanging(6, 4, 1.8f));
 
     g.cloakroom = &room.component();

@@ -111,6 +111,7 @@ void buildGroundFloor(World& w, Piece& piece) {
     join(g.workshop, g.conservatory);
     join(g.workshop, g.store);
     join(g.billiard, g.conservatory);
+    join(g.conservatory, g.yard);  // through the glass
     join(g.yard, g.outhouse);
     // The back stair beside the kitchen and the back hall, and the cellar passage at the foot of the
     // cellar steps, are built with the storeys below; they join whichever of the two is made second.

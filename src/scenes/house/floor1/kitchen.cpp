@@ -22,7 +22,6 @@ void kitchen(World& w, GroundFloor& g) {
         .door(DoorKind::Inner, along(room, east, 0), 2.2f, 4.5f)        // to the pantry
         .door(DoorKind::Inner, along(room, east, 18.25f), 2.2f, 4.5f);  // to the back stair
     room.wall(west).window(along(room, west, 4));
-    room.wall(north).window(along(room, north, -20), 2.4f);
     threshold(room, south, along(room, south, -22), 2.2f, kShared);
     threshold(room, east, along(room, east, 0), 2.2f, kShared);
     threshold(room, east, along(room, east, 18.25f), 2.2f, kShared);
@@ -60,8 +59,11 @@ void kitchen(World& w, GroundFloor& g) {
     room.add(art::bucket(), at(room.size().x - 1.6f, 15.0f - room.origin().z, 0));
     room.addLoose(art::crate(), at(4.6f, 22.4f, 20), 4, "Crate_Scullery");
 
+    // Over the table; low over the range, where Bob cooks and the scullery begins; and by the dresser
+    // at the parlour end, so that no end of the kitchen is lost.
     room.lamp(hanging(8.4f, 8.6f, 1.8f));
-    room.lamp(hanging(room.size().x - 3, 18 - room.origin().z, 1.6f));
+    room.lamp(hanging(3.2f, local(room, {0, 0, 12}).z, 2.2f));
+    room.lamp(sconce(south, along(room, south, -18.6f), 3.4f));
 
     g.kitchen = &room.component();
     room.build();

@@ -36,6 +36,8 @@ void stairwell(World& w, Piece& piece) {
     room.wall(north).door(6 - kBack, 2.2f, 4.5f, kStorey);       // the upper hall
 
     room.floor().ceiling().beams(3, true);
+    // The boards run on under the open side into the hall's, where the wall stands back.
+    room.block("Threshold", {-kBack, -0.3f, 0.6f}, {0, 0, 15.4f}, Surface::Boards);
 
     room.stairs({.foot = {6.5f - kBack, 0, kFlightFoot},
                  .forward = {0, 0, 1},

@@ -12,15 +12,53 @@ using namespace kit;
 
 namespace {
 
-// The back of the house as the yard sees it: brick, with the yard door and the ground floor's windows
-// cut where the rooms have theirs. The storeys above stand back from the wing's roof.
+// The back of the house as the yard sees it: brick, with the yard door and the conservatory's glass
+// cut where those rooms have theirs. Above the one-storey wing the house goes on up, three storeys of
+// brick to the roof walk and the terrace's parapet, a lamp burning behind a few of its windows.
+constexpr float kEaves = 18;  // the attic's floor, where the roof walk runs out over the yard
+
+struct BackWindow {
+    float x, sill;  // house terms
+    bool lit;
+};
+constexpr BackWindow kBackWindows[] = {
+    {7.5f, 2.0f, true}, {-20, 8, false}, {-8, 8, false}, {2, 8, true},    {9, 8, true},
+    {-20, 14, false},   {-8, 14, true},  {6, 14, false}, {12, 14, false},
+};
+
+void backWindow(Room& room, const BackWindow& win) {
+    const float x = local(room, {win.x, 0, 0}).x, w = 2.0f, h = 2.4f;
+    const vec3 lo = room.world({x - w / 2, win.sill, 0}), hi = room.world({x + w / 2, win.sill + h, 0.03f});
+    room.surface(win.lit ? Surface::LampGlow : Surface::Void).block(lo, hi);
+    art::Geometry& frame = room.surface(Surface::Trim);
+    frame.block(lo - vec3(0.12f, 0.16f, 0), vec3(hi.x + 0.12f, lo.y, hi.z + 0.14f));  // the sill
+    frame.block(vec3(lo.x - 0.1f, hi.y, lo.z), hi + vec3(0.1f, 0.14f, 0.06f));        // the head
+    for (float f : {0.0f, 0.5f, 1.0f}) {                                              // the bars
+        const float bx = glm::mix(lo.x, hi.x, f);
+        frame.block({bx - 0.05f, lo.y, lo.z}, {bx + 0.05f, hi.y, hi.z + 0.03f});
+    }
+    frame.block({lo.x, (lo.y + hi.y) / 2 - 0.04f, lo.z}, {hi.x, (lo.y + hi.y) / 2 + 0.04f, hi.z + 0.03f});
+}
+
 void backOfTheHouse(Room& room) {
     Wall& back = room.wall(south).finish(Finish::Brick).height(6);
     back.door(along(room, south, plan::kYardDoor.x), 2.2f, 4.5f);
     threshold(room, south, along(room, south, plan::kYardDoor.x), 2.2f, kAgainst);
-    back.door(along(room, south, -20), 2.4f, 2.4f, 2.0f);      // the kitchen window
-    back.door(along(room, south, 7.5f), 2.2f, 2.4f, 2.0f);     // the billiard room's
-    back.door(along(room, south, 22.075f), 9.0f, 4.4f, 0.9f);  // the conservatory's glass
+    back.door(along(room, south, 22.075f), 11.55f, 4.4f, 0.9f);  // the conservatory's glass
+
+    // The storeys above, standing on the wing's wall line. Some rooms up there keep a lamp lit.
+    room.surface(Surface::LampGlow).tint = vec4(0.85f, 0.6f, 0.35f, 1);
+    art::Geometry& brick = room.surface(Surface::Brick);
+    const float x0 = local(room, {-28, 0, 0}).x, x8 = local(room, {8, 0, 0}).x,
+                x16 = local(room, {16, 0, 0}).x;
+    brick.block(room.world({x0, 6, -0.15f}), room.world({x8, kEaves, 0}));
+    brick.block(room.world({x8, 6, -0.15f}), room.world({x16, kEaves + 1.2f, 0}));  // the terrace's parapet
+    // The string course between the storeys, and the coping along the parapet.
+    art::Geometry& stone = room.surface(Surface::Trim);
+    for (float y : {6.0f, 12.0f})
+        stone.block(room.world({x0, y - 0.2f, 0}), room.world({x16, y + 0.1f, 0.16f}));
+    stone.block(room.world({x8, kEaves + 1.2f, -0.3f}), room.world({x16, kEaves + 1.45f, 0.2f}));
+    for (const BackWindow& win : kBackWindows) backWindow(room, win);
 }
 
 void outhouse(World& w, GroundFloor& g) {
@@ -28,6 +66,7 @@ void outhouse(World& w, GroundFloor& g) {
     Room room(w, "Outhouse", {r.x0, 0, r.z0}, {r.x1, 4.6f, r.z1});
     palette(room, {0.6f, 0.55f, 0.48f}, {0.6f, 0.55f, 0.48f}, {0.62f, 0.55f, 0.45f});
     room.walls(Finish::Boarded);
+    room.litBy(*g.yard);  // the moon on its boards, seen across the yard
     room.wall(south).door(DoorKind::Inner, along(room, south, (r.x0 + r.x1) / 2), 2.2f, 4.2f);
     const float cx = room.size().x / 2, cz = room.size().z / 2;
     // Boards round an iron grate over the pit.
@@ -44,7 +83,11 @@ void outhouse(World& w, GroundFloor& g) {
     room.ceiling(Surface::Boards);
     room.add(art::privySeat(), against(north, cx), "PrivySeat");
     room.add(art::bucket(), at(0.7f, 0.8f));
-    room.lamp(chinks({cx, 3.8f, cz}));
+    // A little lamp somebody left on the seat's lid: enough to see the grate by.
+    Lamp candle = tableLamp({cx, 1.6f, room.size().z - 0.6f});
+    candle.intensity = 1.2f;
+    candle.range = 6;
+    room.lamp(candle);
     g.outhouse = &room.component();
     room.build();
 }
@@ -74,12 +117,14 @@ void yard(World& w, GroundFloor& g) {
     room.addLoose(art::crate(), at(local(room, {-24, 0, 38}).x, local(room, {-24, 0, 38}).z, 30), 4);
 
     // The moon over the wall, and a lamp over the yard door that nobody turns off.
+    // It stands high over the middle of the yard, so that the gravel pales under it and the back of the
+    // house, the car and the outhouse's door all catch some of it.
     Object& moon = w.create("Moon", &room.object());
-    moon.transform().setPosition({0, 26, 36});
+    moon.transform().setPosition({0, 13, 30});
     auto& light = moon.add<Light>();
-    light.color = vec3(0.45f, 0.56f, 0.85f);
-    light.intensity = 2.2f;
-    light.range = 60;
+    light.color = vec3(0.5f, 0.6f, 0.9f);
+    light.intensity = 3.2f;
+    light.range = 48;
     room.lamp(sconce(south, along(room, south, plan::kYardDoor.x - 2.4f), 5.0f));
 
     g.yard = &room.component();
