@@ -58,6 +58,11 @@ struct Collider::Internal {
     std::uint64_t seenVersion = 0;
     vec3 builtScale{0};
     btTransform pose = btTransform::getIdentity();
+    /// What the probe touched at the last trigger search, while it was a mover: zones, and for a
+    /// zone solid things too. Kept as long as neither side changes, so a door at rest costs nothing.
+    std::vector<Collider*> touching;
+    bool touchingKnown = false;
+    bool wasMover = false;
 };
 
 struct RigidBody::Internal {
@@ -143,6 +148,11 @@ struct PhysicsWorld::Internal {
     /// Objects of bodies and controllers, gathered before each round of trigger tests.
     std::unordered_set<const Object*> moverRoots;
 
+    /// Colliders placed, moved, reshaped or turned into or out of movers since the last trigger
+    /// search; `stale` also holds those that left, only to be compared, never followed.
+    std::unordered_set<Collider*> shifted;
+    std::unordered_set<const Collider*> stale;
+
     std::map<PairKey, Touch> triggerTouches, collisionTouches;
     /// Stands outside the scene; moving it tells whether anything else moved since the last look.
     Object sentinel;
@@ -175,6 +185,9 @@ struct PhysicsWorld::Internal {
     void stopAtWalls();
     void writeBack();
     void findTriggerTouches(std::map<PairKey, Touch>& out);
+    void shift(Collider& c);
+    void searchTouching(Collider& c);
+    void recheckNear(Collider& x);
     void findCollisionTouches(std::map<PairKey, Touch>& out);
     void deliver(std::map<PairKey, Touch>& current, std::map<PairKey, Touch>& known, bool triggers);
     void parted(Collider& c);

@@ -173,6 +173,12 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
     in.registered = false;
     std::erase(colliders, &c);
     std::erase(pendingBind, &c);
+    // Whoever remembers touching it forgets at the next search; until then it is only compared.
+    shifted.erase(&c);
+    stale.insert(&c);
+    in.touching.clear();
+    in.touchingKnown = false;
+    in.wasMover = false;
     if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
     in.inProbeWorld = false;
     if (in.solid) dynamics.removeCollisionObject(in.solid.get());
@@ -209,6 +215,7 @@ void PhysicsWorld::Internal::rebind() {
         in.pose = shapePose(*c);
         in.seenVersion = c->transform().version();
         in.probe.setWorldTransform(in.pose);
+        shift(*c);
 
         if (in.inProbeWorld && in.probeIsTrigger != trigger) {
             (in.probeIsTrigger ? triggers : solids).removeCollisionObject(&in.probe);
@@ -264,7 +271,10 @@ void PhysicsWorld::Internal::refreshPose(Collider& c) {
         return;
     }
     if (bodyFor(c) != in.body) pendingBind.push_back(&c);  // reparented onto or off a body
+    const btTransform was = in.pose;
     in.pose = shapePose(c);
+    // A pose written again unchanged (a door held shut by its clip) leaves what it touches as it was.
+    if (!(in.pose == was)) shift(c);
     in.probe.setWorldTransform(in.pose);
     if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).updateSingleAabb(&in.probe);
     if (in.solid) {
@@ -541,25 +551,88 @@ bool sameCarrier(const Collider& a, const Collider& b) {
 
 }  // namespace
 
+void PhysicsWorld::Internal::shift(Collider& c) {
+    shifted.insert(&c);
+    stale.insert(&c);
+    c.internal_->touchingKnown = false;
+}
+
+void PhysicsWorld::Internal::searchTouching(Collider& c) {
+    // A moving thing meets the zones; a moving zone also meets solid things.
+    auto& in = *c.internal_;
+    Touching found(&in.probe);
+    triggers.contactTest(&in.probe, found);
+    if (c.isTrigger()) solids.contactTest(&in.probe, found);
+    in.touching = std::move(found.found);
+    in.touchingKnown = true;
+}
+
+void PhysicsWorld::Internal::recheckNear(Collider& x) {
+    // Something that does not move by itself was placed or put somewhere: the movers standing still
+    // around it, whose memory of what they touch is otherwise sound, must hear whether it touches
+    // them now. A still zone meets anything; a still solid thing meets only zones.
+    auto& xi = *x.internal_;
+    btBroadphaseProxy* proxy = xi.probe.getBroadphaseHandle();
+    if (!xi.inProbeWorld || !proxy) return;
+    struct StillMovers : btBroadphaseAabbCallback {
+        std::vector<Collider*> found;
+        bool process(const btBroadphaseProxy* p) override {
+            auto* c =
+                static_cast<Collider*>(static_cast<btCollisionObject*>(p->m_clientObject)->getUserPointer());
+            if (c && c->internal()->touchingKnown) found.push_back(c);
+            return true;
+        }
+    } near;
+    triggerPhase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, near);
+    if (x.isTrigger()) solidPhase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, near);
+    for (Collider* y : near.found) {
+        if (y == &x) continue;
+        auto& yi = *y->internal_;
+        Touching pair(&yi.probe);
+        triggers.contactPairTest(&yi.probe, &xi.probe, pair);
+        if (!pair.found.empty()) yi.touching.push_back(&x);
+    }
+}
+
 void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
+    // Only pairs with a mover in them are looked for, and a mover that stood still since the last
+    // search keeps what it touched then, less what has shifted since and plus what shifted into it.
+    // So the cost follows what moves, not the size of the house.
     findMovers();
+    std::vector<Collider*> movers;
+    for (Collider* c : colliders) {
+        auto& in = *c->internal_;
+        const bool mover = in.inProbeWorld && !isMesh(*c) && isMover(*c);
+        if (mover != in.wasMover) {
+            in.wasMover = mover;
+            shift(*c);  // what starts or stops moving is seen afresh by both sides
+        }
+        if (mover)
+            movers.push_back(c);
+        else
+            in.touching.clear();
+    }
+    if (!stale.empty())
+        for (Collider* c : movers)
+            if (c->internal_->touchingKnown)
+                std::erase_if(c->internal_->touching, [&](Collider* t) { return stale.count(t) > 0; });
+    // A mover that shifted searches afresh below and finds everything it touches, so only what
+    // shifted without moving by itself needs asking about.
+    for (Collider* x : shifted)
+        if (!x->internal_->wasMover) recheckNear(*x);
+    for (Collider* c : movers)
+        if (!c->internal_->touchingKnown) searchTouching(*c);
+    shifted.clear();
+    stale.clear();
+
     auto consider = [&](Collider& x, Collider& y) {
         if (&x == &y || sameCarrier(x, y) || !meets(x, y)) return;
         addTouch(out, x, y);
     };
-    for (Collider* c : colliders) {
+    for (Collider* c : movers) {
         auto& in = *c->internal_;
-        if (!in.inProbeWorld || isMesh(*c) || !isMover(*c)) continue;
-        // A moving thing meets the zones; a moving zone also meets solid things.
-        Touching zones(&in.probe);
-        triggers.contactTest(&in.probe, zones);
-        for (Collider* z : zones.found) consider(*z, *c);
-        if (c->isTrigger()) {
-            Touching things(&in.probe);
-            solids.contactTest(&in.probe, things);
-            for (Collider* t : things.found) consider(*c, *t);
-            continue;
-        }
+        for (Collider* t : in.touching) consider(*t, *c);
+        if (c->isTrigger()) continue;
         // A quick body may have passed right through a zone within the step.
         RigidBody* b = in.body;
         if (!b || b->isKinematic() || !in.shape->isConvex()) continue;

@@ -122,6 +122,120 @@ TEST(PhysicsTriggers, AZoneThatAppearsReportsWhatIsAlreadyInside) {
     EXPECT_EQ(ears.heard, std::vector<std::string>{"enter Ball"});
 }
 
+/// A door at rest, its reach zone two wide about its hinge, long enough still to have stopped
+/// looking afresh at what it touches. Its ears are on the door, which carries the zone.
+struct StillDoor {
+    World w;
+    Object& door = hinge(w);
+    Ears& ears = door.add<Ears>();
+
+    static Object& hinge(World& w) {
+        Object& o = w.create("Door");
+        o.add<RigidBody>().setKinematic(true);
+        w.create("Reach", &o).add<BoxCollider>(vec3(2)).setTrigger(true);
+        return o;
+    }
+    static Object& drawer(World& w, vec3 at) {
+        Object& o = box(w, "Crate", at, vec3(0.5f));
+        o.add<RigidBody>().setKinematic(true);
+        return o;
+    }
+};
+
+struct Meeting {
+    const char* how;
+    std::function<void(StillDoor&)> before, bring, take;
+};
+
+class PhysicsStillZone : public ::testing::TestWithParam<Meeting> {};
+
+TEST_P(PhysicsStillZone, HearsWhatComesAndGoesWhileItRests) {
+    const Meeting& m = GetParam();
+    StillDoor s;
+    if (m.before) m.before(s);
+    steps(s.w, 3);
+    ASSERT_TRUE(s.ears.heard.empty()) << m.how;
+    m.bring(s);
+    steps(s.w, 4);
+    EXPECT_EQ(s.ears.heard, std::vector<std::string>{"enter Crate"}) << m.how;
+    EXPECT_EQ(s.ears.stays, 3) << m.how;
+    m.take(s);
+    steps(s.w, 2);
+    EXPECT_EQ(s.ears.heard, (std::vector<std::string>{"enter Crate", "exit Crate"})) << m.how;
+    EXPECT_EQ(s.ears.stays, 3) << m.how;
+}
+
+Object& crate(StillDoor& s) {
+    return *s.w.find("Crate");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PhysicsStillZone,
+    ::testing::Values(
+        Meeting{"a crate set down inside, then switched off",
+                {},
+                [](StillDoor& s) { box(s.w, "Crate", vec3(0.5f, 0, 0), vec3(0.5f)); },
+                [](StillDoor& s) { crate(s).get<Collider>()->setEnabled(false); }},
+        Meeting{"a switched-off crate inside switched on, then destroyed",
+                [](StillDoor& s) {
+                    box(s.w, "Crate", vec3(0.5f, 0, 0), vec3(0.5f)).get<Collider>()->setEnabled(false);
+                },
+                [](StillDoor& s) { crate(s).get<Collider>()->setEnabled(true); },
+                [](StillDoor& s) { s.w.destroy(crate(s)); }},
+        Meeting{"a crate put inside from afar, and back",
+                [](StillDoor& s) { box(s.w, "Crate", vec3(20, 0, 0), vec3(0.5f)); },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(0.5f, 0, 0)); },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(20, 0, 0)); }},
+        Meeting{"the door swings onto a crate, and back",
+                [](StillDoor& s) { box(s.w, "Crate", vec3(2.5f, 0, 0), vec3(0.5f)); },
+                [](StillDoor& s) { s.door.transform().setPosition(vec3(2, 0, 0)); },
+                [](StillDoor& s) { s.door.transform().setPosition(vec3(0)); }},
+        Meeting{"a drawer slides in, and out", [](StillDoor& s) { StillDoor::drawer(s.w, vec3(4, 0, 0)); },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(0.5f, 0, 0)); },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(4, 0, 0)); }},
+        Meeting{"a loose ball put in and taken out, as a respawn does",
+                [](StillDoor& s) {
+                    ball(s.w, "Crate", vec3(20, 0, 0), 0.25f).get<RigidBody>()->setUseGravity(false);
+                },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(0.5f, 0, 0)); },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(20, 0, 0)); }}));
+
+TEST(PhysicsTriggers, AThingInAStillZoneStaysMetWhenItStopsMoving) {
+    // The thing came in after the door had come to rest, so its own search found the zone; once it
+    // no longer moves, only the zone can find it.
+    struct Way {
+        const char* how;
+        std::function<Object&(World&)> make;
+        std::function<void(World&, Object&)> stop;
+    };
+    const Way ways[] = {
+        {"a drawer loses its body", [](World& w) -> Object& { return StillDoor::drawer(w, vec3(5, 0, 0)); },
+         [](World& w, Object& o) { w.destroy(*o.get<RigidBody>()); }},
+        {"a walker is no longer a mover",
+         [](World& w) -> Object& {
+             Object& o = box(w, "Crate", vec3(5, 0, 0), vec3(0.5f));
+             physics(w).setMover(o);
+             return o;
+         },
+         [](World& w, Object& o) { physics(w).setMover(o, false); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        StillDoor s;
+        Object& thing = way.make(s.w);
+        steps(s.w, 3);
+        thing.transform().setPosition(vec3(0.5f, 0, 0));
+        steps(s.w, 1);
+        way.stop(s.w, thing);
+        steps(s.w, 3);
+        EXPECT_EQ(s.ears.heard, std::vector<std::string>{"enter Crate"});
+        EXPECT_EQ(s.ears.stays, 3);
+        s.door.transform().setPosition(vec3(5, 0, 0));
+        steps(s.w, 1);
+        EXPECT_EQ(s.ears.heard.back(), "exit Crate");
+    }
+}
+
 TEST(PhysicsTriggers, AQuickBodyCrossingAZoneWithinOneStepIsSeen) {
     World w;
     Object& zone = box(w, "Zone", vec3(0, 0, 5), vec3(2, 2, 0.2f), true);
