@@ -327,6 +327,32 @@ TEST_F(Storey, TheLidsTheHandOpensByNameSwingClear) {
     EXPECT_EQ(hand->SopLucka.get(), world.find("ChuteHatch"));
 }
 
+TEST_F(Storey, TheTurningBookcaseLetsAPersonIntoTheClosetAndOutAgain) {
+    auto* hand = world.find(names::GameController)->get<DoorInteraction>();
+    Object* bookcase = world.find("SnurrDoor");
+    ASSERT_TRUE(hand && bookcase);
+    // A button on each side, each within reach of the bookcase's sweep.
+    for (Object* button : {hand->DoorSwitchInPlace.get(), hand->DoorSwitchInPlace2.get()}) {
+        ASSERT_NE(button, nullptr);
+        const vec3 p = button->transform().position();
+        EXPECT_LT(glm::distance(vec2(p.x, p.z), vec2(plan::kRevolvingDoor.x, plan::kRevolvingDoor.z)), 2.2f);
+    }
+    EXPECT_TRUE(hand->DoorSwitchInPlace->isChildOf(*world.find("Library")));
+    EXPECT_TRUE(hand->DoorSwitchInPlace2->isChildOf(*world.find("LibraryCloset")));
+
+    // Half way round, the bookcase stands edge on: a step either side of it goes through.
+    for (const float yaw : {90.0f, -90.0f}) {
+        const float side = yaw > 0 ? -1.5f : 1.5f;
+        stand({plan::kRevolvingDoor.x + side, plan::kFloor2Y, plan::kRevolvingDoor.z + 0.7f}, yaw);
+        ASSERT_TRUE(bookcase->get<Animation>()->play(doors::model(doors::Kind::Revolving).openClip));
+        frames(1.3f);
+        walkAhead(1.2f);
+        frames(1.0f);
+        EXPECT_TRUE(within(yaw > 0 ? plan::kLibraryCloset : plan::kLibrary, feet(), 0.1f))
+            << "stopped at " << feet().x << ", " << feet().z;
+    }
+}
+
 // Each storey hides a man twice: a crawl-in safe place and a locker.
 TEST_F(Storey, TheCrawlHolesHideOnlyACrouchedPlayer) {
     struct Crawl {

@@ -3,6 +3,7 @@
 // chute drops through its boarded shaft from the machine room to the cellar.
 
 #include "art/furniture_C.h"
+#include "player/hub/door_interaction.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house::upstairs {
@@ -15,7 +16,7 @@ namespace {
 constexpr plan::Door kTurning = plan::kRevolvingDoor;
 
 // The closet behind the bookcase, a boarded slot with the chute's shaft beyond its north wall.
-nl::Room& closet(World& w) {
+nl::Room& closet(World& w, Object* front) {
     constexpr plan::Rect r = standBack(plan::kLibraryCloset, {kShared, kShared, 0, kShared});
     Room room(w, "LibraryCloset", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Boarded);
@@ -24,6 +25,12 @@ nl::Room& closet(World& w) {
     ceiling(room, Surface::Boards);
     room.add(furniture::slattedShelves(2.6f, 4), against(east, 3), "ClosetShelves");
     room.add(art::crate(), at(1.2f, 1.2f, 10));
+    // The way back: a second button by the bookcase, which turns it as the library's does.
+    room.add(doors::bookcaseButton(), against(west, 6.75f), "BookcaseButtonInside");
+    DoorInteraction& hand = doorInteraction(w);
+    hand.DoorSwitchInPlace2 = hand.DoorSwitchInPlace;
+    hand.DoorSwitchInPlace = front;
+    hand.DoorSwitchInPlace2->setName("DoorSwitchInPlace2");
 
     // The chute's shaft: its west side and the outer walls to the north and east, and solid boarding
     // over the dead corner between it and the library. House terms, for they follow the chute.
@@ -67,7 +74,8 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
     room.add(furniture::bookshelf(3), against(south, 2));
     room.add(furniture::bookshelf(3), against(south, 13.5f));
     room.add(furniture::bookshelf(2.6f), against(north, 8));
-    room.add(doors::bookcaseButton(), against(west, 5.5f));
+    // Beside the bookcase, so that whoever presses it is in its sweep as it turns.
+    room.add(doors::bookcaseButton(), against(east, 5.1f));
     room.add(art::table(), at(10.5f, 6, 0), "ReadingTable");
     room.add(art::chair(), at(9.6f, 4.7f, 10));
     room.add(art::chair(), at(11.6f, 7.4f, 200));
@@ -78,7 +86,7 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
 
     nl::Room& component = room.component();
     room.build();
-    closetRoom = &closet(w);
+    closetRoom = &closet(w, doorInteraction(w).DoorSwitchInPlace.get());
     return component;
 }
 
