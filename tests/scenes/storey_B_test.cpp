@@ -195,6 +195,21 @@ TEST_F(StoreyGround, InsideTheCloakroomLockerThePlayerIsHidden) {
     EXPECT_FALSE(fps->HidingLocker) << "out again, the flag falls";
 }
 
+// The conservatory's glass runs down to a sill a hop clears: it must stop a body all the way up, or the
+// yard has a way in round its boarded door and the fields beyond the east wall a way out of the house.
+TEST_F(StoreyGround, TheConservatoryGlassHoldsAboveItsSill) {
+    struct Look {
+        vec3 from, way;
+        float wall;  // the line of the glass, along the way
+    };
+    for (const Look& l : {Look{{22, 1.4f, 18}, {0, 0, 1}, 20}, Look{{26, 1.4f, 12}, {1, 0, 0}, 28},
+                          Look{{18, 4.6f, 18}, {0, 0, 1}, 20}}) {
+        const auto hit = physics(world).raycast(l.from, l.way, 5);
+        ASSERT_TRUE(hit.has_value()) << "nothing in the glass at " << l.from.y;
+        EXPECT_LT(glm::dot(hit->point, l.way), l.wall + 0.3f);
+    }
+}
+
 TEST_F(StoreyGround, TheYardDoorAndTheStoreDoorStayShut) {
     stand({plan::kYardDoor.x, 0, plan::kYardDoor.z - 2}, 0);
     walk(1.0f);

@@ -3,6 +3,7 @@
 // night shows through them more than the room does.
 
 #include <algorithm>
+#include <string>
 
 #include "art/furniture_B.h"
 #include "scenes/house/floor1/ground_floor.h"
@@ -20,8 +21,9 @@ constexpr float kBar = 0.07f;      // a bar's width and depth
 constexpr float kRoofBar = 1.6f;   // between two roof ribs
 
 // Iron bars up a stretch of glass from a to b (room points on the sill line), with a transom at the
-// height a window would open at.
-void glazing(Room& room, vec3 a, vec3 b) {
+// height a window would open at. The glass itself stops a body, a thrown thing and the eye's ray: a
+// hop would clear the sill.
+void glazing(Room& room, const std::string& name, vec3 a, vec3 b) {
     art::Geometry& iron = room.surface(Surface::Rust);
     const vec3 run = b - a;
     const int bays = std::max(1, static_cast<int>(glm::length(run) / kBay + 0.5f));
@@ -31,6 +33,8 @@ void glazing(Room& room, vec3 a, vec3 b) {
         iron.block(room.world(glm::min(p - across, p + across) - vec3(kBar, 0, kBar) * 0.5f),
                    room.world(glm::max(p - across, p + across) + vec3(kBar, kGlassTop - kSill, kBar) * 0.5f));
     }
+    const vec3 lo = glm::min(a, b) - vec3(0.04f), hi = glm::max(a, b) + vec3(0.04f, kGlassTop - kSill, 0.04f);
+    room.collider(name, room.world((lo + hi) * 0.5f), hi - lo);
     for (float y : {0.0f, 2.6f, kGlassTop - kSill - 0.05f})
         art::beam(iron, room.world(a + vec3(0, y, 0)), room.world(b + vec3(0, y, 0)), kBar * 1.4f,
                   kBar * 1.4f);
@@ -75,8 +79,8 @@ void conservatory(World& w, GroundFloor& g) {
     const vec3 s = room.size();
     room.wall(north).finish(Finish::Brick).door(s.x * 0.5f, s.x - 0.3f, kGlassTop - kSill, kSill);
     room.wall(east).finish(Finish::Brick).door(s.z * 0.5f, s.z - 0.3f, kGlassTop - kSill, kSill);
-    glazing(room, {0.15f, kSill, s.z + 0.08f}, {s.x - 0.15f, kSill, s.z + 0.08f});
-    glazing(room, {s.x + 0.08f, kSill, s.z - 0.15f}, {s.x + 0.08f, kSill, 0.15f});
+    glazing(room, "Glass_North", {0.15f, kSill, s.z + 0.08f}, {s.x - 0.15f, kSill, s.z + 0.08f});
+    glazing(room, "Glass_East", {s.x + 0.08f, kSill, s.z - 0.15f}, {s.x + 0.08f, kSill, 0.15f});
     glassRoof(room);
 
     // Flags under the beds, and a path of cracked tiles from the workshop door between them.

@@ -3,6 +3,8 @@
 // banisters have given way in places; a fall from the top landing into the well is two storeys.
 // A workman's ladder stands in the well against the first landing, where its rail is gone.
 
+#include <cmath>
+
 #include "scenes/house/house.h"
 #include "scenes/kit/zones.h"
 
@@ -60,6 +62,13 @@ void stairwell(World& w, Piece& piece) {
 
     Object& climb = room.ladder("Ladder", {4 - kBack, kStorey, kFlightTop - 0.05f}, south);
     climbable(climb, *piece.player);
+    // Its stiles stand on past the landing's edge, something for the hands at the top. It leans as
+    // steeply as every ladder of the house.
+    const vec3 ladderTop = room.world({4 - kBack, kStorey, kFlightTop - 0.05f});
+    const vec3 onUp = glm::normalize(vec3(0, std::tan(glm::radians(75.0f)), 1));
+    for (float side : {-0.6f, 0.6f})
+        art::beam(room.surface(Surface::Wood), ladderTop + vec3(side, 0, 0),
+                  ladderTop + vec3(side, 0, 0) + onUp * 1.1f, 0.1f, 0.1f);
 
     room.hangPicture(north, 2.5f - kBack, kStorey + 2.4f, 1.0f, 1.3f);
     // A lamp on a long flex down the well lights the foot of the stairs and the first landing; a wall
