@@ -3,6 +3,7 @@
 // the steel door of the store that only opens when the power is off.
 
 #include "art/furniture_B.h"
+#include "scenes/actors/hub.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/plan.h"
 #include "scenes/kit/doors.h"
@@ -34,7 +35,10 @@ void workshop(World& w, GroundFloor& g) {
     room.add(doors::chestOfDrawers(3), against(south, along(room, south, 18)), "Drawers_Workshop");
     room.addLoose(art::crate(), at(1.6f, 8.8f, 15), 4);
     mark(w, room, "RevolverBlueprint", room.world({room.size().x - 1.2f, 1.5f, 10.2f}));
+    // The gas refill stands with its back to the west wall, where its pipe comes through; what is
+    // laid beside it goes by the mark.
     mark(w, room, "RefillStation", room.world({1.0f, 0, 3.2f}));
+    makeRefillStation(w, room.world({0.45f, 0, 3.2f}), 90).setParent(&room.object());
     mark(w, room, "WallScale", {20.6f, 2.6f, -11.7f});
     mark(w, room, "WallScaleBeam", {20.6f, 3.6f, -11.7f});
 
