@@ -13,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
+#include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
 #include "player/mobile_fps.h"
 #include "scenes/house/plan.h"
@@ -208,6 +209,13 @@ TEST_F(StoreyGround, TheConservatoryGlassHoldsAboveItsSill) {
         ASSERT_TRUE(hit.has_value()) << "nothing in the glass at " << l.from.y;
         EXPECT_LT(glm::dot(hit->point, l.way), l.wall + 0.3f);
     }
+}
+
+TEST_F(StoreyGround, TheHubKnowsTheRefillStationInTheWorkshop) {
+    auto* hub = world.find(names::GameController)->get<InteractInventory>();
+    ASSERT_NE(hub->RefillCollider.get(), nullptr);
+    const vec3 at = hub->RefillCollider->transform().position() + vec3(0, 1, 0);
+    EXPECT_TRUE(world.find("Workshop")->get<Room>()->contains(at));
 }
 
 TEST_F(StoreyGround, TheYardDoorAndTheStoreDoorStayShut) {
