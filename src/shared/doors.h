@@ -64,6 +64,10 @@ inline constexpr const char* WallCogTag = "kuggwall";
 inline constexpr const char* LeverClip = "spakGallerDoorOpen";
 inline constexpr const char* WallCogClip = "KuggInWall";
 
+// The attic's trap door over the box room, by its tag while shut and the clip that opens it.
+inline constexpr const char* MonsterHatchTag = "luckamonster";
+inline constexpr const char* MonsterHatchClip = "LuckMonster";
+
 // The power switch on the wall.
 inline constexpr const char* SwitchOffClip = "ElectricSwitchOff";
 inline constexpr const char* SwitchOnClip = "ElectricSwitchOn";

@@ -312,7 +312,8 @@ TEST_F(Storey, TheLidsTheHandOpensByNameSwingClear) {
         const char* clip;
     };
     for (const Lid& l : {Lid{"ChuteHatch", "sopLuckaOpen"}, Lid{"LuckaBedLocker", "bedLockeropen"},
-                         Lid{"BadrumsSkopsDoor", "badrumsDoorOpen"}}) {
+                         Lid{"BadrumsSkopsDoor", "badrumsDoorOpen"}, Lid{"DiamondPlace", "HidingLuckaNer"},
+                         Lid{"MonsterHatch", doors::MonsterHatchClip}}) {
         Object* lid = world.find(l.name);
         ASSERT_NE(lid, nullptr) << l.name;
         const vec3 shut = lid->transform().rotation() * vec3(1, 1, 1);
@@ -351,6 +352,20 @@ TEST_F(Storey, TheTurningBookcaseLetsAPersonIntoTheClosetAndOutAgain) {
         EXPECT_TRUE(within(yaw > 0 ? plan::kLibraryCloset : plan::kLibrary, feet(), 0.1f))
             << "stopped at " << feet().x << ", " << feet().z;
     }
+}
+
+TEST_F(Storey, TheMonsterHatchBearsAManShutAndDropsHimIntoTheBoxRoomOpen) {
+    Object* lid = world.find("MonsterHatch");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_TRUE(lid->compareTag(doors::MonsterHatchTag));
+    stand({plan::kMonsterHatch.x, plan::kFloor4Y, plan::kMonsterHatch.z}, 0);
+    frames(0.5f);
+    EXPECT_NEAR(feet().y, plan::kFloor4Y, 0.1f) << "the shut lid lets him through";
+
+    ASSERT_TRUE(lid->get<Animation>()->play(doors::MonsterHatchClip));
+    frames(2.5f);
+    EXPECT_NEAR(feet().y, plan::kFloor3Y, 0.2f);
+    EXPECT_TRUE(within(plan::kBoxRoom, feet()));
 }
 
 // Each storey hides a man twice: a crawl-in safe place and a locker.

@@ -1,7 +1,9 @@
 // The family's chapel: cold blue plaster, flagstones, pews to an altar under the south window. Its
 // key socket and switch are on the wall by the altar, and one flag in the aisle is a hatch.
 
+#include "art/doors.h"
 #include "art/furniture_C.h"
+#include "art/hatch_lids.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house::upstairs {
@@ -28,9 +30,11 @@ void hiddenHatch(Room& room, plan::Rect r) {
                tags::Untagged);
     room.block("HatchWell", {hole.x0, deep, hole.z1 - wall}, {hole.x1, 0, hole.z1}, Surface::Stone,
                tags::Untagged);
-    // Shut, the hatch is one more flag; its leaf is hung in this place.
-    room.block("HiddenHatch", {hole.x0 + wall, -0.08f, hole.z0 + wall}, {hole.x1 - wall, 0, hole.z1 - wall},
-               Surface::Stone);
+    // Shut, the hatch is one more flag, but for the iron on it and the seam round it. It lifts on
+    // its south edge when the yellow key's switch is thrown.
+    const float side = hole.x1 - hole.x0 - 2 * wall;
+    flap(room, "DiamondPlace", {hole.x0 + wall, -art::kTrapDoorThickness, hole.z0 + wall}, 0,
+         art::flagTrapDoor(side, side), art::doors::tilt("HidingLuckaNer", 0, -100, 1.2f));
     mark(room, "HatchWellFloor", {(hole.x0 + hole.x1) / 2, deep, (hole.z0 + hole.z1) / 2});
 }
 

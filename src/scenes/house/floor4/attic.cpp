@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/doors.h"
 #include "art/furniture_A.h"
+#include "art/hatch_lids.h"
+#include "player/hub/door_interaction.h"
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/upstairs.h"
 #include "scenes/kit/zones.h"
+#include "shared/doors.h"
 
 namespace nl::scenes::house {
 
@@ -134,8 +139,12 @@ void attic(World& w, Depths& d) {
     const vec3 stairLo = local(-12, plan::kBackHead3.z), stairHi = local(-7, plan::kBackFoot3.z);
     const plan::Rect gap = plan::kAtticGap;
     const vec3 gapLo = local(gap.x0, gap.z0), gapHi = local(gap.x1, gap.z1);
+    const plan::Door hatch = plan::kMonsterHatch;
+    const vec3 h = local(hatch.x, hatch.z);
+    const float hw = hatch.width / 2;
     floorAround(room, {{std::max(stairLo.x, 0.0f), stairLo.z, stairHi.x, stairHi.z},
-                       {gapLo.x, gapLo.z, gapHi.x, gapHi.z}});
+                       {gapLo.x, gapLo.z, gapHi.x, gapHi.z},
+                       {h.x - hw, h.z - hw, h.x + hw, h.z + hw}});
     // Rails round the stairhead where it is not the top of the flight.
     room.rail({stairHi.x, 0, stairLo.z}, {stairHi.x, 0, stairHi.z});
     room.rail({stairHi.x, 0, stairHi.z}, {stairLo.x, 0, stairHi.z});
@@ -150,15 +159,23 @@ void attic(World& w, Depths& d) {
     w.create("To", &platform)
         .transform()
         .setPosition(room.world({gapHi.x + 1.2f, 0, (gapLo.z + gapHi.z) / 2}));
-    // The monster hatch: a trap door let into the boards over the box room.
-    const plan::Door hatch = plan::kMonsterHatch;
-    const vec3 h = local(hatch.x, hatch.z);
-    art::Geometry& trap = room.surface(Surface::Wood);
-    trap.tint = vec4(0.55f, 0.45f, 0.36f, 1);
-    trap.block(room.world(h + vec3(-hatch.width / 2, 0, -hatch.width / 2)),
-               room.world(h + vec3(hatch.width / 2, 0.04f, hatch.width / 2)));
-    room.surface(Surface::Rust)
-        .block(room.world(h + vec3(-0.3f, 0.04f, -0.06f)), room.world(h + vec3(0.3f, 0.09f, 0.06f)));
+    // The monster hatch: a plank trap door let into the boards over the box room, hinged on its
+    // south edge, that falls open into the room below.
+    Object& trap = upstairs::flap(room, "MonsterHatch", h + vec3(-hw, -art::kTrapDoorThickness, -hw), 0,
+                                  art::plankTrapDoor(hatch.width, hatch.width),
+                                  art::doors::tilt(nl::doors::MonsterHatchClip, 0, 100, 0.7f));
+    trap.setTag(nl::doors::MonsterHatchTag);
+    // The trimmer boards framing the hole, dark against the floor.
+    art::Geometry& frame = room.surface(Surface::Beam);
+    constexpr float rim = 0.14f, proud = 0.015f;
+    frame.block(room.world(h + vec3(-hw - rim, 0, -hw - rim)), room.world(h + vec3(hw + rim, proud, -hw)));
+    frame.block(room.world(h + vec3(-hw - rim, 0, hw)), room.world(h + vec3(hw + rim, proud, hw + rim)));
+    frame.block(room.world(h + vec3(-hw - rim, 0, -hw)), room.world(h + vec3(-hw, proud, hw)));
+    frame.block(room.world(h + vec3(hw, 0, -hw)), room.world(h + vec3(hw + rim, proud, hw)));
+    // Shown once it is open, beside it: the way down for whoever follows.
+    Object& through = mark(room, "NavLucka", h + vec3(0, 0, -hw - 0.6f));
+    through.setActive(false);
+    doorInteraction(w).NavLucka = &through;
     mark(room, "Hatch_Monster", h);
 
     roof(room);
