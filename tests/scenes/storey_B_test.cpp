@@ -211,6 +211,19 @@ TEST_F(StoreyGround, TheConservatoryGlassHoldsAboveItsSill) {
     }
 }
 
+// An enemy that comes into the house on this floor stands clear of the furniture where it appears.
+TEST_F(StoreyGround, EnemiesComeIntoTheHouseClearOfTheFurniture) {
+    for (const auto* spawns :
+         {&plan::kMorvaSpawns, &plan::kGrandpaSpawns, &plan::kBuckSpawns, &plan::kBobSpawns})
+        for (const plan::Spot& s : *spawns) {
+            if (s.y != 0) continue;  // another floor's
+            SCOPED_TRACE(std::to_string(s.x) + ", " + std::to_string(s.z));
+            for (Collider* c :
+                 physics(world).overlapBox({s.x, 1.3f, s.z}, {0.7f, 1.0f, 0.7f}, quat(1, 0, 0, 0)))
+                ADD_FAILURE() << "in " << c->object().path();
+        }
+}
+
 TEST_F(StoreyGround, TheHubKnowsTheRefillStationInTheWorkshop) {
     auto* hub = world.find(names::GameController)->get<InteractInventory>();
     ASSERT_NE(hub->RefillCollider.get(), nullptr);

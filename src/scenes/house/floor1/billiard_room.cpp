@@ -29,15 +29,18 @@ void billiardRoom(World& w, GroundFloor& g) {
     room.block("Chute", {c0.x, 0, c0.z}, {room.size().x, room.size().y, room.size().z}, Surface::Wood,
                tags::Untagged);
 
-    room.add(art::billiardTable(), at(room.size().x * 0.5f, 8.6f, 90), "BilliardTable");
+    // The table lies across the north end, clear of the middle of the floor, where Grandpa comes into
+    // the house.
+    const float cx = room.size().x * 0.5f - 0.3f, tz = 12.4f;
+    room.add(art::billiardTable(), at(cx, tz, 0), "BilliardTable");
     room.add(art::cueRack(), against(west, along(room, west, 9)), "CueRack");
     room.add(art::armchair(), at(1.6f, 2.0f, 45));
     room.add(art::table(), against(east, along(room, east, 7)));
     room.hangPicture(south, 3.0f, 3.0f, 1.6f, 1.1f);
 
     // The long lamp over the table, two shades on one bar.
-    room.lamp(hanging(room.size().x * 0.5f, 6.6f, 2.2f));
-    room.lamp(hanging(room.size().x * 0.5f, 10.6f, 2.2f));
+    room.lamp(hanging(cx - 1.5f, tz, 2.2f));
+    room.lamp(hanging(cx + 1.5f, tz, 2.2f));
 
     g.billiard = &room.component();
     room.build();

@@ -24,20 +24,21 @@ void diningRoom(World& w, GroundFloor& g) {
 
     room.floor().beams(3);
 
-    const float cx = room.size().x * 0.5f;
-    room.add(art::diningTable(), at(cx, 8.2f, 90), "DiningTable");
-    for (float z : {6.0f, 8.2f, 10.4f})
+    // The table runs across the window end; the floor between the three doors is left clear, where
+    // Bob comes into the house.
+    const float cx = room.size().x * 0.5f, tz = 4.2f;
+    room.add(art::diningTable(), at(cx, tz, 0), "DiningTable");
+    for (float x : {-2.2f, 0.0f, 2.2f})
         for (float side : {-1.0f, 1.0f})
-            room.add(art::chair(), at(cx + side * 1.9f, z, side < 0 ? 90.0f : -90.0f));
-    room.add(art::chair(), at(cx, 4.0f, 0));
-    room.add(art::chair(), at(cx, 12.4f, 180), "CarverChair");
+            room.add(art::chair(), at(cx + x, tz + side * 1.9f, side < 0 ? 0.0f : 180.0f),
+                     x == 0 && side > 0 ? "CarverChair" : "");
     room.add(art::sideboard(), against(west, along(room, west, -16.8f)), "Sideboard_Dining");
     room.add(doors::chestOfDrawers(3), against(east, along(room, east, -15.6f)), "Drawers_Dining");
     room.hangPicture(east, along(room, east, -15.6f), 3.2f, 1.4f, 1.0f);
     room.hangPicture(west, along(room, west, -7.5f), 3.0f, 1.2f, 1.6f);
 
-    room.lamp(hanging(cx, 6.2f, 1.6f));
-    room.lamp(hanging(cx, 10.6f, 1.6f));
+    room.lamp(hanging(cx - 1.8f, tz, 1.6f));
+    room.lamp(hanging(cx + 1.8f, tz, 1.6f));
     room.lamp(sconce(west, along(room, west, -16.8f), 3.4f));
 
     g.dining = &room.component();

@@ -38,8 +38,10 @@ void kitchen(World& w, GroundFloor& g) {
     room.add(art::range(), against(west, along(room, west, 12)), "Oven");
     room.add(art::dresser(), against(south, along(room, south, -15)), "Cupboard_Dresser");
     room.add(art::dresser(), against(west, along(room, west, -0.6f)), "Cupboard_Kitchen");
-    room.add(art::kitchenTable(), at(8.4f, 8.6f, 90), "KitchenTable");
-    for (float z : {7.4f, 9.8f})
+    // The table stands towards the scullery, leaving the floor before the range's end clear: Morva
+    // comes into the house there.
+    room.add(art::kitchenTable(), at(8.4f, 12.4f, 90), "KitchenTable");
+    for (float z : {11.2f, 13.6f})
         for (float side : {-1.0f, 1.0f})
             room.add(art::chair(), at(8.4f + side * 1.75f, z, side < 0 ? 90.0f : -90.0f));
     // A run of cupboards on the east wall, the microwave on their worktop.
@@ -51,7 +53,7 @@ void kitchen(World& w, GroundFloor& g) {
     Placement worktop = at(room.size().x - 0.55f, local(room, {0, 0, 7.6f}).z, -90);
     worktop.position.y = 1.76f;
     room.add(art::microwave(), worktop, "Microwave");
-    mark(w, room, "BobsCoffee", room.world({8.1f, 1.4f, 7.6f}));
+    mark(w, room, "BobsCoffee", room.world({8.1f, 1.4f, 11.4f}));
 
     // Morva stands at the sink facing east, so the sink's front keeps clear of where she stands.
     room.add(art::sinkUnit(), against(east, along(room, east, plan::kSinkStand.z)), "Sink");
@@ -61,7 +63,7 @@ void kitchen(World& w, GroundFloor& g) {
 
     // Over the table; low over the range, where Bob cooks and the scullery begins; and by the dresser
     // at the parlour end, so that no end of the kitchen is lost.
-    room.lamp(hanging(8.4f, 8.6f, 1.8f));
+    room.lamp(hanging(8.4f, 12.4f, 1.8f));
     room.lamp(hanging(3.2f, local(room, {0, 0, 12}).z, 2.2f));
     room.lamp(sconce(south, along(room, south, -18.6f), 3.4f));
 
