@@ -66,7 +66,6 @@ void outhouse(World& w, GroundFloor& g) {
     Room room(w, "Outhouse", {r.x0, 0, r.z0}, {r.x1, 4.6f, r.z1});
     palette(room, {0.6f, 0.55f, 0.48f}, {0.6f, 0.55f, 0.48f}, {0.62f, 0.55f, 0.45f});
     room.walls(Finish::Boarded);
-    room.litBy(*g.yard);  // the moon on its boards, seen across the yard
     room.wall(south).door(DoorKind::Inner, along(room, south, (r.x0 + r.x1) / 2), 2.2f, 4.2f);
     const float cx = room.size().x / 2, cz = room.size().z / 2;
     // Boards round an iron grate over the pit.
@@ -84,10 +83,18 @@ void outhouse(World& w, GroundFloor& g) {
     room.add(art::privySeat(), against(north, cx), "PrivySeat");
     room.add(art::bucket(), at(0.7f, 0.8f));
     // A little lamp somebody left on the seat's lid: enough to see the grate by.
-    Lamp candle = tableLamp({cx, 1.6f, room.size().z - 0.6f});
+    Lamp candle = tableLamp({cx + 0.8f, 1.1f, room.size().z - 0.45f});
     candle.intensity = 1.2f;
     candle.range = 6;
     room.lamp(candle);
+    // The moon on its door, which falls in through the doorway as well: from in front of it no other
+    // face of the shed is lit from outside.
+    Object& moon = w.create("Moonlight", &room.object());
+    moon.transform().setPosition(room.world({cx, 3.2f, -3.5f}));
+    auto& light = moon.add<Light>();
+    light.color = vec3(0.45f, 0.56f, 0.85f);
+    light.intensity = 1.5f;
+    light.range = 10;
     g.outhouse = &room.component();
     room.build();
 }
