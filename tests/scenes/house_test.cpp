@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "gameflow/life_line_system.h"
@@ -19,6 +20,8 @@
 #include "player/player_footstep.h"
 #include "player/player_walking_water.h"
 #include "player/safe_trigger.h"
+#include "scenes/house/plan.h"
+#include "scenes/kit/doors.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
 
@@ -241,6 +244,88 @@ TEST_P(HouseAtFrameRate, UpAndDownTheMainStairWithNoFalseFall) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, HouseAtFrameRate, ::testing::Values(20, 60, 240),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
+}  // namespace
+}  // namespace nl
+
+namespace nl {
+namespace {
+
+class HouseRooms : public InTheHouse {};
+
+// Culling and the light through open doors go by which rooms see into which; a passage whose two
+// rooms are not joined shows a black hole where the next room should be.
+TEST_F(HouseRooms, EveryPassageJoinsTheTwoRoomsItLiesBetween) {
+    using scenes::kit::Passage;
+    int leadingOn = 0;
+    for (const Passage& p : scenes::kit::passages(world)) {
+        ASSERT_TRUE(p.from);
+        if (!p.to) {
+            // Only windows and the ways out look onto the night; any other opening onto nothing is
+            // a room standing out of line with its neighbour.
+            const scenes::house::plan::Rect& f = scenes::house::plan::kFootprint;
+            const bool outerWall = std::min({std::abs(p.at.x - f.x0), std::abs(p.at.x - f.x1),
+                                             std::abs(p.at.z - f.z0), std::abs(p.at.z - f.z1)}) < 0.5f;
+            EXPECT_TRUE(p.kind == Passage::Window || (p.kind == Passage::Door && outerWall))
+                << p.from->label << " opens onto nothing at " << p.at.x << " " << p.at.y << " " << p.at.z;
+            continue;
+        }
+        ++leadingOn;
+        auto joined = [](const Room& a, const Room& b) {
+            return std::count_if(a.neighbours.begin(), a.neighbours.end(),
+                                 [&](const Ref<Room>& n) { return n.get() == &b; });
+        };
+        EXPECT_EQ(joined(*p.from, *p.to), 1) << p.from->label << " to " << p.to->label;
+        EXPECT_EQ(joined(*p.to, *p.from), 1) << p.to->label << " to " << p.from->label;
+    }
+    EXPECT_GT(leadingOn, 60);
+}
+
+// Three rooms built apart and never joined by hand: a doorway between the first two, a flight from
+// the second up into the third.
+TEST(RoomKit, PassagesJoinTheirRoomsAndADoorTakesTheLampsOfBoth) {
+    using scenes::kit::DoorKind, scenes::kit::east, scenes::kit::west;
+    using Room = scenes::kit::Room;
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    Room westRoom(world, "KitWest", {0, 0, 0}, {10, 6, 10});
+    westRoom.wall(east).door(DoorKind::Inner, 5);
+    westRoom.build();
+    Room below(world, "KitBelow", {10, 0, 0}, {20, 6, 10});
+    below.wall(west).door(5);
+    below.stairs(art::Flight{.foot = {5, 0, 1}, .forward = {0, 0, 1}, .rise = 6, .run = 8});
+    below.build();
+    Room above(world, "KitAbove", {10, 6, 0}, {20, 12, 10});
+    above.build();
+    scenes::kit::joinThroughPassages(world);
+
+    auto joined = [](const nl::Room& a, const nl::Room& b) {
+        return std::count_if(a.neighbours.begin(), a.neighbours.end(),
+                             [&](const Ref<nl::Room>& n) { return n.get() == &b; });
+    };
+    EXPECT_EQ(joined(westRoom.component(), below.component()), 1);
+    EXPECT_EQ(joined(below.component(), westRoom.component()), 1) << "a doorway cut on both sides joins once";
+    EXPECT_EQ(joined(below.component(), above.component()), 1);
+    EXPECT_EQ(joined(above.component(), below.component()), 1);
+    EXPECT_EQ(joined(westRoom.component(), above.component()), 0);
+
+    Object* doorway = westRoom.object().child("Doorway");
+    ASSERT_NE(doorway, nullptr);
+    int leaves = 0;
+    std::vector<Object*> open{doorway};
+    while (!open.empty()) {
+        Object* o = open.back();
+        open.pop_back();
+        open.insert(open.end(), o->children().begin(), o->children().end());
+        if (auto* r = o->get<MeshRenderer>()) {
+            ++leaves;
+            EXPECT_EQ(r->roomOf(), &westRoom.component());
+            ASSERT_EQ(r->alsoLitBy.size(), 1u) << o->path();
+            EXPECT_EQ(r->alsoLitBy[0].get(), &below.component());
+        }
+    }
+    EXPECT_GT(leaves, 0);
+}
 
 }  // namespace
 }  // namespace nl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "house_fixture.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
@@ -232,6 +233,49 @@ TEST_F(StoreyDepths, EveryUnguardedRoomIsJoinedToTheHallOnTheWalkingMesh) {
     const Navigation& knockedThrough = crouchedMesh(world, mesh);
     expectJoined(knockedThrough, hall, "Tunnel", {22, -8, 24});
     expectJoined(knockedThrough, hall, "Cave", {10, -10, 32});
+    expectJoined(knockedThrough, hall, "Den", {24, -10, 37});
+}
+
+// The vault's iron leaves are as good as a wall until their clips swing them into the vault; then
+// the player walks through. The lock turns by its own clip, its handles hidden until they are set.
+TEST_F(StoreyDepths, TheValveDoorHoldsTheVaultUntilItsLeavesSwingOpen) {
+    const vec3 beforeIt{-14.2f, -6, -12};  // in the cistern's water, facing the door
+    stand(beforeIt, 90);
+    walk({0, 1}, 2.5f);
+    EXPECT_LT(feet().x, -12.2f) << "the shut leaves hold";
+
+    Object& lock = *world.find(names::ValveDoorLock);
+    int handles = 0;
+    for (Object* child : lock.children())
+        if (child->name() == names::Valve1InPlace || child->name() == names::Valve2InPlace) {
+            ++handles;
+            EXPECT_FALSE(child->activeSelf()) << child->name() << " is shown before it is set";
+        }
+    EXPECT_EQ(handles, 2);
+    ASSERT_TRUE(lock.get<Animation>()->play(clips::ValveDoorLockSpin));
+    ASSERT_TRUE(world.find(names::ValveDoorL)->get<Animation>()->play(clips::ValveDoorH));
+    ASSERT_TRUE(world.find(names::ValveDoorR)->get<Animation>()->play(clips::ValveDoorV));
+    run(3.0f);
+
+    stand(beforeIt, 90);
+    walk({0, 1}, 3.0f);
+    EXPECT_GT(feet().x, -10.5f) << "through the open door into the vault";
+    EXPECT_NEAR(feet().y, -6, 0.1f);
+}
+
+// The den's hatch stands raised into the den, so that the cave runs on into it; dropped, it shuts the
+// den's mouth.
+TEST_F(StoreyDepths, TheDenHatchStandsRaisedUntilItIsDropped) {
+    const vec3 inTheCave{24, -10, 31.5f};
+    stand(inTheCave, 0);
+    walk({0, 1}, 2.0f);
+    EXPECT_GT(feet().z, 34.8f) << "under the raised hatch into the den";
+
+    ASSERT_TRUE(world.find(names::DenHatch)->get<Animation>()->play(clips::DenHatchClose));
+    run(1.0f);
+    stand(inTheCave, 0);
+    walk({0, 1}, 2.0f);
+    EXPECT_LT(feet().z, 34) << "the dropped hatch shuts the den";
 }
 
 }  // namespace

@@ -46,13 +46,16 @@ uniform int uLit, uLightCount;
 // and the cosine of its half angle (-2 for no cone).
 uniform vec4 uLightPos[MAX_LIGHTS], uLightColor[MAX_LIGHTS], uLightSpot[MAX_LIGHTS];
 uniform vec3 uFog;  // start, end, on
+// How far lamplight wraps round onto faces turned from it; how much more ambient falls from above;
+// the power the picture is raised to, 1 or a little under.
+uniform vec3 uShading;
 out vec4 outColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor * vColor;
     vec3 light = vec3(1.0);
     if (uLit == 1) {
-        light = uAmbient;
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        light = uAmbient * (1.0 + uShading.y * n.y);
         for (int i = 0; i < MAX_LIGHTS; ++i) {
             if (i >= uLightCount) break;
             vec3 toLight;
@@ -63,14 +66,17 @@ void main() {
                 vec3 d = uLightPos[i].xyz - vWorld;
                 float dist = length(d);
                 toLight = d / max(dist, 1e-4);
+                // Bright under the lamp and falling away quickly, so that a lamp makes a pool
+                // rather than an even wash, yet still reaching its range's end smoothly.
                 float r = clamp(dist / uLightColor[i].w, 0.0, 1.0);
-                reach = (1.0 - r * r) * (1.0 - r * r);
+                reach = (1.0 - r * r) * (1.0 - r * r) / (1.0 + 3.0 * r * r);
                 if (uLightSpot[i].w > -1.5) {
                     float c = dot(-toLight, uLightSpot[i].xyz);
                     reach *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.25), c);
                 }
             }
-            light += uLightColor[i].rgb * (reach * max(dot(n, toLight), 0.0));
+            float facing = max((dot(n, toLight) + uShading.x) / (1.0 + uShading.x), 0.0);
+            light += uLightColor[i].rgb * (reach * facing);
         }
     }
     vec3 c = base.rgb * light + uEmissive;
@@ -78,6 +84,8 @@ void main() {
         float f = clamp((uFog.y - length(vWorld - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
         c = mix(uFogColor, c, f);
     }
+    // Lifts the shadows more than the light, so that a dark corner still shows its shapes.
+    c = pow(max(c, vec3(0.0)), vec3(uShading.z));
     outColor = vec4(c, base.a);
 }
 )";
@@ -137,6 +145,7 @@ precision highp float;
 in vec2 vNdc;
 uniform mat4 uInverseViewProj;
 uniform vec3 uZenith, uHorizon;
+uniform vec3 uMoon;  // towards the moon; zero for none
 uniform sampler2D uTex;
 uniform int uTextured;
 out vec4 outColor;
@@ -144,7 +153,13 @@ void main() {
     vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
     vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    vec3 c = mix(uHorizon, uZenith, clamp(dir.y, 0.0, 1.0));
+    // The horizon glows a little above the line and the sky deepens slowly, as it does at night.
+    vec3 c = mix(uHorizon, uZenith, sqrt(clamp(dir.y, 0.0, 1.0)));
+    if (dot(uMoon, uMoon) > 0.0) {
+        float m = dot(dir, normalize(uMoon));
+        vec3 moonlight = vec3(0.75, 0.82, 0.95);
+        c += moonlight * (smoothstep(0.99955, 0.9997, m) + 0.12 * pow(max(m, 0.0), 48.0));
+    }
     if (uTextured == 1) {
         vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927);
         c *= texture(uTex, uv).rgb;
@@ -197,6 +212,7 @@ Device::Device() {
     lit.lightCount = u(lit.id, "uLightCount"), lit.lightPos = u(lit.id, "uLightPos");
     lit.lightColor = u(lit.id, "uLightColor"), lit.lightSpot = u(lit.id, "uLightSpot");
     lit.eye = u(lit.id, "uEye"), lit.fog = u(lit.id, "uFog"), lit.fogColor = u(lit.id, "uFogColor");
+    lit.shading = u(lit.id, "uShading");
 
     sprite.id = link(kSpriteVertex, kSpriteFragment);
     sprite.viewProj = u(sprite.id, "uViewProj"), sprite.tex = u(sprite.id, "uTex"),
@@ -207,6 +223,7 @@ Device::Device() {
     sky.id = link(kSkyVertex, kSkyFragment);
     sky.inverseViewProj = u(sky.id, "uInverseViewProj"), sky.zenith = u(sky.id, "uZenith");
     sky.horizon = u(sky.id, "uHorizon"), sky.tex = u(sky.id, "uTex"), sky.textured = u(sky.id, "uTextured");
+    sky.moon = u(sky.id, "uMoon");
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white);

@@ -18,7 +18,7 @@ namespace nl::gpu {
 struct LitProgram {
     GLuint id = 0;
     GLint model, viewProj, normalMat, uvTransform, tex, color, emissive, ambient, lit;
-    GLint lightCount, lightPos, lightColor, lightSpot, eye, fog, fogColor;
+    GLint lightCount, lightPos, lightColor, lightSpot, eye, fog, fogColor, shading;
 };
 
 struct SpriteProgram {
@@ -28,7 +28,7 @@ struct SpriteProgram {
 
 struct SkyProgram {
     GLuint id = 0;
-    GLint inverseViewProj, zenith, horizon, tex, textured;
+    GLint inverseViewProj, zenith, horizon, tex, textured, moon;
 };
 
 /// The most lamps any quality lets one object have.

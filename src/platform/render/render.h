@@ -75,6 +75,8 @@ public:
     bool visible = true;
     /// The room found above it when null.
     Ref<Room> room;
+    /// Rooms whose lamps light it as well as its own: a door standing in a doorway between two.
+    std::vector<Ref<Room>> alsoLitBy;
     Room* roomOf() const;
     void onEnable() override;
 
@@ -91,8 +93,9 @@ public:
     float intensity = 1;
     float range = 10;
     float spotAngle = 60;
-    /// The room found above it when null; directional lights light every room, and so does a lamp
-    /// that belongs to no room (the player's torch goes where the player goes).
+    /// The room found above it when null. A lamp that belongs to no room lights every room (the
+    /// player's torch goes where the player goes), and so does a directional light unless it is
+    /// given one (the moon lights the yard, not the cellar).
     Ref<Room> room;
     void onEnable() override;
 
@@ -184,7 +187,17 @@ public:
     vec3 fogColor{0.02f, 0.02f, 0.03f};
     float fogStart = 8, fogEnd = 40;
     vec3 ambient{0.05f, 0.05f, 0.07f};
+    /// How much more ambient light falls on faces turned up than on faces turned down, 0..1.
+    float ambientFromAbove = 0;
+    /// How far a lamp's light wraps round a shape onto the faces turned from it, 0..1: a little
+    /// keeps the back of a chair from going flat black.
+    float lampWrap = 0;
+    /// The power each colour is raised to at the end, 0.5..1: under 1 lifts the shadows, so that a
+    /// shape in a dark corner still reads on a phone while the lamps' pools keep their edge.
+    float shadowLift = 1;
     Ref<Material> sky;
+    /// Towards the moon, for the sky to draw it; zero for no moon.
+    vec3 moonDirection{0};
     /// 0 Low, 1 Medium, 2 High. Applying the level already set changes nothing.
     int qualityLevel() const { return quality_; }
     void setQualityLevel(int q);

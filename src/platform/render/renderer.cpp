@@ -224,10 +224,17 @@ private:
         return seen;
     }
 
+    /// The smallest room that holds the point: a closet standing inside a bigger room, not that room.
     const Room* roomAt(vec3 p) const {
-        for (const Ref<Room>& r : drawables(world_).rooms)
-            if (r && r->isActiveAndEnabled() && r->contains(p)) return r.get();
-        return nullptr;
+        const Room* best = nullptr;
+        float bestVolume = 0;
+        for (const Ref<Room>& r : drawables(world_).rooms) {
+            if (!r || !r->isActiveAndEnabled() || !r->contains(p)) continue;
+            const vec3 size = r->boundsMax - r->boundsMin;
+            const float volume = size.x * size.y * size.z;
+            if (!best || volume < bestVolume) best = r.get(), bestVolume = volume;
+        }
+        return best;
     }
 
     void gatherLamps() {
@@ -249,18 +256,24 @@ private:
         }
     }
 
-    /// The strongest lamps that reach the box and belong to its room.
-    std::pair<int, int> chooseLamps(const Room* room, const Box& box) {
+    /// The strongest lamps that reach the box and belong to its room, or to a room it is also lit by.
+    std::pair<int, int> chooseLamps(const Room* room, std::span<const Ref<Room>> alsoLitBy, const Box& box) {
         const int limit = kLightsPerObject[std::size_t(settings_.qualityLevel())];
         std::vector<Scored>& reaching = scored_;
         reaching.clear();
+        auto lights = [&](const Lamp& l) {
+            if (!l.room || l.room == room) return true;
+            for (const Ref<Room>& r : alsoLitBy)
+                if (r.get() == l.room) return true;
+            return false;
+        };
         for (int i = 0; i < int(in_.lamps.size()); ++i) {
             const Lamp& l = in_.lamps[std::size_t(i)];
+            if (!lights(l)) continue;
             if (l.directional) {
                 reaching.push_back({l.intensity * 1e3f, i});
                 continue;
             }
-            if (l.room && l.room != room) continue;
             const float d = distanceToBox(l.at, box);
             if (d >= l.range) continue;
             reaching.push_back({l.intensity * (1 - d / l.range), i});
@@ -291,7 +304,7 @@ private:
             if (!copy) continue;
             // Loose things (the cast, what the player drops) take the light of the room they are in.
             const Room* lightRoom = room ? room : roomAt(box.center());
-            const auto [firstLamp, lampCount] = chooseLamps(lightRoom, box);
+            const auto [firstLamp, lampCount] = chooseLamps(lightRoom, r.alsoLitBy, box);
             const float distance = glm::length(box.center() - view_.eye);
             const Mesh::Submesh whole{0, std::uint32_t(mesh.indices.size())};
             const std::span<const Mesh::Submesh> parts = mesh.submeshes.empty()
@@ -328,6 +341,8 @@ private:
         glUniform3fv(p.ambient, 1, &settings_.ambient[0]);
         glUniform3f(p.fog, settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f);
         glUniform3fv(p.fogColor, 1, &settings_.fogColor[0]);
+        glUniform3f(p.shading, clamp01(settings_.lampWrap), clamp01(settings_.ambientFromAbove),
+                    std::clamp(settings_.shadowLift, 0.5f, 1.0f));
         glUniform1i(p.tex, 0);
         glActiveTexture(GL_TEXTURE0);
         boundMesh_ = nullptr;
@@ -416,6 +431,7 @@ private:
         glUniform3fv(p.zenith, 1, &sky->color[0]);
         glUniform3fv(p.horizon, 1, &sky->emissive[0]);
         glUniform1i(p.textured, sky->texture ? 1 : 0);
+        glUniform3fv(p.moon, 1, &settings_.moonDirection[0]);
         glUniform1i(p.tex, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, in_.device.texture(const_cast<Texture*>(sky->texture.get())));
@@ -705,6 +721,7 @@ void Renderer::renderFloorQuad(ivec2 size) {
     glUniform4f(p.color, 1, 1, 1, 1);
     glUniform3f(p.emissive, 0, 0, 0);
     glUniform1i(p.lit, 0);
+    glUniform3f(p.shading, 0, 0, 1);
     // Ten units away: well into the fog, as a far wall is.
     glUniform3f(p.eye, 0, 0, -10);
     glUniform3f(p.fog, 8, 40, 1);

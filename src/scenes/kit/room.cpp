@@ -34,7 +34,85 @@ void applyMaterials(MeshRenderer& r, const std::vector<Surface>& surfaces) {
     for (Surface s : surfaces) r.materials.push_back(&art::material(s));
 }
 
+/// The passages the rooms cut as they were built, kept until the scene goes.
+struct PassageLog : System {
+    explicit PassageLog(World& world) : System(world) {}
+    int order() const override { return 90; }
+    void sceneUnloading() override { cut.clear(); }
+    struct Cut {
+        Passage passage;
+        vec3 beyond;       // a point just through it, on the far side
+        Ref<Object> leaf;  // the door that stands in it, if one does
+    };
+    std::vector<Cut> cut;
+};
+
+/// The smallest room holding the point: a closet standing in a room rather than the room round it.
+nl::Room* smallestRoomAt(World& w, vec3 p) {
+    nl::Room* best = nullptr;
+    float bestVolume = 0;
+    for (nl::Room* r : w.componentsOf<nl::Room>()) {
+        if (!r->contains(p)) continue;
+        const vec3 size = r->boundsMax - r->boundsMin;
+        const float volume = size.x * size.y * size.z;
+        if (!best || volume < bestVolume) best = r, bestVolume = volume;
+    }
+    return best;
+}
+
+bool joined(const nl::Room& a, const nl::Room& b) {
+    return std::any_of(a.neighbours.begin(), a.neighbours.end(),
+                       [&](const Ref<nl::Room>& n) { return n.get() == &b; });
+}
+
+void joinOnce(nl::Room& a, nl::Room& b) {
+    if (&a == &b) return;
+    if (!joined(a, b)) a.neighbours.push_back(&b);
+    if (!joined(b, a)) b.neighbours.push_back(&a);
+}
+
+void alsoLight(Object& o, nl::Room& room) {
+    for (const auto& c : o.components())
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
+            if (std::none_of(r->alsoLitBy.begin(), r->alsoLitBy.end(),
+                             [&](const Ref<nl::Room>& x) { return x.get() == &room; }))
+                r->alsoLitBy.push_back(&room);
+    for (Object* child : o.children()) alsoLight(*child, room);
+}
+
 }  // namespace
+
+void joinThroughPassages(World& world) {
+    PassageLog& log = world.system<PassageLog>();
+    // Hand-made lists may name a neighbour twice; each is drawn once all the same, but keep them tidy.
+    for (nl::Room* r : world.componentsOf<nl::Room>()) {
+        std::vector<Ref<nl::Room>> once;
+        for (const Ref<nl::Room>& n : r->neighbours)
+            if (n && n.get() != r && std::none_of(once.begin(), once.end(), [&](const Ref<nl::Room>& x) {
+                    return x.get() == n.get();
+                }))
+                once.push_back(n);
+        r->neighbours = std::move(once);
+    }
+    for (PassageLog::Cut& c : log.cut) {
+        nl::Room* from = c.passage.from.get();
+        if (!from) continue;
+        nl::Room* to = smallestRoomAt(world, c.beyond);
+        c.passage.to = to;
+        if (!to || to == from) continue;
+        joinOnce(*from, *to);
+        // Seen from the room beyond, a leaf lit only by the lamps behind it would stand black in its frame.
+        if (Object* leaf = c.leaf.get()) alsoLight(*leaf, *to);
+    }
+}
+
+std::vector<Passage> passages(World& world) {
+    std::vector<Passage> out;
+    for (const auto& c : world.system<PassageLog>().cut)
+        if (c.passage.to.get() != c.passage.from.get())
+            out.push_back(c.passage);  // not a flight within one room
+    return out;
+}
 
 // --- Walls ------------------------------------------------------------------------------------
 
@@ -110,8 +188,8 @@ Lamp chinks(vec3 position) {
     Lamp l;
     l.kind = Lamp::Chinks;
     l.position = position;
-    l.range = 5;
-    l.intensity = 0.7f;
+    l.range = 6;
+    l.intensity = 1.0f;
     return l;
 }
 
@@ -235,6 +313,11 @@ Object& Room::stairs(const art::Flight& local) {
     const vec3 up = rot * kUp;
     constexpr float thick = 0.4f, reach = 0.6f;
     const float length = glm::length(slope) + reach;
+    // A flight leads out of the room at whichever end lies in another: up through a stair well, or
+    // down from a landing.
+    const vec3 head = f.foot + slope;
+    note(Passage::Stairs, head, head + fwd * 0.6f + kUp * 1.0f);
+    note(Passage::Stairs, f.foot, f.foot - fwd * 0.6f + kUp * 1.0f);
     const vec3 center = f.foot + dir * (length * 0.5f - reach) - up * (thick * 0.5f);
     return collider("Stairs", center, vec3(f.width, thick, length), rot, tags::Floor);
 }
@@ -271,6 +354,7 @@ Object& Room::ladder(const std::string& name, vec3 top, Side towards) {
     const vec3 wt = world(top);
     const vec3 foot = vec3(wt.x, min_.y, wt.z) + out * ((wt.y - min_.y) / std::tan(glm::radians(lean)));
     art::ladder(surface(Surface::Wood), foot, wt, width);
+    note(Passage::Ladder, wt, wt - out * 0.6f + kUp * 1.0f);
     // The body climbs a steep ramp along the rungs' faces.
     const vec3 along = glm::normalize(wt - foot);
     const quat rot = lookRotation(along, out);
@@ -374,7 +458,13 @@ Room& Room::hangPicture(Side side, float at, float height, float width, float ta
 
 // --- Building ---------------------------------------------------------------------------------
 
-void Room::shutLeaf(const WallLine& line, float from, float to, float bottom, float top) {
+void Room::note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf) {
+    PassageLog::Cut c{{kind, room_, {}, at}, beyond, {}};
+    c.leaf = leaf;
+    world_.system<PassageLog>().cut.push_back(c);
+}
+
+Object& Room::shutLeaf(const WallLine& line, float from, float to, float bottom, float top) {
     const art::Prop& leaf = art::doorLeaf(to - from, top - bottom);
     Object& o = world_.create("Door", object_);
     // Hinged at the left jamb, its face flush with the middle of the wall.
@@ -384,6 +474,7 @@ void Room::shutLeaf(const WallLine& line, float from, float to, float bottom, fl
     r.mesh = leaf.mesh;
     applyMaterials(r, leaf.surfaces);
     o.add<BoxCollider>(leaf.size, leaf.size * vec3(0.5f, 0.5f, 0));
+    return o;
 }
 
 void Room::moonlightAt(const WallLine& line, float at, float sill, float height) {
@@ -392,9 +483,10 @@ void Room::moonlightAt(const WallLine& line, float at, float sill, float height)
     o.transform().setPosition(line.start + line.along * at + kUp * (sill + height * 0.5f) +
                               line.normal * 1.2f);
     auto& light = o.add<Light>();
+    // Cold and reaching well in, so that a window is the second light a room is known by.
     light.color = vec3(0.42f, 0.55f, 0.85f);
-    light.intensity = 1.5f;
-    light.range = 11;
+    light.intensity = 1.9f;
+    light.range = 13;
 }
 
 void Room::dress(const Wall& w, const WallLine& line, float from, float to, float bottom, float top) {
@@ -466,23 +558,37 @@ void Room::buildWall(const Wall& w) {
         solid(a, b, y, top);
     }
     for (const auto& o : openings) {
+        // Its middle, and a point through it past both halves of the wall, where the next room is.
+        const float along =
+            (std::clamp(o.from, 0.0f, line.length) + std::clamp(o.to, 0.0f, line.length)) * 0.5f;
+        const vec3 middle =
+            line.start + line.along * along + kUp * ((o.bottom + std::min(o.top, top)) * 0.5f);
+        const vec3 beyond = middle - line.normal * (kWallThickness * 2 + 0.25f);
+        Object* leaf = nullptr;
         switch (o.kind) {
             case Wall::Opening::Door:
                 art::casing(surface(Surface::Trim), line.start, line.along, line.normal, o.from, o.to,
                             o.bottom, o.top);
-                if (o.shut) shutLeaf(line, o.from, o.to, o.bottom, o.top);
-                if (o.leaf) hangDoor(*this, w.side_, *o.leaf, o.from, o.to, o.bottom, o.top, o.variant);
+                if (o.shut) leaf = &shutLeaf(line, o.from, o.to, o.bottom, o.top);
+                if (o.leaf) {
+                    leaf = &hangDoor(*this, w.side_, *o.leaf, o.from, o.to, o.bottom, o.top, o.variant);
+                    while (leaf->parent() && leaf->parent() != object_) leaf = leaf->parent();
+                }
+                note(Passage::Door, middle, beyond, leaf);
                 break;
             case Wall::Opening::Crawl:
                 art::casing(surface(Surface::Trim), line.start, line.along, line.normal, o.from, o.to,
                             o.bottom, o.top, 0.14f);
+                note(Passage::Crawl, middle, beyond);
                 break;
             case Wall::Opening::Window:
                 art::window(surface(Surface::Trim), surface(Surface::Moonlight), line.start, line.along,
                             line.normal, o.from, o.to, o.bottom, o.top, kWallThickness * 2);
                 moonlightAt(line, (o.from + o.to) * 0.5f, o.bottom, o.top - o.bottom);
+                note(Passage::Window, middle, beyond);
                 break;
             case Wall::Opening::Open:
+                note(Passage::Open, middle, beyond);
                 break;
         }
     }

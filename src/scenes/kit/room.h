@@ -48,6 +48,15 @@ struct Area {
 class Room;
 struct Fitting;
 
+/// A way from one room into another that the kit cut: a doorway, a crawl hole, a window, a stretch
+/// with no wall, a flight of stairs or a ladder onto a ledge. `to` is empty where nothing stands
+/// beyond it.
+struct Passage {
+    enum Kind { Door, Crawl, Window, Open, Stairs, Ladder } kind;
+    Ref<nl::Room> from, to;
+    vec3 at;  // house terms: the middle of the opening, or the top of the flight
+};
+
 class Wall {
 public:
     /// A doorway centred `at` along the wall, with its casing; `bottom` lifts it to an upper landing.
@@ -192,9 +201,10 @@ private:
     WallLine lineOf(Side side) const;
     void buildWall(const Wall& w);
     void dress(const Wall& w, const WallLine& line, float from, float to, float bottom, float top);
-    void shutLeaf(const WallLine& line, float from, float to, float bottom, float top);
+    Object& shutLeaf(const WallLine& line, float from, float to, float bottom, float top);
     void moonlightAt(const WallLine& line, float at, float sill, float height);
     void shadeGrime();
+    void note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf = nullptr);
 
     World& world_;
     std::string label_;
@@ -207,5 +217,12 @@ private:
     int lamps_ = 0;  // lamps and windows
     bool built_ = false;
 };
+
+/// Joins every two rooms a passage lies between, so that each is drawn when seen from the other,
+/// and lets a door standing in a doorway take the lamps of the room beyond as well as its own.
+/// Neighbours already joined by hand stay, once each. Called once, when the whole house stands.
+void joinThroughPassages(World& world);
+/// Every passage cut since the scene began, as the last join found them.
+std::vector<Passage> passages(World& world);
 
 }  // namespace nl::scenes::kit

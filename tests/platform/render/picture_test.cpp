@@ -71,6 +71,32 @@ TEST_F(RenderHouse, LitBoxShowsAndTheNextRoomsLampStaysThere) {
     EXPECT_LT(lit.brightness({0, 0}, {0.1f, 0.1f}), 2.0f) << "the box should stand against a black room";
 }
 
+TEST_F(RenderHouse, ADoorInTheDoorwayTakesTheLampsOfTheRoomItIsAlsoLitBy) {
+    // The kitchen's door, seen from the hall by the hall's lamp.
+    test::placeCamera(world, {16, 2, 0}, {-1, 0, 0});
+    auto leaf = test::boxMesh({0.2f, 4, 2});
+    MeshRenderer& door = put(*leaf, kitchen, {10, 2, 0});
+    lamp(hall, {13, 3, 0}, 12);
+    const vec2 middle{0.45f, 0.4f}, edge{0.55f, 0.6f};
+    EXPECT_LT(draw(renderer, world).brightness(middle, edge), 2.0f) << "the hall's lamp lit a kitchen thing";
+    door.alsoLitBy.push_back(hall);
+    EXPECT_GT(draw(renderer, world).brightness(middle, edge), 40.0f);
+}
+
+TEST_F(RenderHouse, TheMoonLightsOnlyTheRoomItIsGiven) {
+    test::placeCamera(world, {10, 2, -8}, {0, 0, 1});
+    put(*box, kitchen, {6, 2, 0});
+    put(*box, hall, {14, 2, 0});
+    Object& moon = world.create("Moon", &hall->object());
+    moon.transform().setRotation(lookRotation(glm::normalize(vec3(0.3f, -1, 0.6f))));
+    Light& light = moon.add<Light>();
+    light.type = Light::Type::Directional;
+    const test::Picture p = draw(renderer, world);
+    p.save("moon");
+    EXPECT_LT(p.brightness({0.15f, 0.4f}, {0.3f, 0.6f}), 2.0f) << "moonlight in the kitchen";
+    EXPECT_GT(p.brightness({0.7f, 0.4f}, {0.85f, 0.6f}), 20.0f);
+}
+
 TEST_F(RenderHouse, FogDarkensFarThings) {
     test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
     Material glow{"glow", Material::Shader::Unlit};

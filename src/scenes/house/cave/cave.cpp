@@ -5,8 +5,11 @@
 
 #include <cmath>
 
+#include "art/cellar_doors.h"
+#include "art/doors.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
+#include "shared/doors.h"
 
 namespace nl::scenes::house {
 
@@ -19,9 +22,16 @@ constexpr float kHigh = plan::kCaveTop - plan::kCaveY;
 // Where the rock meets the floor and the roof, the earth has filled the joint.
 constexpr vec3 kEarth{0.22f, 0.18f, 0.15f};
 
-// Nobody wired the cave: whoever works down here brings a lantern and leaves it burning.
-Lamp lantern(vec3 at) {
-    Lamp l = tableLamp(at);
+// Nobody wired the cave: whoever works down here brings a lantern and leaves it burning, hung on a
+// post driven into the floor. `at` is the post's foot.
+Lamp lantern(Room& room, vec3 at, float post = 1.6f) {
+    if (post > 0) {
+        art::Geometry& timber = room.surface(Surface::Beam);
+        art::beam(timber, room.world(at), room.world(at + vec3(0, post + 0.15f, 0)), 0.12f, 0.12f);
+        art::beam(timber, room.world(at + vec3(0, post + 0.1f, 0)),
+                  room.world(at + vec3(0.35f, post + 0.1f, 0)), 0.07f, 0.07f);
+    }
+    Lamp l = tableLamp(at + vec3(post > 0 ? 0.3f : 0, post > 0 ? post - 0.35f : 0, 0));
     l.intensity = 2.2f;
     l.range = 13;
     return l;
@@ -85,10 +95,37 @@ void tunnel(World& w, Depths& d) {
                   0.35f);
     }
     // A lantern left on the top step, by the old doorway.
-    room.lamp(lantern({size.x - 0.6f, top * (1 - 0.4f / foot.z) + 0.02f, 0.4f}));
+    room.lamp(lantern(room, {size.x - 0.6f, top * (1 - 0.4f / foot.z) + 0.02f, 0.4f}, 0));
 
     d.tunnel = &room.component();
     room.build();
+}
+
+constexpr float kHatchHigh = 3.0f;
+// Raised, the hatch lies up under the den's roof on its hinges.
+constexpr float kHatchRaised = -92;
+
+// The hatch across the den's mouth: planks and iron hung from the top of the opening. It stands
+// raised into the den, for whatever lives there to come and go, until it is dropped shut.
+void denHatch(Room& room, const plan::Door& h) {
+    World& w = room.object().world();
+    Object& hinge = w.create("DenHatchHinge", &room.object());
+    hinge.transform().setPosition(vec3(h.x - h.width / 2, h.y + kHatchHigh, h.z));
+    Object& hatch = w.create(names::DenHatch, &hinge);
+    hatch.transform().setLocalRotation(eulerToQuat(vec3(kHatchRaised, 0, 0)));
+    const art::Prop& look = art::doors::denHatch(h.width, kHatchHigh);
+    auto& r = hatch.add<MeshRenderer>();
+    r.mesh = look.mesh;
+    for (Surface s : look.surfaces) r.materials.push_back(&art::material(s));
+    hatch.add<BoxCollider>(vec3(h.width, kHatchHigh, 0.14f), vec3(h.width / 2, -kHatchHigh / 2, 0));
+    hatch.add<RigidBody>().setKinematic(true);  // it shoves aside whatever it falls on
+    auto& moves = hatch.add<Animation>();
+    moves.playAutomatically = false;
+    moves.add(&art::doors::tilt(clips::DenHatchClose, kHatchRaised, 0, 0.7f));
+    auto& voice = hatch.add<AudioSource>();
+    voice.minDistance = 3;
+    voice.maxDistance = 30;
+    voice.setClip(art::doors::hatchDrop());
 }
 
 // The den is made first so that a camera inside it is found in it, not in the cave around it.
@@ -102,19 +139,24 @@ void den(World& w, Depths& d) {
     room.wall(north).none();  // the cave's own rock closes it on these sides
     room.wall(east).none();
     const plan::Door h = plan::kDenHatch;
-    room.wall(south).door(along(room, south, h.x, h.z), h.width, 2.6f);
-    mark(room, "Hatch_Den", vec3(h.x, h.y, h.z) - room.origin());
+    room.wall(south).door(along(room, south, h.x, h.z), h.width, kHatchHigh);
+    denHatch(room, h);
 
     // Its floor reaches under its walls, where the hatch opens; the cave's rock is its roof.
     room.floor({-kHalfWall, -kHalfWall, room.size().x, room.size().z}, Surface::Stone);
     // Bones and rubbish dragged in.
+    room.surface(Surface::Wood).tint = vec4(0.45f, 0.38f, 0.3f, 1);  // gnawed and dirty
     art::planks(room.surface(Surface::Wood), room.world({1.5f, 0.03f, 2.5f}), room.world({4.5f, 0.06f, 4.0f}),
                 0.3f, 5, 41);
     rocks(room, {0.3f, 0, 4.6f}, {7.2f, 0.1f, 5.4f}, 6, 43, 0.9f);
     Lamp gaps = chinks({4, 2.6f, 1.0f});  // the lantern outside, through the hatch's planks
-    gaps.intensity = 1.2f;
-    gaps.range = 7;
+    gaps.intensity = 1.6f;
+    gaps.range = 8;
     room.lamp(gaps);
+    Lamp deep = chinks({6.5f, 2.4f, 4.5f});  // and a grey glimmer from a crack in the rock at the back
+    deep.intensity = 1.0f;
+    deep.range = 6;
+    room.lamp(deep);
     d.den = &room.component();
     room.build();
 }
@@ -151,17 +193,55 @@ void caveItself(World& w, Depths& d) {
     rockFace(room, {denWest, 0, denZ + 0.4f}, {denWest, 0, north - 0.4f}, size.y, 13);
     // Over the hatch, the lever and the socket, rock only higher than a hand reaches.
     rocks(room, {denX + 0.3f, 3.6f, denSouth}, {east, size.y - 0.4f, denSouth}, 8, 19, 1.8f, false);
-    rocks(room, {9.0f, 0, 5.0f}, {12.0f, 1.0f, 7.0f}, 7, 13, 1.4f);
+    rocks(room, {9.0f, 0.35f, 5.0f}, {12.0f, 0.45f, 7.0f}, 7, 13, 1.4f);  // sat on the floor, not over it
     // A fall of rock walls off the north-west corner, with a way in round its north end: nobody
     // looks behind it.
-    rocks(room, {0.9f, 0.2f, 7.3f}, {3.4f, 0.8f, 7.6f}, 6, 21, 1.3f);
-    rocks(room, {4.3f, 0.2f, 7.3f}, {4.6f, 0.8f, 8.9f}, 4, 23, 1.3f);
+    rocks(room, {0.9f, 0.35f, 7.3f}, {3.4f, 0.5f, 7.6f}, 6, 21, 1.3f);
+    rocks(room, {0.9f, 1.1f, 7.3f}, {3.4f, 1.3f, 7.6f}, 4, 25, 1.1f);
+    rocks(room, {4.3f, 0.35f, 7.3f}, {4.6f, 0.5f, 8.9f}, 4, 23, 1.3f);
     hidingPlace(room, "HidingPlace", {0.4f, 0, 8.2f}, {3.6f, 2.6f, size.z - 0.3f}, Hiding::SafePlace);
 
-    // The lever and the cog's socket by the den's hatch, which they shut.
+    // The den's front as the cave sees it: rock, round the mouth the hatch shuts.
     const float denFace = plan::kDen.z0 - kHalfWall - o.z;
-    mark(room, "Lever_Cave", {plan::kDenHatch.x - 2.6f - o.x, 2.2f, denFace - 0.1f});
-    mark(room, "CogSocket", {plan::kDenHatch.x + 2.5f - o.x, 2.4f, denFace - 0.1f});
+    {
+        art::Geometry& rock = room.surface(Surface::Stone);
+        const float z = denFace - 0.02f, mouth0 = plan::kDenHatch.x - 1.5f - o.x, mouth1 = mouth0 + 3;
+        auto front = [&](float x0, float x1, float y0, float y1) {
+            rock.face(room.world({x0, y0, z}), room.world({x0, y1, z}), room.world({x1, y1, z}),
+                      room.world({x1, y0, z}), vec3(0, 0, -1));
+        };
+        front(denX, mouth0, 0, 3.2f);
+        front(mouth1, size.x, 0, 3.2f);
+        front(mouth0, mouth1, kHatchHigh, 3.2f);
+    }
+    // The lever and the cog's socket by the den's hatch, which they shut.
+    Object& lever = mark(room, "Lever_Cave", {plan::kDenHatch.x - 2.6f - o.x, 2.2f, denFace - 0.1f});
+    lever.transform().setRotation(eulerToQuat(vec3(0, 180, 0)));
+    {
+        const art::Prop& plate = art::doors::leverPlate();
+        auto& r = lever.add<MeshRenderer>();
+        r.mesh = plate.mesh;
+        for (Surface s : plate.surfaces) r.materials.push_back(&art::material(s));
+        lever.add<BoxCollider>(vec3(0.6f, 1.4f, 0.4f), vec3(0, 0.1f, 0.15f));
+        Object& arm = w.create("Arm", &lever);
+        arm.transform().setLocalPosition(vec3(0, 0, 0.12f));
+        const art::Prop& handle = art::doors::leverArm();
+        auto& ar = arm.add<MeshRenderer>();
+        ar.mesh = handle.mesh;
+        for (Surface s : handle.surfaces) ar.materials.push_back(&art::material(s));
+        auto& pull = lever.add<Animation>();
+        pull.playAutomatically = false;
+        pull.add(&art::doors::leverPull(nl::doors::LeverClip, 1.2f));
+    }
+    Object& socket = mark(room, "CogSocket", {plan::kDenHatch.x + 2.5f - o.x, 2.4f, denFace - 0.1f});
+    {
+        // An iron boss on the rock with an empty square hole where a cog's spindle goes.
+        art::Geometry& iron = room.surface(Surface::Rust);
+        const vec3 p = socket.transform().position();
+        iron.block(p + vec3(-0.35f, -0.35f, 0.02f), p + vec3(0.35f, 0.35f, 0.08f));
+        iron.block(p + vec3(-0.22f, -0.22f, -0.04f), p + vec3(0.22f, 0.22f, 0.02f));
+        iron.block(p + vec3(-0.06f, -0.06f, -0.3f), p + vec3(0.06f, 0.06f, -0.04f));
+    }
     // Where the spider wanders, well below the cellar.
     Object& wander = mark(room, "SpiderWander", {size.x / 2, 0, size.z / 2});
     for (vec3 p : {vec3(6, 0, 3), vec3(13, 0, 3.5f), vec3(17, 0, 3), vec3(7, 0, 9), vec3(14, 0, 9.5f)}) {
@@ -169,8 +249,8 @@ void caveItself(World& w, Depths& d) {
         point.transform().setPosition(room.world(p));
     }
 
-    room.lamp(lantern({plan::kDenHatch.x - 4.2f - o.x, 0, denFace - 0.8f}));  // by the lever
-    room.lamp(lantern({6.5f, 0, 4.5f}));  // and one left on the rocks by the way in
+    room.lamp(lantern(room, {plan::kDenHatch.x - 4.2f - o.x, 0, denFace - 0.8f}));  // by the lever
+    room.lamp(lantern(room, {6.5f, 0, 4.5f}));                                      // and one by the way in
 
     d.cave = &room.component();
     room.build();

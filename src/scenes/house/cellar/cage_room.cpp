@@ -99,7 +99,7 @@ void cageRoom(World& w, Depths& d) {
     mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f});
 
     // Straw and a pail in the cage; a stool outside where the keeper sat.
-    room.surface(Surface::Cloth).tint = vec4(0.7f, 0.6f, 0.35f, 1);
+    room.surface(Surface::Cloth).tint = vec4(0.5f, 0.42f, 0.22f, 1);  // old straw, trodden flat
     art::planks(room.surface(Surface::Cloth), room.world({sw.x + 0.4f, 0.02f, sw.z + 0.5f}),
                 room.world({sw.x + 2.2f, 0.05f, sw.z + 0.5f}), 0.6f, 4, 5);
     room.add(art::bucket(), at(sw.x + 0.7f, ne.z - 0.6f));

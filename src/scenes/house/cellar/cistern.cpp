@@ -2,6 +2,8 @@
 // stands in it against the west wall with the socket of its hand wheel; in the east wall the vault's
 // steel door.
 
+#include "art/cellar_doors.h"
+#include "art/doors.h"
 #include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
@@ -10,6 +12,67 @@ namespace nl::scenes::house {
 
 using namespace kit;
 using namespace below;
+
+namespace {
+
+// The vault's door: two riveted iron leaves that open into the vault, held shut by a valve lock on
+// the cistern's face that turns only with both handles on its spindles. Until then the leaves are
+// as good as the wall: they stand in the house's own colliders.
+void valveDoor(Room& room, const plan::Door& door) {
+    World& w = room.object().world();
+    const float half = door.width / 2, high = plan::kDoorHeight - 0.05f, t = 0.09f;
+    // Its own +z runs into the vault, its +x along the doorway from the north jamb.
+    Object& frame = w.create("ValveDoor", &room.object());
+    frame.transform().setPose(vec3(door.x, door.y, door.z), eulerToQuat(vec3(0, 90, 0)));
+
+    auto leaf = [&](const char* name, float hinge, bool mirrored, const char* openClip, float to) -> Object& {
+        Object& o = w.create(name, &frame);
+        o.transform().setLocalPosition(vec3(hinge, 0, 0));
+        const art::Prop& look = art::doors::vaultLeaf(half, high, mirrored);
+        auto& r = o.add<MeshRenderer>();
+        r.mesh = look.mesh;
+        for (Surface s : look.surfaces) r.materials.push_back(&art::material(s));
+        o.add<BoxCollider>(vec3(half, high, 2 * t), vec3(mirrored ? -half / 2 : half / 2, high / 2, 0));
+        auto& clips = o.add<Animation>();
+        clips.playAutomatically = false;
+        clips.add(&art::doors::swing(openClip, 0, to, 2.6f));
+        auto& voice = o.add<AudioSource>();
+        voice.minDistance = 3;
+        voice.maxDistance = 30;
+        voice.setClip(art::doors::vaultDoorOpen());
+        return o;
+    };
+    Object& left = leaf(names::ValveDoorL, -half, false, clips::ValveDoorH, -95);
+    leaf(names::ValveDoorR, half, true, clips::ValveDoorV, 95);
+
+    // The lock sits where the leaves meet, at chest height, and swings away with the north leaf.
+    Object& lock = w.create(names::ValveDoorLock, &left);
+    lock.transform().setLocalPosition(vec3(half, 2.1f, -t - 0.05f));
+    const art::Prop& housing = art::doors::valveLock();
+    auto& r = lock.add<MeshRenderer>();
+    r.mesh = housing.mesh;
+    for (Surface s : housing.surfaces) r.materials.push_back(&art::material(s));
+    lock.add<BoxCollider>(vec3(1.0f, 1.0f, 0.3f), vec3(0, 0, -0.15f));
+    auto& spin = lock.add<Animation>();
+    spin.playAutomatically = false;
+    spin.add(&art::doors::spin(clips::ValveDoorLockSpin, 1.5f, 2.4f));
+    auto& voice = lock.add<AudioSource>();
+    voice.minDistance = 2;
+    voice.maxDistance = 24;
+    voice.setClip(art::doors::valveTurn());
+    // The two handles as they look once set on the spindles: hidden until they are.
+    for (auto [name, x] : {std::pair{names::Valve1InPlace, -0.18f}, std::pair{names::Valve2InPlace, 0.18f}}) {
+        Object& handle = w.create(name, &lock);
+        handle.transform().setLocalPosition(vec3(x, 0, -0.3f));
+        const art::Prop& wheel = art::doors::valveOnSpindle();
+        auto& hr = handle.add<MeshRenderer>();
+        hr.mesh = wheel.mesh;
+        for (Surface s : wheel.surfaces) hr.materials.push_back(&art::material(s));
+        handle.setActive(false);
+    }
+}
+
+}  // namespace
 
 void cistern(World& w, Depths& d) {
     const plan::Rect r = plan::kCistern;
@@ -23,8 +86,8 @@ void cistern(World& w, Depths& d) {
     // The cage room's door is north of the cage, so that it does not open into the bars.
     doorway(room, east, -12, 2.7f, DoorKind::Inner);
     const plan::Door valve = plan::kVaultDoor;
-    room.wall(east).shutDoor(along(room, east, valve.x, valve.z), valve.width, plan::kDoorHeight);
-    mark(room, "Door_Vault", vec3(valve.x, valve.y, valve.z) - o);
+    doorway(room, east, valve.x, valve.z, valve.width, plan::kDoorHeight);
+    valveDoor(room, valve);
 
     room.floor(Surface::Stone);
     lid(room, Surface::Brick);
@@ -44,6 +107,15 @@ void cistern(World& w, Depths& d) {
     room.add(art::bucket(), at(14.6f, 19.4f, 0));  // by the piers, clear of the cage room's door
 
     room.lamp(hanging(8, 20, 1.0f));
+    // A lamp over the water between the tank and the vault's door, so that both are seen across it,
+    // and a caged bulb on the wall beside the door.
+    Lamp overWater = hanging(7, 9.5f, 1.2f);
+    overWater.range = 14;
+    room.lamp(overWater);
+    Lamp byTheDoor = sconce(east, along(room, east, valve.x, valve.z - 2.4f), 3.4f);
+    byTheDoor.intensity = 1.8f;
+    byTheDoor.range = 9;
+    room.lamp(byTheDoor);
     room.lamp(chinks({2, 4.5f, 9}));  // a grating high in the wall over the tank
 
     d.cistern = &room.component();

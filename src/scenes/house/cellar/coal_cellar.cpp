@@ -30,18 +30,33 @@ void coalCellar(World& w, Depths& d) {
 
     // The chute comes down through the north wall from the yard; the coal lies where it fell.
     room.add(art::coalHeap(), against(north, 5), "CoalHeap");
+    // An iron trough slopes from the hatch high in the wall down on to the heap.
     art::Geometry& iron = room.surface(Surface::Rust);
-    iron.box(room.world({5, 3.6f, size.z - 0.9f}), {1.4f, 0.12f, 2.2f}, eulerToQuat({40, 0, 0}));
+    const vec3 mouth = room.world({5, 4.3f, size.z - 0.05f}), lip = room.world({5, 1.3f, size.z - 2.6f});
+    art::beam(iron, mouth, lip, 1.3f, 0.08f);
+    for (float side : {-0.68f, 0.68f})
+        art::beam(iron, mouth + vec3(side, 0.18f, 0), lip + vec3(side, 0.18f, 0), 0.06f, 0.4f);
+    for (float z : {size.z - 0.6f, size.z - 2.0f}) {  // the legs it rests on
+        const float y = 4.3f - 3.0f * (size.z - 0.05f - z) / 2.55f;
+        for (float side : {-0.6f, 0.6f})
+            art::beam(iron, room.world({5 + side, 0, z}), room.world({5 + side, y - 0.04f, z}), 0.08f, 0.08f);
+    }
     iron.block(room.world({4.2f, 4.2f, size.z - 0.05f}), room.world({5.8f, 5.2f, size.z}));
     room.add(art::shelves(), against(east, 11), "Shelves");
     room.add(doors::floorCupboard(), against(north, 12), "Cupboard");
     room.add(art::crate(), at(12.5f, 3.0f, 20));
     room.addLoose(art::crate(), at(13.6f, 4.4f, -15), 4);
     room.add(art::bucket(), at(7.4f, 12.6f));
-    room.add(art::barrel(), against(south, 3));
+    room.add(art::sacks(), against(south, 3));  // coal sacks, slit and empty
 
     room.lamp(hanging(8, 8, 1.2f));
     room.lamp(chinks({5, 4.6f, size.z - 0.6f}));  // round the chute's hatch
+    // A bulb in a cage over the way out, so that its padlock is seen from across the room.
+    const plan::Door way = plan::kCellarDoor;
+    Lamp overTheDoor = sconce(west, along(room, west, way.x, way.z) + way.width / 2 + 0.7f, 3.8f);
+    overTheDoor.intensity = 2.0f;
+    overTheDoor.range = 10;
+    room.lamp(overTheDoor);
 
     d.coalCellar = &room.component();
     room.build();

@@ -17,8 +17,10 @@ constexpr float kSplit = plan::kGrate2.x;  // the wall the middle grate stands i
 void westHalf(World& w, Depths& d) {
     const plan::Rect r{plan::kGrateHall.x0, plan::kGrateHall.z0, kSplit, plan::kGrateHall.z1};
     Room room(w, "GrateHallWest", low(r, plan::kCellarY), high(r, kCellarTop));
-    room.walls(Finish::Brick);
-    tint(room, Surface::Brick, {0.62f, 0.55f, 0.5f});
+    // Lime plaster over the brick on this side of the bars, gone yellow and flaking.
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.72f, 0.64f, 0.46f});
+    tint(room, Surface::Trim, {0.42f, 0.36f, 0.3f});
     tint(room, Surface::Stone, {0.55f, 0.52f, 0.5f});
     const vec3 size = room.size();
 
@@ -27,7 +29,7 @@ void westHalf(World& w, Depths& d) {
     grate(room, east, plan::kGrate2, 2);
 
     room.floor(Surface::Stone);
-    lid(room, Surface::Brick);
+    lid(room, Surface::Plaster);
     room.beams(3, true);
 
     room.add(doors::lever(1), against(north, 5.5f), "Lever");
@@ -36,6 +38,10 @@ void westHalf(World& w, Depths& d) {
     room.add(art::crate(), at(9.8f, 1.2f, 8));
 
     room.lamp(hanging(size.x / 2, size.z / 2, 1.1f));
+    Lamp overGrate1 = sconce(south, along(room, south, plan::kGrate1.x, plan::kGrate1.z) - 2.0f, 3.8f);
+    overGrate1.intensity = 2.0f;
+    overGrate1.range = 9;
+    room.lamp(overGrate1);
 
     d.grateHallWest = &room.component();
     room.build();
@@ -59,10 +65,22 @@ void eastHalf(World& w, Depths& d) {
 
     // The locker against the east wall, and room to stand in it.
     room.add(doors::locker(), against(Side::East, 6), "Locker");
-    room.add(art::wineRack(), against(south, 9.5f));
-    room.add(art::barrel(), at(2.6f, 8.6f, 30));
+    room.add(art::shelves(), against(south, 9.5f));
+    room.add(art::crate(), at(2.6f, 8.6f, 30));
+    room.add(art::crate(), at(3.2f, 9.9f, 5));
 
-    room.lamp(hanging(size.x / 2, size.z / 2, 1.1f));
+    // The grates are what this hall is for: a bulb over each, the hall itself left dim.
+    Lamp overGrate3 = sconce(north, along(room, north, plan::kGrate3.x, plan::kGrate3.z) + 2.0f, 3.8f);
+    Lamp overGrate2 =
+        sconce(Side::West, along(room, Side::West, plan::kGrate2.x, plan::kGrate2.z) + 2.0f, 3.8f);
+    for (Lamp* l : {&overGrate3, &overGrate2}) {
+        l->intensity = 2.2f;
+        l->range = 9;
+        room.lamp(*l);
+    }
+    Lamp middle = hanging(size.x / 2 + 1.5f, size.z / 2 - 1, 1.1f);
+    middle.intensity = 1.4f;
+    room.lamp(middle);
 
     d.grateHallEast = &room.component();
     room.build();

@@ -1,6 +1,8 @@
 // The vault: a steel-lined strongroom behind the valve door, its shelves for deeds and plate long
 // emptied but for the strongbox bolted to the floor.
 
+#include <cmath>
+
 #include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
 
@@ -12,23 +14,43 @@ using namespace below;
 void vault(World& w, Depths& d) {
     const plan::Rect r = plan::kVault;
     Room room(w, "Vault", low(r, plan::kCellarY), high(r, kCellarTop));
-    room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.55f, 0.6f, 0.68f});
+    room.walls(Finish::Brick);
+    tint(room, Surface::Brick, {0.5f, 0.53f, 0.56f});  // limewashed long ago, gone grey
+    tint(room, Surface::Stone, {0.55f, 0.56f, 0.57f});
     tint(room, Surface::Trim, {0.45f, 0.47f, 0.5f});
     // The valve door hangs on the cistern's side.
-    room.wall(west).door(along(room, west, plan::kVaultDoor.x, plan::kVaultDoor.z));
+    doorway(room, west, plan::kVaultDoor.x, plan::kVaultDoor.z);
 
-    room.floor(Surface::Tile);
-    lid(room, Surface::Plaster);
-    // Steel bands round the walls.
+    room.floor(Surface::Stone);
+    lid(room, Surface::Stone);
+    // Steel plates lining the walls to head height, riveted at their seams.
     art::Geometry& steel = room.surface(Surface::Rust);
-    steel.tint = vec4(0.5f, 0.52f, 0.56f, 1);
     const vec3 size = room.size();
-    for (float y : {1.2f, 3.6f}) {
-        steel.block(room.world({0, y, 0}), room.world({size.x, y + 0.15f, 0.06f}));
-        steel.block(room.world({0, y, size.z - 0.06f}), room.world({size.x, y + 0.15f, size.z}));
-        steel.block(room.world({size.x - 0.06f, y, 0}), room.world({size.x, y + 0.15f, size.z}));
-    }
+    constexpr float kLining = 3.4f, kPlate = 1.6f, t = 0.05f;
+    auto lining = [&](vec3 from, vec3 to, vec3 inward) {
+        const float length = glm::length(to - from);
+        const vec3 dir = (to - from) / length;
+        const int plates = static_cast<int>(std::ceil(length / kPlate));
+        for (int i = 0; i < plates; ++i) {
+            const vec3 a = from + dir * (length * static_cast<float>(i) / static_cast<float>(plates));
+            const vec3 b = from + dir * (length * static_cast<float>(i + 1) / static_cast<float>(plates));
+            steel.tint = vec4(vec3(0.56f + 0.06f * static_cast<float>(i % 2)), 1);
+            steel.block(room.world(glm::min(a, b + inward * t)),
+                        room.world(glm::max(a, b + inward * t) + vec3(0, kLining, 0)));
+            steel.tint = vec4(0.75f, 0.7f, 0.64f, 1);
+            for (int k = 0; k < 7; ++k) {
+                const vec3 rivet =
+                    a + inward * t + vec3(0, 0.2f + (kLining - 0.4f) * static_cast<float>(k) / 6, 0);
+                steel.box(room.world(rivet + dir * 0.08f), vec3(0.06f) + glm::abs(inward) * 0.02f);
+            }
+        }
+        steel.tint = vec4(0.5f, 0.5f, 0.52f, 1);
+        steel.block(room.world(glm::min(from, to + inward * (t + 0.04f)) + vec3(0, kLining, 0)),
+                    room.world(glm::max(from, to + inward * (t + 0.04f)) + vec3(0, kLining + 0.12f, 0)));
+    };
+    lining({0, 0, size.z}, {size.x, 0, size.z}, {0, 0, -1});
+    lining({0, 0, 0}, {size.x, 0, 0}, {0, 0, 1});
+    lining({size.x, 0, 0}, {size.x, 0, size.z}, {-1, 0, 0});
 
     room.add(art::strongbox(), against(east, 8), "Strongbox");
     room.add(art::shelves(), against(north, 4), "Shelves");

@@ -24,7 +24,11 @@ void nook(World& w, Depths& d, nl::Room& cellar) {
     room.ceiling(Surface::Boards);
     room.litBy(cellar);
     room.add(art::bucket(), at(2.6f, 0.6f));
-    room.lamp(chinks({1.6f, 1.8f, 2.0f}));
+    // What gets in between the boards, enough to see the bucket by and no more.
+    Lamp gaps = chinks({1.6f, 1.8f, 2.0f});
+    gaps.intensity = 1.6f;
+    gaps.range = 6;
+    room.lamp(gaps);
     hidingPlace(room, "HidingPlace", {0.2f, 0, 0.2f}, {room.size().x - 0.2f, 1.9f, room.size().z - 0.2f},
                 Hiding::SafePlace);
     d.wineNook = &room.component();
@@ -38,7 +42,6 @@ void wineCellar(World& w, Depths& d) {
     Room room(w, "WineCellar", low(r, plan::kCellarY), high(r, kCellarTop));
     room.walls(Finish::Brick);
     tint(room, Surface::Brick, {0.78f, 0.5f, 0.42f});
-    tint(room, Surface::Tile, {0.7f, 0.5f, 0.4f});
     const vec3 size = room.size();
 
     doorway(room, north, 22, -4, DoorKind::Inner);
@@ -47,7 +50,7 @@ void wineCellar(World& w, Depths& d) {
     room.wall(west).crawlHole(hole);
     threshold(room, west, hole, 1.6f);
 
-    room.floor(Surface::Tile);
+    room.floor(Surface::Brick);  // laid flat in herringbone once, worn hollow by the barrels
     lid(room, Surface::Brick);
     room.beams(3, true);
 
