@@ -89,26 +89,3 @@ inline constexpr const char* ValveDoorV = "ValveDoorV";  // and the south one
 inline constexpr const char* DenHatchClose = "luckaGrottaClose";
 
 }  // namespace nl::clips
-
-namespace nl::names {
-
-/// The vault's double door: its two leaves, the valve lock on them and the two handles shown on the
-/// lock's spindles once they are set there.
-inline constexpr const char* ValveDoorL = "ValveDoorL";
-inline constexpr const char* ValveDoorR = "ValveDoorR";
-inline constexpr const char* ValveDoorLock = "ValveDoorLock";
-inline constexpr const char* Valve1InPlace = "Valve1InPlace";
-inline constexpr const char* Valve2InPlace = "Valve2InPlace";
-/// The hatch across the mouth of the beetle's den in the cave; it stands open until it is dropped.
-inline constexpr const char* DenHatch = "GrottaLucka";
-
-}  // namespace nl::names
-
-namespace nl::clips {
-
-inline constexpr const char* ValveDoorLockSpin = "ValveDoorLockSpin";
-inline constexpr const char* ValveDoorH = "ValveDoorH";  // swings the north leaf open
-inline constexpr const char* ValveDoorV = "ValveDoorV";  // and the south one
-inline constexpr const char* DenHatchClose = "luckaGrottaClose";
-
-}  // namespace nl::clips
