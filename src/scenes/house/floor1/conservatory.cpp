@@ -83,9 +83,9 @@ void conservatory(World& w, GroundFloor& g) {
     glazing(room, "Glass_East", {s.x + 0.08f, kSill, s.z - 0.15f}, {s.x + 0.08f, kSill, 0.15f});
     glassRoof(room);
 
-    // Flags under the beds, and a path of cracked tiles from the workshop door between them.
+    // Flags under the beds, and duckboards from the workshop door between them.
     room.floor({0, 0, 4.5f, s.z}, Surface::Stone);
-    room.floor({4.5f, 0, 7.5f, s.z}, Surface::Tile);
+    room.floor({4.5f, 0, 7.5f, s.z}, Surface::Boards);
     room.floor({7.5f, 0, s.x, s.z}, Surface::Stone);
     room.add(art::plantStand(), against(north, 1.6f), "PlantStand");
     room.add(art::plantStand(), against(north, 9.6f));
