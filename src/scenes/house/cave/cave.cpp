@@ -145,9 +145,14 @@ void den(World& w, Depths& d) {
     // Its floor reaches under its walls, where the hatch opens; the cave's rock is its roof.
     room.floor({-kHalfWall, -kHalfWall, room.size().x, room.size().z}, Surface::Stone);
     // Bones and rubbish dragged in.
-    room.surface(Surface::Wood).tint = vec4(0.45f, 0.38f, 0.3f, 1);  // gnawed and dirty
-    art::planks(room.surface(Surface::Wood), room.world({1.5f, 0.03f, 2.5f}), room.world({4.5f, 0.06f, 4.0f}),
-                0.3f, 5, 41);
+    art::Geometry& boards = room.surface(Surface::Wood);
+    for (int i = 0; i < 5; ++i) {
+        const float u = static_cast<float>(i);
+        boards.tint =
+            vec4(vec3(0.42f, 0.35f, 0.27f) * (0.8f + 0.1f * static_cast<float>(i % 3)), 1);  // gnawed, dirty
+        boards.box(room.world({1.8f + u * 0.55f, 0.04f + 0.02f * static_cast<float>(i % 2), 2.8f + u * 0.3f}),
+                   {0.28f, 0.07f, 2.2f - 0.25f * u}, eulerToQuat(vec3(0, 55 + 23 * u, 0)));
+    }
     rocks(room, {0.3f, 0, 4.6f}, {7.2f, 0.1f, 5.4f}, 6, 43, 0.9f);
     Lamp gaps = chinks({4, 2.6f, 1.0f});  // the lantern outside, through the hatch's planks
     gaps.intensity = 1.6f;

@@ -99,9 +99,10 @@ void cageRoom(World& w, Depths& d) {
     mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f});
 
     // Straw and a pail in the cage; a stool outside where the keeper sat.
-    room.surface(Surface::Cloth).tint = vec4(0.5f, 0.42f, 0.22f, 1);  // old straw, trodden flat
-    art::planks(room.surface(Surface::Cloth), room.world({sw.x + 0.4f, 0.02f, sw.z + 0.5f}),
-                room.world({sw.x + 2.2f, 0.05f, sw.z + 0.5f}), 0.6f, 4, 5);
+    art::Geometry& straw = room.surface(Surface::Gravel);
+    straw.tint = vec4(0.62f, 0.52f, 0.28f, 1);  // old straw, trodden flat
+    straw.block(room.world({sw.x + 0.3f, 0, sw.z + 0.3f}), room.world({sw.x + 2.4f, 0.05f, sw.z + 2.0f}));
+    straw.block(room.world({sw.x + 0.5f, 0, sw.z + 2.0f}), room.world({sw.x + 1.8f, 0.03f, sw.z + 2.6f}));
     room.add(art::bucket(), at(sw.x + 0.7f, ne.z - 0.6f));
     room.add(art::chair(), at(6.6f, 6.9f, -140));
 

@@ -112,6 +112,13 @@ void backStair(World& w, Depths& d) {
         bulb.intensity = 2.6f;
         bulb.range = 13;
         room.lamp(bulb);
+        // And a dimmer one at the flight's foot, on the wall its risers face, so that each step is
+        // seen as a step and not as a black bar.
+        const Side faced = forward.z > 0 ? south : north;
+        Lamp atTheFoot = sconce(faced, along(room, faced, s.foot.x, s.foot.z), 2.6f);
+        atTheFoot.intensity = 1.5f;
+        atTheFoot.range = 11;
+        room.lamp(atTheFoot);
         d.backStair[i] = &room.component();
         room.build();
     }
