@@ -107,6 +107,7 @@ TEST_F(HubHints, ASecondHintReplacesTheFirstAndGetsItsOwnThreeSeconds) {
 
 TEST_F(InventorySlots, ANewThingPushesTheHeldOneToPocketOneThenTwoThenTheFloor) {
     const ItemKind order[] = {ItemKind::Hammer, ItemKind::Crowbar, ItemKind::BlueKey, ItemKind::Diamond};
+    const std::size_t lying = loose(ItemKind::BlueKey);  // the house's own
     for (ItemKind k : order) {
         inFront(k);
         tap(handButton());
@@ -117,7 +118,7 @@ TEST_F(InventorySlots, ANewThingPushesTheHeldOneToPocketOneThenTwoThenTheFloor) 
     // The blue key was in the hand when the diamond came: it fell in front of the eyes, moving away.
     Object* dropped = world.find("newBlueKey(Clone)");
     ASSERT_NE(dropped, nullptr);
-    EXPECT_EQ(loose(ItemKind::BlueKey), 1u);
+    EXPECT_EQ(loose(ItemKind::BlueKey), lying + 1) << "the house's own and the dropped one";
     run(0.05f);
     const vec3 v = dropped->get<RigidBody>()->velocity();
     EXPECT_GT(glm::dot(vec3(v.x, 0, v.z), glm::normalize(vec3(ahead().x, 0, ahead().z))), 2.0f);
@@ -288,6 +289,7 @@ TEST_F(PickupsAmmo, RevolverCartridgesRefillToFourAndOnlyIntoTheRevolver) {
 
 TEST_F(PickupsAmmo, ShellsLoadTheShotgunsUpToTheirCapacity) {
     RevolverAmmo& ammo = *hub->revolverAmmo();
+    const std::size_t lying = loose(ItemKind::Shotgun2);  // the house's own
     give(ItemKind::Shotgun2);
     for (int i = 0; i < 3; ++i) {
         blockInFront(tags::ShotgunAmmo);
@@ -296,7 +298,7 @@ TEST_F(PickupsAmmo, ShellsLoadTheShotgunsUpToTheirCapacity) {
     }
     EXPECT_EQ(ammo.shotgunAmmo, 2);
     EXPECT_TRUE(shown(Hint::ShotgunLoaded));
-    EXPECT_EQ(loose(ItemKind::Shotgun2), 0u);
+    EXPECT_EQ(loose(ItemKind::Shotgun2), lying) << "the loaded shotgun stays in the hand";
     run(0.2f);
     EXPECT_TRUE(shown(ammo.Ammo2) || !ammo.Ammo2);
 }

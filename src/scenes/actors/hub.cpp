@@ -253,12 +253,9 @@ Object& makeRefillStation(World& w, vec3 feet, float yaw) {
     return o;
 }
 
-void placeHallItems(World& w) {
-    // Near where he wakes: enough to take, pocket, swap and drop before going further.
-    placeItem(w, ItemKind::Crowbar, {-1.2f, 0.1f, -15.5f}, 30);
-    placeItem(w, ItemKind::Hammer, {0.5f, 0.1f, -12.5f}, 80);
-    placeItem(w, ItemKind::RedKey, {3.2f, 0.1f, -13.2f});
-    placeItem(w, ItemKind::CleanBandage, {5.6f, 0.1f, -9.5f}, 15);
+void placeHallItems(World&) {
+    // The rooms lay their own things now, every kind once (house/things.cpp); the hall keeps none
+    // of its own.
 }
 
 }  // namespace nl::scenes

@@ -3,6 +3,7 @@
 #include "house/electric_system.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/things.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/room.h"
 
@@ -74,6 +75,7 @@ Piece build(World& w, const PlayerActor& player) {
     buildGroundFloor(w, piece);
     buildUpstairs(w, piece);
     buildCellarAndAttic(w, piece);
+    layThings(w);
     kit::joinThroughPassages(w);
     night(w);
     moonlightOutside(w);

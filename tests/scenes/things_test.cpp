@@ -1,0 +1,131 @@
+// The things of the night as the house lays them: every kind once, each lying at rest on something
+// and in nothing, and each where a player walking the house can see it and reach it with his hand
+// once he has opened what it is kept in.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "house/door_control.h"
+#include "house_fixture.h"
+#include "platform/animation/animation.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "player/interact_inventory.h"
+#include "shared/doors.h"
+#include "shared/items.h"
+
+namespace nl {
+namespace {
+
+// The standing eye, and the eye of a player stooping to look into something low.
+constexpr float kEyes[] = {2.1f, 1.0f};
+// The body's girth: the walking mesh reaches a few places the player does not fit, such as the
+// floor of a wardrobe.
+constexpr float kBodyRadius = 0.55f;
+
+class Things : public InTheHouse {
+protected:
+    /// The loose things of each kind, wherever they lie.
+    std::map<ItemKind, std::vector<Object*>> laid() const {
+        std::map<ItemKind, std::vector<Object*>> out;
+        for (Object* o : world.objects()) {
+            if (!o->activeInHierarchy() || !o->get<RigidBody>()) continue;
+            for (std::size_t k = 0; k < kItemKinds; ++k) {
+                const ItemKindInfo& info = itemInfo(static_cast<ItemKind>(k));
+                const Items* marker = o->get<Items>();
+                if (info.tag ? o->compareTag(info.tag) : marker && marker->has(info.flag))
+                    out[static_cast<ItemKind>(k)].push_back(o);
+            }
+        }
+        return out;
+    }
+
+    /// Every drawer, closet, cupboard and locker of the house pulled or swung open.
+    void openEverything() {
+        auto* doors = world.find(names::GameController)->get<DoorControl>();
+        ASSERT_NE(doors, nullptr);
+        auto open = [](const DoorControl::Doors& list, doors::Kind kind) {
+            for (const Ref<Object>& d : list)
+                if (d) d->get<Animation>()->play(doors::model(kind).openClip);
+        };
+        open(doors->Drawers, doors::Kind::Drawer);
+        open(doors->LargeClosetDoorsV, doors::Kind::ClosetV);
+        open(doors->LargeClosetDoorsH, doors::Kind::ClosetH);
+        open(doors->KitchenDoorUnder, doors::Kind::KitchenUnder);
+        open(doors->KitchenDoorUp, doors::Kind::KitchenUp);
+        open(doors->Lockers, doors::Kind::Locker);
+        run(1.5f);
+    }
+
+    /// From somewhere on the walking mesh round the thing, standing or stooping, the look ray meets
+    /// the thing itself within the hand's reach.
+    bool inReach(Object& thing) {
+        const vec3 at = thing.transform().position();
+        const LayerMask eye = ~(layerBit(8) | layerBit(layers::Player));
+        const Navigation& nav = navigation(world);
+        for (float r : {0.8f, 1.4f, 2.0f, 2.8f, 3.6f})
+            for (int a = 0; a < 16; ++a) {
+                const float turn = glm::radians(22.5f * static_cast<float>(a));
+                const vec3 near = at + vec3(std::sin(turn) * r, -1.5f, std::cos(turn) * r);
+                const auto feet = nav.samplePosition(near, 2.0f);
+                if (!feet || std::abs(feet->y - near.y) > 2.0f) continue;
+                if (physics(world).checkSphere(*feet + vec3(0, kBodyRadius + 0.15f, 0), kBodyRadius))
+                    continue;
+                for (float height : kEyes) {
+                    const vec3 from = *feet + vec3(0, height, 0);
+                    const vec3 to = at - from;
+                    const float d = glm::length(to);
+                    if (d > InteractInventory::kLookReach - 0.2f) continue;
+                    const auto hit = physics(world).raycast(from, to, d + 0.5f, eye);
+                    if (hit && &hit->object() == &thing) return true;
+                }
+            }
+        return false;
+    }
+};
+
+TEST_F(Things, EveryKindLiesInTheHouseOnceAtRestOnSomethingAndInNothing) {
+    for (const std::string& line : world.events().log) ADD_FAILURE() << line;
+    const auto before = laid();
+    std::map<Object*, vec3> where;
+    for (std::size_t k = 0; k < kItemKinds; ++k) {
+        const ItemKind kind = static_cast<ItemKind>(k);
+        const auto it = before.find(kind);
+        ASSERT_TRUE(it != before.end() && it->second.size() == 1)
+            << itemInfo(kind).stem << ": " << (it == before.end() ? 0 : it->second.size()) << " in the house";
+        where[it->second.front()] = it->second.front()->transform().position();
+    }
+    EXPECT_TRUE(world.events().log.empty()) << world.events().log.front();
+
+    run(3);
+    for (const auto& [thing, laidAt] : where) {
+        SCOPED_TRACE(thing->name());
+        const vec3 now = thing->transform().position();
+        EXPECT_LT(glm::distance(now, laidAt), 0.25f) << "it fell or sprang from where it was laid";
+        EXPECT_LT(glm::length(thing->get<RigidBody>()->velocity()), 0.05f) << "still moving";
+        const auto* box = thing->get<BoxCollider>();
+        const vec3 half = box->size() * thing->transform().lossyScale() * 0.5f;
+        // Something close under it, and nothing through it.
+        const auto under = physics(world).raycast(now + kUp * 0.05f, -kUp, glm::length(half) + 0.2f);
+        EXPECT_TRUE(under.has_value()) << "nothing under it at " << now.x << " " << now.y << " " << now.z;
+        for (Collider* c : physics(world).overlapBox(now, half * 0.6f, thing->transform().rotation()))
+            EXPECT_EQ(&c->object(), thing) << "it is in " << c->object().path();
+    }
+}
+
+TEST_F(Things, EachIsInTheHandsReachFromTheWalkingMeshOnceItsDrawerOrCupboardIsOpen) {
+    ASSERT_TRUE(navigation(world).ready());
+    // Out of the way of every look.
+    stand({2, 0, -12}, 0);
+    openEverything();
+    for (const auto& [kind, things] : laid())
+        for (Object* thing : things) {
+            const vec3 p = thing->transform().position();
+            EXPECT_TRUE(inReach(*thing)) << itemInfo(kind).stem << " at " << p.x << " " << p.y << " " << p.z;
+        }
+}
+
+}  // namespace
+}  // namespace nl
