@@ -120,6 +120,9 @@ constexpr Doorway kDoorways[] = {
 };
 // Doorways whose doors the hand does not open; the enemies' way through the house still passes them.
 constexpr Doorway kShutDoorways[] = {{"workshop, store", 22, -12, false}, {"back hall, yard", 0, 20, false}};
+// Doorways onto the back stair's landing, whose far side is built with the cellar.
+constexpr Doorway kStairDoorways[] = {{"kitchen, back stair", -12, 18.25f, true},
+                                      {"back hall, back stair", -4, 18.25f, true}};
 
 TEST_F(StoreyGround, EveryDoorwayIsWalkedThroughBothWaysWithItsDoorOpen) {
     const auto& inner = nl::doors::model(nl::doors::Kind::Inner);
@@ -151,6 +154,7 @@ TEST_F(StoreyGround, EveryDoorwayIsOnTheWalkingMeshOfACrouchedBody) {
     ASSERT_TRUE(mesh.ready());
     std::vector<Doorway> all(std::begin(kDoorways), std::end(kDoorways));
     all.insert(all.end(), std::begin(kShutDoorways), std::end(kShutDoorways));
+    all.insert(all.end(), std::begin(kStairDoorways), std::end(kStairDoorways));
     for (const Doorway& d : all) {
         SCOPED_TRACE(d.between);
         const vec3 across = d.acrossX ? vec3(1, 0, 0) : vec3(0, 0, 1);
@@ -163,6 +167,13 @@ TEST_F(StoreyGround, EveryDoorwayIsOnTheWalkingMeshOfACrouchedBody) {
         for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
         EXPECT_LT(length, 5.0f);
     }
+    // And down the cellar steps, straight, to the cellar passage.
+    const plan::Spot top = plan::kCellarStepsTop, foot = plan::kCellarStepsFoot;
+    const vec3 from(top.x, 0, top.z - 2), to(foot.x, foot.y, foot.z + 1.5f);
+    const std::vector<vec3> path = mesh.findPath(from, to);
+    ASSERT_FALSE(path.empty());
+    EXPECT_LT(glm::distance(path.back(), to), 0.3f) << "ends at " << path.back().y << ", " << path.back().z;
+    EXPECT_LT(path.size(), 4u) << "the steps are one straight flight";
 }
 
 TEST_F(StoreyGround, TheCellarStepsAreWalkedUpAndDownWithoutAFall) {
