@@ -191,6 +191,15 @@ Object& flap(Room& room, const std::string& name, vec3 hinge, float yaw, const a
     return o;
 }
 
+Object& glow(Room& room, const std::string& name, vec3 local, vec3 colour, float intensity, float range) {
+    Object& o = mark(room, name, local);
+    auto& light = o.add<Light>();
+    light.color = colour;
+    light.intensity = intensity;
+    light.range = range;
+    return o;
+}
+
 void colours(Room& room, vec3 paper, vec3 wainscot, vec3 boards) {
     room.surface(Surface::Wallpaper).tint = vec4(paper, 1);
     room.surface(Surface::Plaster).tint = vec4(paper, 1);

@@ -81,6 +81,9 @@ void floorAround(kit::Room& room, Surface s, const std::vector<kit::Area>& holes
 Object& flap(kit::Room& room, const std::string& name, vec3 hinge, float yaw, const art::Prop& prop,
              Clip& opening);
 
+/// A light of its own colour at a room point, for what glows by itself: screens, a night light.
+Object& glow(kit::Room& room, const std::string& name, vec3 local, vec3 colour, float intensity, float range);
+
 /// Gives the room's walls and boards their own colour, so that it is known at a glance. Call before
 /// the floor is laid.
 void colours(kit::Room& room, vec3 paper, vec3 wainscot, vec3 boards);

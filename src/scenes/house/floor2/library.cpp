@@ -46,7 +46,8 @@ nl::Room& closet(World& w, Object* front) {
     boarding("ChuteShaft", c.x0 - board, c.z1, c.x1 + board, c.z1 + board);
     boarding("ChuteShaft", c.x1, c.z0, c.x1 + board, c.z1);
 
-    room.lamp(chinks({2, 4.5f, 5}));
+    // What the library's lamps send round the bookcase and through the boards' gaps: warm, and dim.
+    glow(room, "ClosetGlow", {1.8f, 4.2f, 4.6f}, {0.95f, 0.7f, 0.45f}, 1.5f, 8);
     nl::Room& component = room.component();
     room.build();
     return component;
@@ -79,7 +80,7 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
     room.add(art::table(), at(10.5f, 6, 0), "ReadingTable");
     room.add(art::chair(), at(9.6f, 4.7f, 10));
     room.add(art::chair(), at(11.6f, 7.4f, 200));
-    room.add(furniture::armchair(), at(3.5f, 9.2f, 150));
+    room.add(furniture::armchair(), at(3.5f, 9.2f, 200));  // turned to the lamp and the door
 
     room.lamp(tableLamp({10.0f, 1.35f, 6.1f}));  // on the reading table
     room.lamp(hanging(6, 4, 1.6f));

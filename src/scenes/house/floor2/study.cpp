@@ -12,8 +12,9 @@ namespace furniture = art::upstairs;
 nl::Room& study(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kStudy, {.west = kShared, .east = kShared, .north = kShared});
     Room room(w, "Study", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
-    room.walls(Finish::Papered);
-    colours(room, {0.55f, 0.72f, 0.55f}, {0.55f, 0.42f, 0.34f}, {0.7f, 0.6f, 0.52f});
+    // Panelled in oak to the ceiling, unlike any papered room: the desk and the safe stand out.
+    room.walls(Finish::Boarded);
+    colours(room, {0.85f, 0.78f, 0.62f}, {0.78f, 0.55f, 0.36f}, {0.7f, 0.6f, 0.52f});
     doorway(room, r, west, r.x0, -12);
     crawlHole(room, r, west, r.x0, -18);
     doorway(room, r, east, r.x1, -12, DoorKind::Inner);

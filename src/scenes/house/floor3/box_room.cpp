@@ -40,6 +40,9 @@ nl::Room& boxRoom(World& w, const Piece&) {
     room.add(furniture::trunk(), at(1.6f, 2.2f, 80));
     room.add(art::crate(), at(13.5f, 3.0f, 10));
     room.add(art::crate(), at(14.6f, 4.4f, -15));
+    room.add(art::crate(), at(13.9f, 6.0f, 40));
+    room.add(art::crate(), at(1.3f, 4.4f, 5));
+    room.add(art::crate(), at(1.5f, 5.9f, -25));
     room.addLoose(art::crate(), at(3.2f, 9.6f, 30), 4, "LooseCrate");
     room.add(doors::closet(), against(east, 10));
     room.add(art::chair(), at(11, 9.5f, 140));

@@ -53,7 +53,8 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     room.add(doors::chestOfDrawers(3), against(west, 2.2f), "BrothersDrawers");
     room.add(art::table(), at(8, 4.5f, 90));
     room.add(art::chair(), at(6.8f, 4.2f, 80));
-    room.add(furniture::trunk(), at(3.0f, 6.5f, 90));
+    room.add(furniture::bed(), against(west, 5.2f), "YoungerBrothersBed");
+    room.add(furniture::trunk(), at(3.0f, 9.4f, 90));
     room.hangPicture(west, 9.5f, 3.0f, 1.0f, 1.2f);
     room.hangPicture(east, 2.5f, 3.2f, 1.4f, 1.0f);
 

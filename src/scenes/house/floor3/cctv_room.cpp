@@ -10,6 +10,27 @@ namespace nl::scenes::house::upstairs {
 using namespace kit;
 namespace furniture = art::upstairs;
 
+namespace {
+
+// The faces of the eight sets in the bank against the south wall, each showing its camera's grey-blue
+// picture, a little brighter or darker than its neighbour.
+void screensLit(Room& room, float middle) {
+    art::Geometry& glass = room.surface(Surface::Moonlight);
+    constexpr float front = 1.32f, w = 0.53f;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 4; ++i) {
+            const float x = middle - 2.55f + static_cast<float>(i) * 1.7f;
+            const float y = 1.5f + static_cast<float>(row) * 1.25f,
+                        k = 0.82f + 0.06f * static_cast<float>((i + row * 3) % 4);
+            glass.tint = vec4(0.8f * k, 0.92f * k, 1.0f * k, 1);
+            glass.face(room.world({x - w, y, front}), room.world({x + w, y, front}),
+                       room.world({x + w, y + 0.78f, front}), room.world({x - w, y + 0.78f, front}),
+                       kForward);
+        }
+}
+
+}  // namespace
+
 nl::Room& cctvRoom(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kCctvRoom, {.west = kShared, .east = kShared, .north = kShared});
     Room room(w, "CctvRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
@@ -25,6 +46,7 @@ nl::Room& cctvRoom(World& w, const Piece&) {
 
     constexpr plan::Spot seat = plan::kCctvSeat;
     room.add(furniture::monitorBank(), against(south, r.x1 - seat.x), "Monitors");
+    screensLit(room, room.size().x - (r.x1 - seat.x));
     room.add(furniture::armchair(), at(seat.x - r.x0, seat.z - r.z0, 180), "GrandpasSeat");
     // His rounds hang under one unturned object placed so that its local (-18.82, -3.961, 46.39) is
     // the seat; the waypoints are added with him.
@@ -42,10 +64,8 @@ nl::Room& cctvRoom(World& w, const Piece&) {
               room.world({2.7f, room.size().y - 0.1f, 16}), 0.08f, 0.08f);
 
     room.lamp(sconce(west, 3, 3.6f));
-    Lamp screens = chinks({6, 2.8f, 1.8f});  // the cold glow of the screens
-    screens.intensity = 1.1f;
-    screens.range = 8;
-    room.lamp(screens);
+    // The screens' cold blue glow fills the room: it is what a man sees by in here.
+    glow(room, "ScreenGlow", {6, 2.6f, 1.6f}, {0.42f, 0.58f, 1.0f}, 2.6f, 13);
 
     nl::Room& component = room.component();
     room.build();

@@ -32,7 +32,10 @@ nl::Room& linenCupboard(World& w) {
     room.add(furniture::slattedShelves(3.2f, 4), against(north, 5.2f), "LinenShelves");
     room.add(furniture::slattedShelves(3.2f, 4), against(south, 2.8f), "LinenShelvesSouth");
 
-    room.lamp(chinks({4, 4.5f, 4}));
+    Lamp gaps = chinks({4, 4.5f, 4});  // through the boards, enough to see the linen by
+    gaps.intensity = 1.8f;
+    gaps.range = 8;
+    room.lamp(gaps);
     nl::Room& component = room.component();
     room.build();
     return component;

@@ -209,8 +209,8 @@ void attic(World& w, Depths& d) {
     const float ridgeX = kRidgeX - o.x;
     for (float z : {11.0f, 30.0f}) {
         Lamp bulb = hanging(ridgeX, z, 2.2f);
-        bulb.range = 17;  // a long bare room: the light carries to the eaves
-        bulb.intensity = 2.6f;
+        bulb.range = 21;  // a long bare room: the light carries to the eaves
+        bulb.intensity = 3.4f;
         room.lamp(bulb);
     }
     room.lamp(tableLamp({11.5f, 1.35f, 31.5f}));

@@ -14,13 +14,47 @@ namespace {
 
 constexpr float kParapet = 1.7f;  // higher than a hop
 
-// The moon, high over the roofs: the only light out here.
+// The moon, high over the roofs: the only light out here. It lights the lead from above and, lower
+// and fainter, the inner faces of the parapet, so that nothing out here goes quite black.
 void moon(Room& room, vec3 local) {
     Object& o = mark(room, "Moon", local);
     auto& light = o.add<Light>();
-    light.color = vec3(0.45f, 0.55f, 0.85f);
-    light.intensity = 2.4f;
-    light.range = 24;
+    light.color = vec3(0.55f, 0.64f, 0.9f);
+    light.intensity = 2.8f;
+    light.range = 30;
+    Object& low = mark(room, "MoonOnTheParapet", local * vec3(1, 0.35f, 1) + vec3(-2, 0, -3));
+    auto& fill = low.add<Light>();
+    fill.color = vec3(0.4f, 0.46f, 0.66f);
+    fill.intensity = 1.6f;
+    fill.range = 18;
+}
+
+// The moon's face over the east wing's roof, near enough to show through the night's murk.
+void sky(Room& room) {
+    art::Geometry& glow = room.surface(Surface::LampGlow);
+    glow.tint = vec4(0.86f, 0.9f, 1.0f, 1);
+    const vec3 c = room.world({room.size().x + 5, 9, room.size().z * 0.55f});
+    const vec3 toUs = glm::normalize(room.world(room.size() * vec3(0.5f, 0, 0.5f)) - c);
+    const vec3 side = glm::normalize(glm::cross(kUp, toUs)), up = glm::cross(toUs, side);
+    constexpr int kRim = 20;
+    constexpr float r = 0.7f;
+    for (int i = 0; i < kRim; ++i) {
+        const float a0 = glm::two_pi<float>() * static_cast<float>(i) / kRim,
+                    a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / kRim;
+        glow.triangle(c, c + (side * std::cos(a0) + up * std::sin(a0)) * r,
+                      c + (side * std::cos(a1) + up * std::sin(a1)) * r, toUs);
+    }
+}
+
+// Lead sheet over the flat, laid in bays between wooden rolls that run down the fall.
+void leadFlat(Room& room, float x0) {
+    const vec3 size = room.size();
+    tint(room, Surface::Plaster, {0.36f, 0.39f, 0.44f});
+    room.floor({x0, 0, size.x, size.z}, Surface::Plaster);
+    art::Geometry& rolls = room.surface(Surface::Trim);
+    rolls.tint = vec4(0.66f, 0.69f, 0.74f, 1);
+    for (float x = x0 + 0.9f; x < size.x - 0.3f; x += 0.9f)
+        rolls.block(room.world({x - 0.04f, 0, 0.05f}), room.world({x + 0.04f, 0.05f, size.z - 0.05f}));
 }
 
 void terraceItself(World& w, Depths& d) {
@@ -30,11 +64,11 @@ void terraceItself(World& w, Depths& d) {
     room.walls(Finish::Brick);
     for (Side s : {north, south, east}) room.wall(s).height(kParapet);
     room.wall(west).none();  // the attic's east wall
-    tint(room, Surface::Brick, {0.6f, 0.58f, 0.6f});
-    tint(room, Surface::Stone, {0.5f, 0.54f, 0.58f});  // lead, gone grey
+    tint(room, Surface::Brick, {0.78f, 0.72f, 0.72f});
+    tint(room, Surface::Stone, {0.7f, 0.72f, 0.76f});  // the coping
     const vec3 size = room.size();
 
-    room.floor({-kHalfWall, 0, size.x, size.z}, Surface::Stone);
+    leadFlat(room, -kHalfWall);
     // Coping stones along the parapet's top.
     art::Geometry& coping = room.surface(Surface::Stone);
     coping.block(room.world({-0.1f, kParapet, -0.3f}), room.world({size.x + 0.3f, kParapet + 0.12f, 0.1f}));
@@ -56,6 +90,7 @@ void terraceItself(World& w, Depths& d) {
     room.add(art::bench(), against(east, 16));
 
     moon(room, {size.x / 2, 9, size.z / 2});
+    sky(room);
 
     d.terrace = &room.component();
     room.build();
@@ -67,11 +102,12 @@ void roofWalk(World& w, Depths& d) {
     room.walls(Finish::Brick);
     for (Side s : {north, east, west}) room.wall(s).height(kParapet);
     room.wall(south).none();  // the attic's gable
-    tint(room, Surface::Brick, {0.58f, 0.56f, 0.6f});
-    tint(room, Surface::Stone, {0.5f, 0.54f, 0.58f});
+    tint(room, Surface::Brick, {0.76f, 0.7f, 0.72f});
+    tint(room, Surface::Stone, {0.7f, 0.72f, 0.76f});
     const vec3 size = room.size();
 
-    room.floor({0, -kHalfWall, size.x, size.z}, Surface::Stone);
+    tint(room, Surface::Plaster, {0.36f, 0.39f, 0.44f});  // lead, as on the terrace
+    room.floor({0, -kHalfWall, size.x, size.z}, Surface::Plaster);
     // The walk hangs out over the yard on iron brackets.
     room.block("Underside", {0, -0.9f, -kHalfWall}, {size.x, -0.3f, size.z + 0.15f}, Surface::Brick,
                tags::Untagged);
