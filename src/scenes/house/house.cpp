@@ -38,10 +38,10 @@ void night(World& w) {
     r.fogColor = vec3(0.022f, 0.026f, 0.04f);
     r.fogStart = kFogStartPowerOn;
     r.fogEnd = kFogEnd;
-    r.ambient = vec3(0.095f, 0.1f, 0.13f);
+    r.ambient = vec3(0.11f, 0.115f, 0.15f);
     r.ambientFromAbove = 0.35f;
     r.lampWrap = 0.3f;
-    r.shadowLift = 0.82f;
+    r.shadowLift = 0.8f;
     r.sky = &nightSky();
     r.moonDirection = kTowardsTheMoon;
 }
