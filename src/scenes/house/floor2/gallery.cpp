@@ -33,6 +33,25 @@ void brokenCeiling(Room& room) {
                 room.world({kHole.x1 - 0.5f, 0.1f, 5.5f}), 0.45f, 5, 31);
 }
 
+// A picture, and over it the brass hood of the lamp that lit it when the family showed it off.
+void hang(Room& room, Side side, float at, float bottom, float width, float tall) {
+    room.hangPicture(side, at, bottom, width, tall);
+    const vec3 size = room.size();
+    vec3 along{1, 0, 0}, out{0, 0, -1}, start{0, 0, size.z};  // the north wall, from the west
+    if (side == west) along = {0, 0, 1}, out = {1, 0, 0}, start = {0, 0, 0};
+    if (side == east) along = {0, 0, -1}, out = {-1, 0, 0}, start = {size.x, 0, size.z};
+    const vec3 mid = start + along * at + vec3(0, bottom + tall + 0.22f, 0);
+    const vec3 half = along * (width * 0.3f);
+    art::Geometry& brass = room.surface(Surface::Trim);
+    brass.tint = vec4(0.85f, 0.68f, 0.32f, 1);
+    brass.block(room.world(glm::min(mid - half, mid + half + out * 0.18f) - vec3(0, 0.05f, 0)),
+                room.world(glm::max(mid - half, mid + half + out * 0.18f) + vec3(0, 0.05f, 0)));
+    art::Geometry& bulb = room.surface(Surface::LampGlow);
+    const vec3 a = mid - half * 0.9f + out * 0.04f, b = mid + half * 0.9f + out * 0.16f;
+    bulb.block(room.world(glm::min(a, b) - vec3(0, 0.07f, 0)),
+               room.world(glm::max(a, b) - vec3(0, 0.05f, 0)));
+}
+
 }  // namespace
 
 nl::Room& gallery(World& w, const Piece&) {
@@ -50,11 +69,11 @@ nl::Room& gallery(World& w, const Piece&) {
     brokenCeiling(room);
 
     room.add(furniture::coveredPainting(), at(9, 10.5f, -45), "CoveredPainting");
-    room.hangPicture(west, 12, 2.6f, 1.8f, 1.4f);
-    room.hangPicture(west, 3.5f, 2.4f, 1.2f, 1.6f);
-    room.hangPicture(north, 9, 2.6f, 2.0f, 1.5f);
-    room.hangPicture(east, 6.5f, 2.4f, 1.4f, 1.8f);
-    room.hangPicture(east, 11, 2.4f, 1.4f, 1.8f);
+    hang(room, west, 12, 2.2f, 2.4f, 1.8f);
+    hang(room, west, 3.5f, 2.0f, 1.6f, 2.1f);
+    hang(room, north, 9, 2.2f, 2.6f, 1.9f);
+    hang(room, east, 6.5f, 2.0f, 1.8f, 2.2f);
+    hang(room, east, 11, 2.0f, 1.8f, 2.2f);
     mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);  // the picture on the east wall shows the dots
     mark(room, "DotLock", {11.95f, 2.2f, 8.6f}, -90);
     room.add(art::bench(), at(5, 11, 90));

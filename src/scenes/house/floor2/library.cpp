@@ -80,7 +80,7 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
     room.add(art::table(), at(10.5f, 6, 0), "ReadingTable");
     room.add(art::chair(), at(9.6f, 4.7f, 10));
     room.add(art::chair(), at(11.6f, 7.4f, 200));
-    room.add(furniture::armchair(), at(3.5f, 9.2f, 200));  // turned to the lamp and the door
+    room.add(furniture::armchair(), at(13.2f, 9.0f, 235));  // by the reading lamp, turned to the room
 
     room.lamp(tableLamp({10.0f, 1.35f, 6.1f}));  // on the reading table
     room.lamp(hanging(6, 4, 1.6f));
