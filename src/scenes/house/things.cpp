@@ -98,7 +98,7 @@ constexpr Thing kThings[] = {
     {K::Crossbow,      "BoxRoom/Closet",                 W::Inside, 0,  0.00f,  0.00f,   0, flat},
     // Under the roof: what the family put away.
     {K::PlasmaGun,     "Attic/Closet",                   W::Inside, 0,  0.00f,  0.00f,  90, flat},
-    {K::Painting,      "Attic/table",                    W::On,     0,  0.00f,  0.00f,  10, flat},
+    {K::Painting,      "Attic/table",                    W::On,     0, -0.75f,  0.05f,  10, flat},
 };
 // clang-format on
 
