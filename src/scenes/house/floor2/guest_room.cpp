@@ -31,7 +31,7 @@ nl::Room& guestRoom(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kGuestRoom, {.east = kShared, .north = kShared});
     Room room(w, "GuestRoom", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Papered);
-    colours(room, {0.95f, 0.88f, 0.62f}, {0.6f, 0.5f, 0.45f}, {0.85f, 0.8f, 0.75f});
+    colours(room, {1.0f, 0.62f, 0.68f}, {0.6f, 0.5f, 0.45f}, {0.85f, 0.8f, 0.75f});
     doorway(room, r, east, r.x1, -12, DoorKind::Inner);
     crawlHole(room, r, east, r.x1, kCrawlZ);
     room.wall(south).window(6);

@@ -14,7 +14,7 @@ nl::Room& upperHall(World& w, const Piece&) {
         standBack(plan::kUpperHall, {.west = kShared, .south = kShared, .north = kShared});
     Room room(w, "UpperHall", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     room.walls(Finish::Papered);
-    colours(room, {0.78f, 0.8f, 0.95f}, {0.62f, 0.55f, 0.5f}, {1, 1, 1});
+    colours(room, {0.6f, 0.68f, 1.0f}, {0.62f, 0.55f, 0.5f}, {1, 1, 1});
     doorway(room, r, south, 0, r.z0);
     doorway(room, r, south, 14, r.z0, DoorKind::Inner);
     doorway(room, r, west, r.x0, 5.25f, DoorKind::Inner);

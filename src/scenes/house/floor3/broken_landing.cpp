@@ -40,7 +40,7 @@ void gapEdges(Room& room) {
 nl::Room& brokenLanding(World& w, const Piece&) {
     Room room(w, "BrokenLanding", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     room.walls(Finish::Papered);
-    colours(room, {0.82f, 0.75f, 0.6f}, {0.42f, 0.36f, 0.3f}, {0.8f, 0.72f, 0.64f});
+    colours(room, {1.0f, 0.82f, 0.5f}, {0.42f, 0.36f, 0.3f}, {0.8f, 0.72f, 0.64f});
     doorway(room, r, west, r.x0, -8);
     doorway(room, r, north, 5, r.z1, DoorKind::Inner);
     doorway(room, r, east, r.x1, -18.75f, DoorKind::Inner);

@@ -37,7 +37,7 @@ nl::Room& brothersRoom(World& w, const Piece&) {
         standBack(plan::kBrothersRoom, {.south = kShared, .east = kShared, .north = kShared});
     Room room(w, "BrothersRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     room.walls(Finish::Papered);
-    colours(room, {0.62f, 0.7f, 0.85f}, {0.5f, 0.45f, 0.4f}, {0.85f, 0.78f, 0.7f});
+    colours(room, {1.0f, 0.95f, 0.7f}, {0.5f, 0.45f, 0.4f}, {0.85f, 0.78f, 0.7f});
     doorway(room, r, north, -20, r.z1);
     doorway(room, r, south, -22, r.z0, DoorKind::Inner);
     doorway(room, r, south, -14, r.z0, DoorKind::Inner);

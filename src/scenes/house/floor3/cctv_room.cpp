@@ -35,7 +35,7 @@ nl::Room& cctvRoom(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kCctvRoom, {.west = kShared, .east = kShared, .north = kShared});
     Room room(w, "CctvRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     room.walls(Finish::Papered);
-    colours(room, {0.7f, 0.68f, 0.55f}, {0.35f, 0.35f, 0.32f}, {0.65f, 0.6f, 0.55f});
+    colours(room, {0.72f, 0.62f, 0.52f}, {0.35f, 0.35f, 0.32f}, {0.65f, 0.6f, 0.55f});
     doorway(room, r, north, -14, r.z1);
     doorway(room, r, west, r.x0, -14);
     doorway(room, r, east, r.x1, -8, DoorKind::Inner);
