@@ -1,7 +1,8 @@
 // Where the night's things lie. Every kind is laid once, by the furniture it lies on or in, so that a
 // chest or a table moved in its room takes its things along. Each row says what a searcher finds
 // there: the tools in the workshop, the guns where the family hid them, the keys in drawers and
-// cupboards, the three treasures in the rooms that would keep them.
+// cupboards, the three treasures in the rooms that would keep them. Nothing lies where a lock still
+// shuts the way to it, but for the store, which a cut in the power opens.
 
 #include "scenes/house/things.h"
 
@@ -59,6 +60,7 @@ constexpr Thing kThings[] = {
     {K::Spray,         "Hall/ChestOfDrawers",            W::Drawer, 3,  0.35f,  0.00f,  20, made},
     {K::RedKey,        "Parlour/Drawers_Parlour",        W::Drawer, 3, -0.40f,  0.05f,  65, flat},
     {K::GrandpaVase,   "DiningRoom/Sideboard_Dining",    W::On,     0,  0.55f,  0.00f,   0, made},
+    {K::Part3Revolver, "DiningRoom/Drawers_Dining",      W::Drawer, 3,  0.25f,  0.00f,  35, flat},
     {K::RatPoison,     "Pantry/Shelves_Pantry",          W::Beside, 0,  0.40f,  0.25f,  30, made},
     {K::GreenKey,      "Kitchen/FloorCupboard7",         W::Inside, 0,  0.20f,  0.05f, 100, flat},
     {K::DirtyFabic,    "Kitchen/FloorCupboard10",        W::Inside, 0, -0.20f,  0.00f,  15, flat},
@@ -71,8 +73,6 @@ constexpr Thing kThings[] = {
     {K::OldShotgun,    "Cloakroom/Closet_Cloakroom",     W::Inside, 0,  0.00f,  0.00f,  60, flat},
     {K::Shotgun2,      "BilliardRoom/BilliardTable",     W::On,     0,  0.30f,  0.40f,  75, flat},
     {K::PumpHandle,    "Conservatory/PottingBench",      W::On,     0, -0.40f,  0.00f,  85, flat},
-    // The yard: by the loose slab's proud corner, where something was pushed under it.
-    {K::Part3Revolver, "Yard/LooseSlab",                 W::Beside, 0,  1.00f, -0.30f,  25, flat},
     // The cellar.
     {K::BurKey,        "Passage/bench",                  W::On,     0,  0.40f,  0.00f,  70, flat},
     {K::HandWheel,     "CoalCellar/Cupboard",            W::Inside, 0,  0.00f,  0.00f,   0, flat},
