@@ -189,7 +189,8 @@ Navigation& crouchedMesh(World& w, std::unique_ptr<Navigation>& mesh) {
     return *mesh;
 }
 
-void expectJoined(const Navigation& mesh, vec3 from, const char* label, vec3 to) {
+// `within`: how long the way may be, for a way that must not go round by another stair.
+void expectJoined(const Navigation& mesh, vec3 from, const char* label, vec3 to, float within = 1e9f) {
     const auto on = mesh.samplePosition(to, 1.0f);
     ASSERT_TRUE(on) << label << " has no floor to walk on at " << to.x << " " << to.y << " " << to.z;
     const std::vector<vec3> path = mesh.findPath(from, *on);
@@ -197,6 +198,9 @@ void expectJoined(const Navigation& mesh, vec3 from, const char* label, vec3 to)
     EXPECT_LT(glm::distance(path.back(), *on), 0.5f)
         << "no way to " << label << ": the path stops at " << path.back().x << " " << path.back().y << " "
         << path.back().z;
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+    EXPECT_LT(length, within) << "the way to " << label << " goes round";
 }
 
 TEST_F(StoreyDepths, EveryUnguardedRoomIsJoinedToTheHallOnTheWalkingMesh) {
@@ -228,6 +232,9 @@ TEST_F(StoreyDepths, EveryUnguardedRoomIsJoinedToTheHallOnTheWalkingMesh) {
     const vec3 hall{2, 0, -17};
     for (const Place& p : places) expectJoined(walking, hall, p.label, p.feet);
     expectJoined(walking, {6, -6, -12}, "the electric door from the boiler room", {22, 0, -10});
+    // Each way down joins the ground floor to the cellar by itself.
+    expectJoined(walking, {2.5f, 0, 3.5f}, "the foot of the cellar steps", {2.5f, -6, 17.5f}, 18);
+    expectJoined(walking, {-8, 0, 18.5f}, "the foot of the back stair", {-5.5f, -6, 5.5f}, 18);
 
     world.find(names::BrickWall)->setActive(false);
     const Navigation& knockedThrough = crouchedMesh(world, mesh);
