@@ -60,9 +60,24 @@ void Collider::onDisable() {
 
 RigidBody* Collider::attachedRigidBody() const {
     if (isController(*this)) return nullptr;
-    for (const Object* o = &object(); o; o = o->parent())
-        if (auto* b = o->get<RigidBody>(); b && b->isActiveAndEnabled()) return b;
-    return nullptr;
+    auto find = [this]() -> RigidBody* {
+        for (const Object* o = &object(); o; o = o->parent())
+            if (auto* b = o->get<RigidBody>(); b && b->isActiveAndEnabled()) return b;
+        return nullptr;
+    };
+    if (!internal_) return find();
+    // Asked for every pair in every step: the answer holds until the collider or a parent moves or
+    // changes parent, or a body comes or goes.
+    auto& in = *internal_;
+    RigidBody* kept = in.carrier.get();
+    if (in.carrierVersion == transform().version() && in.carrierCount == bodiesChanged &&
+        (!kept || kept->isActiveAndEnabled()))
+        return kept;
+    kept = find();
+    in.carrier = kept;
+    in.carrierVersion = transform().version();
+    in.carrierCount = bodiesChanged;
+    return kept;
 }
 
 BoxCollider::BoxCollider(vec3 size, vec3 center) : size_(size) {

@@ -32,6 +32,10 @@ inline btTransform bt(vec3 p, quat q) {
     return btTransform(bt(q), bt(p));
 }
 
+/// Counts every body that joins or leaves a simulation, so an answer about which body carries a
+/// collider can be kept until either this or the collider's place in the tree changes.
+inline std::uint64_t bodiesChanged = 1;
+
 // What a Bullet object stands for: its user pointer is the Collider or the RigidBody.
 enum Stands : int { ForNothing = 0, ForCollider = 1, ForBody = 2 };
 
@@ -63,6 +67,12 @@ struct Collider::Internal {
     std::vector<Collider*> touching;
     bool touchingKnown = false;
     bool wasMover = false;
+    // Answers kept while the collider's transform version (which any move or change of parent
+    // renews) and the count they were taken at stay the same.
+    std::uint64_t carrierVersion = 0, carrierCount = 0;
+    Ref<RigidBody> carrier;
+    std::uint64_t moverVersion = 0, moverCount = 0;
+    bool mover = false;
 };
 
 struct RigidBody::Internal {
@@ -118,6 +128,16 @@ struct Touch {
 };
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+/// A pair found touching in one step, the lower serial first; for collisions also where and how
+/// hard, as seen by a.
+struct Met {
+    PairKey key;
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    vec3 point{0}, normal{0}, relativeVelocity{0};
+};
+/// The pairs found touching in one step, in key order, each once.
+using Found = std::vector<Met>;
 
 struct PhysicsWorld::Internal {
     explicit Internal(PhysicsWorld& pw);
@@ -145,8 +165,10 @@ struct PhysicsWorld::Internal {
     std::array<LayerMask, 32> layerMatrix;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored;
     std::unordered_set<std::uint64_t> moverObjects;
-    /// Objects of bodies and controllers, gathered before each round of trigger tests.
+    /// Objects of bodies and controllers, gathered again before a round of trigger tests whenever
+    /// `moversChanged` has moved on since.
     std::unordered_set<const Object*> moverRoots;
+    std::uint64_t moversChanged = 1, moverRootsAt = 0;
 
     /// Colliders placed, moved, reshaped or turned into or out of movers since the last trigger
     /// search; `stale` also holds those that left, only to be compared, never followed.
@@ -154,6 +176,8 @@ struct PhysicsWorld::Internal {
     std::unordered_set<const Collider*> stale;
 
     std::map<PairKey, Touch> triggerTouches, collisionTouches;
+    /// Counts pairs struck from the known touches, so a delivery can tell its places there still hold.
+    std::uint64_t partings = 0;
     /// Stands outside the scene; moving it tells whether anything else moved since the last look.
     Object sentinel;
     std::uint64_t sentinelVersion = 0;
@@ -184,12 +208,12 @@ struct PhysicsWorld::Internal {
     void carryRiders(float dt);
     void stopAtWalls();
     void writeBack();
-    void findTriggerTouches(std::map<PairKey, Touch>& out);
+    void findTriggerTouches(Found& out);
     void shift(Collider& c);
     void searchTouching(Collider& c);
     void recheckNear(Collider& x);
-    void findCollisionTouches(std::map<PairKey, Touch>& out);
-    void deliver(std::map<PairKey, Touch>& current, std::map<PairKey, Touch>& known, bool triggers);
+    void findCollisionTouches(Found& out);
+    void deliver(const Found& current, std::map<PairKey, Touch>& known, bool triggers);
     void parted(Collider& c);
     void tell(Collider& side, Collider& other, int kind, bool trigger, const Touch& t, bool sideIsA);
     void flushExits();
@@ -220,11 +244,22 @@ bool containsPoint(const Collider& c, vec3 p);
 template <class F>
 void tellComponents(Object& o, F&& f) {
     if (!o.alive() || o.destroyed() || !o.activeInHierarchy()) return;
-    std::vector<Component*> comps;
-    for (auto& c : o.components())
-        if (c->alive()) comps.push_back(c.get());
-    for (Component* c : comps)
-        if (c->alive()) f(*c);
+    // Only those there when the news came hear it; a listener may add more. Most objects have few
+    // components, and this runs for every pair in every step, so they are listed on the stack.
+    const auto all = o.components();
+    constexpr std::size_t kFew = 16;
+    std::array<Component*, kFew> few;
+    std::vector<Component*> many;
+    Component** comps = few.data();
+    if (all.size() > kFew) {
+        many.resize(all.size());
+        comps = many.data();
+    }
+    std::size_t n = 0;
+    for (auto& c : all)
+        if (c->alive()) comps[n++] = c.get();
+    for (std::size_t i = 0; i < n; ++i)
+        if (comps[i]->alive()) f(*comps[i]);
 }
 
 }  // namespace nl

@@ -29,11 +29,14 @@ RigidBody::~RigidBody() = default;
 void RigidBody::onEnable() {
     auto& w = physics(*this).internal();
     if (!internal_) internal_ = std::make_unique<Internal>(*this, w.nextSerial++);
+    ++bodiesChanged;
     w.buildBody(*this);
 }
 
 void RigidBody::onDisable() {
-    physics(*this).internal().removeBody(*this);
+    auto& w = physics(*this).internal();
+    ++bodiesChanged;
+    w.removeBody(*this);
 }
 
 void PhysicsWorld::Internal::askColliders(RigidBody& b) {
@@ -62,6 +65,7 @@ void PhysicsWorld::Internal::buildBody(RigidBody& b) {
     bi.seenVersion = b.transform().version();
     bi.inWorld = true;
     bodies.push_back(&b);
+    ++moversChanged;
     // Its colliders join it at the next sync; until then it is a point with no contacts.
     askColliders(b);
     rebuildCompound(b);
@@ -75,6 +79,7 @@ void PhysicsWorld::Internal::removeBody(RigidBody& b) {
     dynamics.removeRigidBody(bi.body.get());
     bi.inWorld = false;
     std::erase(bodies, &b);
+    ++moversChanged;
     for (Collider* c : bi.parts)
         if (c->internal_->body == &b) c->internal_->body = nullptr;
     bi.parts.clear();

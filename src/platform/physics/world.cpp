@@ -110,6 +110,7 @@ void PhysicsWorld::setGravity(vec3 g) {
 }
 
 void PhysicsWorld::setMover(Object& o, bool mover) {
+    ++internal_->moversChanged;
     if (mover)
         internal_->moverObjects.insert(o.id());
     else
@@ -127,6 +128,8 @@ bool PhysicsWorld::Internal::meets(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::Internal::findMovers() {
+    if (moverRootsAt == moversChanged) return;
+    moverRootsAt = moversChanged;
     moverRoots.clear();
     for (RigidBody* b : bodies) moverRoots.insert(&b->object());
     for (Collider* c : colliders)
@@ -134,9 +137,14 @@ void PhysicsWorld::Internal::findMovers() {
 }
 
 bool PhysicsWorld::Internal::isMover(const Collider& c) const {
-    for (const Object* o = &c.object(); o; o = o->parent())
-        if (moverRoots.count(o) || moverObjects.count(o->id())) return true;
-    return false;
+    auto& in = *c.internal_;
+    if (in.moverVersion == c.transform().version() && in.moverCount == moversChanged) return in.mover;
+    in.mover = false;
+    for (const Object* o = &c.object(); o && !in.mover; o = o->parent())
+        in.mover = moverRoots.count(o) || moverObjects.count(o->id());
+    in.moverVersion = c.transform().version();
+    in.moverCount = moversChanged;
+    return in.mover;
 }
 
 Collider* PhysicsWorld::Internal::colliderOf(const btCollisionObject* o, int childIndex) const {
@@ -163,6 +171,7 @@ void PhysicsWorld::Internal::bindCollider(Collider& c) {
     if (in.registered) return;
     in.registered = true;
     in.shapeDirty = true;
+    if (isController(c)) ++moversChanged;
     colliders.push_back(&c);
     pendingBind.push_back(&c);
 }
@@ -171,6 +180,7 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
     auto& in = *c.internal_;
     if (!in.registered) return;
     in.registered = false;
+    if (isController(c)) ++moversChanged;
     std::erase(colliders, &c);
     std::erase(pendingBind, &c);
     // Whoever remembers touching it forgets at the next search; until then it is only compared.
@@ -467,7 +477,7 @@ void PhysicsWorld::simulate(float dt) {
     w.writeBack();
     w.refreshMoved();
 
-    std::map<PairKey, Touch> collisions, triggers;
+    Found collisions, triggers;
     w.findCollisionTouches(collisions);
     w.findTriggerTouches(triggers);
     w.deliver(collisions, w.collisionTouches, false);
@@ -505,15 +515,33 @@ PairKey keyOf(const Collider& a, const Collider& b) {
     return {a.internal()->serial, b.internal()->serial};
 }
 
-void addTouch(std::map<PairKey, Touch>& out, Collider& x, Collider& y) {
+Met& addTouch(Found& out, Collider& x, Collider& y) {
     Collider* a = &x;
     Collider* b = &y;
     if (a->internal()->serial > b->internal()->serial) std::swap(a, b);
-    auto [it, fresh] = out.try_emplace(keyOf(*a, *b));
-    if (fresh) {
-        it->second.pa = a, it->second.pb = b;
-        it->second.a = a, it->second.b = b;
-    }
+    Met& m = out.emplace_back();
+    m.key = keyOf(*a, *b), m.a = a, m.b = b;
+    return m;
+}
+
+/// Puts the pairs in key order and keeps the first finding of each. A step finds a few thousand,
+/// so their places are sorted rather than the findings themselves.
+void settle(Found& out) {
+    struct Place {
+        std::uint64_t a, b;
+        std::uint32_t at;
+    };
+    std::vector<Place> order(out.size());
+    for (std::uint32_t i = 0; i < out.size(); ++i) order[i] = {out[i].key.first, out[i].key.second, i};
+    std::sort(order.begin(), order.end(), [](const Place& x, const Place& y) {
+        return x.a != y.a ? x.a < y.a : x.b != y.b ? x.b < y.b : x.at < y.at;
+    });
+    Found sorted;
+    sorted.reserve(out.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (i == 0 || order[i].a != order[i - 1].a || order[i].b != order[i - 1].b)
+            sorted.push_back(out[order[i].at]);
+    out.swap(sorted);
 }
 
 /// Every collider of one world that touches the given object.
@@ -543,10 +571,14 @@ struct Crossing : btCollisionWorld::ConvexResultCallback {
     }
 };
 
-bool sameCarrier(const Collider& a, const Collider& b) {
+/// Whether `a` rides with `b`, whose body (or none) is `bCarrier`: parts of one thing never meet.
+/// Only what stands under the body's object can ride in it, which rules out most pairs at a glance.
+bool sameCarrier(const Collider& a, const Collider& b, const RigidBody* bCarrier) {
     if (&a.object() == &b.object()) return true;
-    RigidBody* ra = a.attachedRigidBody();
-    return ra && ra == b.attachedRigidBody();
+    if (!bCarrier) return false;
+    for (const Object* o = &a.object(); o; o = o->parent())
+        if (o == &bCarrier->object()) return a.attachedRigidBody() == bCarrier;
+    return false;
 }
 
 }  // namespace
@@ -594,7 +626,7 @@ void PhysicsWorld::Internal::recheckNear(Collider& x) {
     }
 }
 
-void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
+void PhysicsWorld::Internal::findTriggerTouches(Found& out) {
     // Only pairs with a mover in them are looked for, and a mover that stood still since the last
     // search keeps what it touched then, less what has shifted since and plus what shifted into it.
     // So the cost follows what moves, not the size of the house.
@@ -625,13 +657,14 @@ void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
     shifted.clear();
     stale.clear();
 
-    auto consider = [&](Collider& x, Collider& y) {
-        if (&x == &y || sameCarrier(x, y) || !meets(x, y)) return;
-        addTouch(out, x, y);
-    };
     for (Collider* c : movers) {
         auto& in = *c->internal_;
-        for (Collider* t : in.touching) consider(*t, *c);
+        const RigidBody* carrier = c->attachedRigidBody();
+        auto consider = [&](Collider& other) {
+            if (&other == c || sameCarrier(other, *c, carrier) || !meets(other, *c)) return;
+            addTouch(out, other, *c);
+        };
+        for (Collider* t : in.touching) consider(*t);
         if (c->isTrigger()) continue;
         // A quick body may have passed right through a zone within the step.
         RigidBody* b = in.body;
@@ -645,11 +678,12 @@ void PhysicsWorld::Internal::findTriggerTouches(std::map<PairKey, Touch>& out) {
         if ((from.getOrigin() - in.pose.getOrigin()).length() < radius * 0.5f) continue;
         Crossing crossed;
         triggers.convexSweepTest(static_cast<const btConvexShape*>(in.shape.get()), from, in.pose, crossed);
-        for (Collider* z : crossed.found) consider(*z, *c);
+        for (Collider* z : crossed.found) consider(*z);
     }
+    settle(out);
 }
 
-void PhysicsWorld::Internal::findCollisionTouches(std::map<PairKey, Touch>& out) {
+void PhysicsWorld::Internal::findCollisionTouches(Found& out) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         int deepest = -1;
@@ -669,18 +703,14 @@ void PhysicsWorld::Internal::findCollisionTouches(std::map<PairKey, Touch>& out)
             return b->isKinematic() ? b->internal()->carryVelocity : b->internal()->stepStartVelocity;
         };
         const bool swap = c0->internal()->serial > c1->internal()->serial;
-        Collider* a = swap ? c1 : c0;
-        Collider* b = swap ? c0 : c1;
-        auto [it, fresh] = out.try_emplace(keyOf(*a, *b));
-        if (!fresh) continue;
-        Touch& t = it->second;
-        t.pa = a, t.pb = b, t.a = a, t.b = b;
+        Met& t = addTouch(out, *c0, *c1);
         t.point = gl(pt.getPositionWorldOnB());
         // The normal points from body1 towards body0; keep it pointing towards a.
         t.normal = gl(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
         const vec3 v0 = speedOf(m->getBody0()), v1 = speedOf(m->getBody1());
         t.relativeVelocity = swap ? v0 - v1 : v1 - v0;
     }
+    settle(out);
 }
 
 enum TouchKind { Enter, Stay, Exit };
@@ -715,45 +745,63 @@ void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, boo
     if (carrier && carrier->alive()) tellComponents(*carrier, send);
 }
 
-void PhysicsWorld::Internal::deliver(std::map<PairKey, Touch>& now, std::map<PairKey, Touch>& known,
-                                     bool trigger) {
+void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, Touch>& known, bool trigger) {
+    // Match what touches now with what touched before, bringing the known touches up to date as
+    // we go: most pairs simply stay, and cost neither a copy nor a new reference.
     struct Event {
         TouchKind kind;
         PairKey key;
-        Touch touch;
+        std::map<PairKey, Touch>::iterator at;  // enters and stays, while no pair has parted
+        std::size_t gone;                       // exits: the pair as it was known
     };
     std::vector<Event> events;
+    events.reserve(now.size() + 4);
+    std::vector<Touch> leaving;
     auto n = now.begin();
     auto k = known.begin();
     while (n != now.end() || k != known.end()) {
-        if (k == known.end() || (n != now.end() && n->first < k->first)) {
-            events.push_back({Enter, n->first, n->second});
+        if (k == known.end() || (n != now.end() && n->key < k->first)) {
+            Touch t;
+            t.pa = n->a, t.pb = n->b, t.a = n->a, t.b = n->b;
+            t.point = n->point, t.normal = n->normal, t.relativeVelocity = n->relativeVelocity;
+            auto at = known.emplace_hint(k, n->key, std::move(t));
+            events.push_back({Enter, n->key, at, 0});
             ++n;
-        } else if (n == now.end() || k->first < n->first) {
-            events.push_back({Exit, k->first, k->second});
-            ++k;
+        } else if (n == now.end() || k->first < n->key) {
+            events.push_back({Exit, k->first, {}, leaving.size()});
+            leaving.push_back(std::move(k->second));
+            k = known.erase(k);
         } else {
-            events.push_back({Stay, n->first, n->second});
+            k->second.point = n->point;
+            k->second.normal = n->normal;
+            k->second.relativeVelocity = n->relativeVelocity;
+            events.push_back({Stay, k->first, k, 0});
             ++n, ++k;
         }
     }
-    known = std::move(now);
 
-    const std::uint64_t scene = sceneCount;
+    const std::uint64_t scene = sceneCount, unparted = partings;
+    // A listener may strike pairs from the known touches; after that, each is looked up again.
+    auto stillKnown = [&](Event& e) {
+        if (partings != unparted) e.at = known.find(e.key);
+        return e.at != known.end() && e.at->second.a && e.at->second.b;
+    };
     ++delivering;
     for (Event& e : events) {
         if (sceneCount != scene) break;  // a listener replaced the scene: nobody here is left to hear
-        Touch& t = e.touch;
         if (e.kind == Exit) {
             // Whichever side still lives hears that they parted.
+            Touch& t = leaving[e.gone];
             if (t.a) tell(*t.pa, *t.pb, Exit, trigger, t, true);
             if (t.b) tell(*t.pb, *t.pa, Exit, trigger, t, false);
             continue;
         }
         // A pair that parted while earlier events were heard is not met again.
-        if (!t.a || !t.b || !known.count(e.key)) continue;
-        tell(*t.pa, *t.pb, e.kind, trigger, t, true);
-        if (t.a && t.b && known.count(e.key)) tell(*t.pb, *t.pa, e.kind, trigger, t, false);
+        if (!stillKnown(e)) continue;
+        Collider& a = *e.at->second.pa;
+        Collider& b = *e.at->second.pb;
+        tell(a, b, e.kind, trigger, e.at->second, true);
+        if (stillKnown(e)) tell(b, a, e.kind, trigger, e.at->second, false);
     }
     --delivering;
     flushExits();
@@ -777,6 +825,7 @@ void PhysicsWorld::Internal::parted(Collider& c) {
                 });
             }
             it = touches.erase(it);
+            ++partings;
         }
     };
     part(triggerTouches, true);

@@ -152,6 +152,33 @@ TEST(PhysicsBodies, IgnoredPairsAndLayersPassThrough) {
     EXPECT_LT(b.transform().position().y, -1.0f);
 }
 
+TEST(PhysicsBodies, AColliderKnowsItsBodyThroughEveryChangeOfParentAndBody) {
+    // The answer is kept between questions; each of these changes must renew it.
+    World w;
+    Object& cart = w.create("Cart");
+    auto* wheels = &cart.add<RigidBody>();
+    wheels->setUseGravity(false);
+    Object& crate = box(w, "Crate", vec3(0), vec3(0.5f));
+    Collider& side = *crate.get<Collider>();
+    steps(w, 1);
+    EXPECT_EQ(side.attachedRigidBody(), nullptr);
+    crate.setParent(&cart);
+    EXPECT_EQ(side.attachedRigidBody(), wheels) << "put in the cart";
+    wheels->setEnabled(false);
+    EXPECT_EQ(side.attachedRigidBody(), nullptr) << "the cart's body switched off";
+    wheels->setEnabled(true);
+    EXPECT_EQ(side.attachedRigidBody(), wheels) << "and on again";
+    Object& own = w.create("Own", &cart);
+    crate.setParent(&own);
+    auto& nearer = own.add<RigidBody>();
+    EXPECT_EQ(side.attachedRigidBody(), &nearer) << "a nearer body added";
+    w.destroy(nearer);
+    EXPECT_EQ(side.attachedRigidBody(), wheels) << "and taken away";
+    cart.setActive(false);
+    cart.setActive(true);
+    EXPECT_EQ(side.attachedRigidBody(), wheels) << "after the cart was hidden and shown";
+}
+
 TEST(PhysicsBodies, RunsRepeatBitForBit) {
     auto run = [] {
         World w;
