@@ -88,6 +88,11 @@ const Prop& vaultLeaf(float width, float height, bool mirrored) {
             for (float y : {f / 2, height / 3, 2 * height / 3, height - f / 2})
                 rivets(iron, {x(0.3f), y}, {x(width - 0.3f), y}, zf, 5);
         }
+        // The north leaf laps over the south one where they meet, so the seam reads from across the water.
+        if (!mirrored) {
+            iron.tint = kIron * vec4(0.7f, 0.7f, 0.7f, 1);
+            span(width - 0.02f, width + 0.1f, 0.05f, height - 0.05f, -t - 0.07f, -t);
+        }
         // Strap hinges on the cistern's face, reaching well across the leaf.
         iron.tint = kIron * vec4(0.8f, 0.8f, 0.8f, 1);
         for (float y : {0.55f, height - 0.55f}) {
@@ -103,10 +108,13 @@ const Prop& valveLock() {
     return kept("valvelock", [] {
         Maker m;
         Geometry& iron = m[Surface::Rust];
-        iron.tint = kIronEdge;
+        // Rubbed bright where hands have turned it; the rest as dark as the door.
+        iron.tint = vec4(0.72f, 0.66f, 0.58f, 1);
         disc(iron, vec3(0), 0.5f, -0.06f, 0, 20);
-        iron.tint = kIron;
+        iron.tint = vec4(0.86f, 0.8f, 0.7f, 1);
         disc(iron, vec3(0), 0.36f, -0.14f, -0.06f, 16);
+        iron.tint = kIron;
+        disc(iron, vec3(0), 0.1f, -0.2f, -0.14f, 8);  // the spindle's boss
         // Four bolt housings round the rim, and the two square spindles the handles go on.
         for (int i = 0; i < 4; ++i) {
             const float a = glm::half_pi<float>() * static_cast<float>(i) + 0.785f;

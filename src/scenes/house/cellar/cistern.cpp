@@ -80,6 +80,7 @@ void cistern(World& w, Depths& d) {
     room.walls(Finish::Brick);
     tint(room, Surface::Brick, {0.5f, 0.6f, 0.55f});  // green with the damp
     tint(room, Surface::Stone, {0.45f, 0.5f, 0.48f});
+    tint(room, Surface::Water, {0.55f, 0.7f, 0.62f});  // green-black, catching the lamps
     const vec3 o = room.origin(), size = room.size();
 
     doorway(room, north, -20, 4);
