@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "house/door_watchers.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "player/player_control.h"
@@ -146,6 +147,44 @@ TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
     ASSERT_EQ(rig.run("hide Boards"), R"({"ok":true})");
     const std::string answer = rig.run("walk Landing1");
     EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << answer;
+}
+
+TEST(RigWalk, GoesRoundWhatTheHandCannotOpenUntilItsLeverOrThePowerOpensIt) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    const struct {
+        const char* command;
+        const char* answer;  // the whole answer, or a part of it
+    } steps[] = {
+        // Both refused where he stands, before a step is taken.
+        {"walk CogBay", R"({"ok":false,"error":"the way to CogBay is shut at MachineRoom/Doorway/Grate5"})"},
+        {"walk Store", R"({"ok":false,"error":"the way to Store is shut at Workshop/Doorway/ElectricDoor"})"},
+        // The second lever lifts the machine room's grates: the bay is a walk like any other.
+        {"use Lever2", R"({"ok":true,)"},
+        {"walk CogBay", R"("room":"CogBay")"},
+        // With the power off the steel door opens to the hand, and the walk opens it.
+        {"use ElectricSwitch", R"({"ok":true,)"},
+        {"walk Store", R"("room":"Store")"},
+    };
+    for (const auto& s : steps) {
+        const std::string answer = rig.run(s.command);
+        EXPECT_NE(answer.find(s.answer), std::string::npos) << s.command << ": " << answer;
+        rig.stepSeconds(2);  // while grates swing
+    }
+    const Object* steel = rig.world().findAny("ElectricDoor");
+    ASSERT_NE(steel, nullptr);
+    EXPECT_TRUE(steel->get<ElectricDoor>()->Open);
+}
+
+TEST(RigWalk, GoesRoundAnOpenLeafOrShutsItWhenItStandsAcrossTheWay) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    // The landing's door swings open into the broken landing, across the way to it from the north;
+    // the cage room's door onto the back stair swings open across the foot of the stair.
+    for (const char* room : {"TopHall", "Landing2", "CageRoom", "Passage", "CageRoom", "Passage"}) {
+        const std::string answer = rig.run(std::string("walk ") + room);
+        EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << room << ": " << answer;
+    }
 }
 
 TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {

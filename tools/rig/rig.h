@@ -34,6 +34,12 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Something across a way, and the box it fills.
+struct Barrier {
+    const Object* thing;
+    vec3 lo, hi;
+};
+
 class Rig {
 public:
     using SceneRegistry = std::function<void(World&)>;
@@ -145,9 +151,23 @@ private:
     /// A door within this distance on the way to the point.
     Object* doorAhead(vec3 towards, float within) const;
     /// A door, locker or cupboard front that stands shut and opens to the hand.
-    static bool shutByHand(const Object& part);
-    /// Faces the door and taps the hand button; false if the hand was not offered.
-    bool openDoor(Object& door);
+    bool shutByHand(const Object& part) const;
+    /// Shut things that a tap of the hand does not open: locked doors, grates shut by their levers,
+    /// the electric door while the power holds it, the turning bookcase and the cage's gate. A walker
+    /// plans round them as round walls.
+    std::vector<Barrier> barriers() const;
+    /// Room doors standing open, whose leaves are in the way as any wall is.
+    std::vector<Barrier> openLeaves() const;
+    /// Cuts these into both walking meshes, and the open leaves too unless they are to be shut on
+    /// the way.
+    void planAround(const std::vector<Barrier>& barriers, bool roundLeaves = true);
+    /// Waits while the thing the hand just worked is moving, at most `most` seconds.
+    void waitWhileMoving(const Object& thing, float most);
+    /// A room door standing open that the hand shuts, when its leaf is in the way.
+    bool openByHand(const Object& part) const;
+    /// Faces the door and taps the hand button, which opens it or shuts it; false if the hand was
+    /// not offered.
+    bool workDoor(Object& door);
     void followLeg(const std::vector<vec3>& points, bool climb, const std::function<bool()>& arrived);
     /// Nothing stands between the eye and that point of the target.
     bool seen(const Object& target, vec3 eye, vec3 point) const;

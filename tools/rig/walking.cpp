@@ -9,15 +9,19 @@
 
 #include <fmt/format.h>
 
+#include "house/door_control.h"
 #include "house/door_watchers.h"
+#include "house/electric_system.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/climb_trigger.h"
+#include "player/hub/door_cases.h"
 #include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
 #include "player/player_control.h"
 #include "rig/rig.h"
+#include "shared/doors.h"
 #include "shared/names.h"
 
 namespace nl::rig {
@@ -49,6 +53,9 @@ constexpr float kLadderDownLean = 0.3f;
 constexpr float kSettleSeconds = 0.35f;
 // A door this close ahead is opened.
 constexpr float kDoorNear = 1.7f;
+// The room a body is in is the one round a point this far over his feet: at the head of a stair
+// the feet may still be a hair under the floor above.
+constexpr float kInTheRoom = 0.3f;
 
 struct Leg {
     std::vector<vec3> points;  // feet positions, the first where the leg starts
@@ -126,6 +133,57 @@ std::optional<std::vector<Leg>> planLegs(const Navigation& mesh, vec3 from, vec3
     return std::nullopt;
 }
 
+/// The box round a thing's solid parts, if it has any.
+std::optional<Barrier> solidBox(const Object& o) {
+    Barrier b{&o, vec3(std::numeric_limits<float>::max()), vec3(-std::numeric_limits<float>::max())};
+    for (const Collider* part : o.getAllInChildren<Collider>())
+        if (part->isActiveAndEnabled() && !part->isTrigger()) {
+            b.lo = glm::min(b.lo, part->bounds().min);
+            b.hi = glm::max(b.hi, part->bounds().max);
+        }
+    if (b.lo.x > b.hi.x) return std::nullopt;
+    return b;
+}
+
+/// How far from a to b (0 to 1) the way first meets the box, if it does.
+std::optional<float> meets(vec3 a, vec3 b, vec3 lo, vec3 hi) {
+    // The path runs at the feet: the box reaches down to them and a little round its sides.
+    lo -= vec3(0.2f, 0.6f, 0.2f);
+    hi += vec3(0.2f, 0.2f, 0.2f);
+    float enter = 0, leave = 1;
+    const vec3 d = b - a;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-6f) {
+            if (a[i] < lo[i] || a[i] > hi[i]) return std::nullopt;
+            continue;
+        }
+        float t0 = (lo[i] - a[i]) / d[i], t1 = (hi[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return std::nullopt;
+    }
+    return enter;
+}
+
+/// The barriers that the legs go through, in the order they come to them.
+std::vector<Barrier> across(const std::vector<Leg>& legs, const std::vector<Barrier>& barriers) {
+    std::vector<Barrier> out;
+    for (const Leg& leg : legs)
+        for (std::size_t i = 1; i < leg.points.size(); ++i) {
+            std::vector<std::pair<float, const Barrier*>> met;
+            for (const Barrier& b : barriers)
+                if (const auto t = meets(leg.points[i - 1], leg.points[i], b.lo, b.hi))
+                    met.emplace_back(*t, &b);
+            std::sort(met.begin(), met.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (const auto& [t, b] : met)
+                if (std::none_of(out.begin(), out.end(),
+                                 [&](const Barrier& o) { return o.thing == b->thing; }))
+                    out.push_back(*b);
+        }
+    return out;
+}
+
 /// The collider that says what the object is: its own trigger if it is a zone, else a solid part.
 const Collider* shapeOf(const Object& o) {
     const Collider* solid = nullptr;
@@ -151,7 +209,7 @@ bool Rig::seen(const Object& target, vec3 eye, vec3 point) const {
 /// only within reach of it.
 struct Rig::Goal {
     explicit Goal(const Object& o) : object(o) {
-        if (const auto* room = o.get<nl::Room>()) {
+        if ((room = o.get<nl::Room>())) {
             // A room's box takes in its walls; in it means the whole body past them.
             const vec3 walls{0.9f, 0, 0.9f};
             lo = room->boundsMin + walls;
@@ -185,6 +243,7 @@ struct Rig::Goal {
     }
 
     const Object& object;
+    const nl::Room* room = nullptr;   // a room's, which may share its box with a stair or a nook
     const Collider* shape = nullptr;  // a zone's
     vec3 lo{0}, hi{0}, mid{0};
     bool into = false;
@@ -382,18 +441,108 @@ Object* Rig::doorAhead(vec3 towards, float within) const {
     return nullptr;
 }
 
-bool Rig::shutByHand(const Object& part) {
-    // Room doors, lockers and cupboard fronts answer the hand; grates, the steel door and the like
-    // answer their levers and the power.
-    if (const auto* door = part.get<OpenCloseDoors>()) return !door->DoorOpen;
-    if (const auto* front = part.get<ClosetSystem>()) return !front->Opened;
+namespace {
+
+bool powerCut(World& w) {
+    for (const ElectricSystem* power : w.componentsOf<ElectricSystem>())
+        if (power->cantinteract) return true;
     return false;
 }
 
-bool Rig::openDoor(Object& door) {
+/// The front, cellar and roof doors, while they are ways out: their padlocks open them, never the
+/// hand.
+std::vector<const Object*> waysOut(World& w) {
+    std::vector<const Object*> out;
+    for (const WaysOut* ways : w.componentsOf<WaysOut>())
+        for (const Ref<Object>* door : {&ways->EntranceDoor, &ways->CellarDoor, &ways->RoofDoor})
+            if (*door && *door != ways->NothingObject) out.push_back(door->get());
+    return out;
+}
+
+}  // namespace
+
+bool Rig::shutByHand(const Object& part) const {
+    // Room doors that are not locked, lockers and cupboard fronts answer the hand, and the steel door
+    // does once the power is off; grates answer their levers.
+    if (const auto* door = part.get<OpenCloseDoors>()) {
+        const auto ways = waysOut(*world_);
+        return !door->DoorOpen && !part.compareTag(nl::doors::InnerLockedTag) &&
+               std::find(ways.begin(), ways.end(), &part) == ways.end();
+    }
+    if (const auto* front = part.get<ClosetSystem>()) return !front->Opened;
+    if (const auto* steel = part.get<ElectricDoor>()) return !steel->Open && powerCut(*world_);
+    return false;
+}
+
+std::vector<Barrier> Rig::barriers() const {
+    std::vector<Barrier> out;
+    auto add = [&](const Component& c, bool shut) {
+        if (!shut || !c.isActiveAndEnabled()) return;
+        if (const auto box = solidBox(c.object())) out.push_back(*box);
+    };
+    for (const OpenCloseDoors* d : world_->componentsOf<OpenCloseDoors>())
+        add(*d, !d->DoorOpen && d->object().compareTag(nl::doors::InnerLockedTag));
+    for (const GallerDoor* g : world_->componentsOf<GallerDoor>()) add(*g, !g->DoorOpen);
+    for (const Object* door : waysOut(*world_))
+        if (const auto box = solidBox(*door)) out.push_back(*box);
+    const bool cut = powerCut(*world_);
+    for (const ElectricDoor* e : world_->componentsOf<ElectricDoor>()) add(*e, !e->Open && !cut);
+    // The bookcase turns on its button, and whoever stands on it turns with it: no way through for
+    // a walker.
+    for (const SnurrDoorMoving* s : world_->componentsOf<SnurrDoorMoving>()) add(*s, true);
+    // The cage's gate opens to its key, and nothing watches it but the hand's own flag.
+    for (const DoorControl* dc : world_->componentsOf<DoorControl>()) {
+        const auto* hand = dc->object().get<InteractInventory>();
+        if (dc->BurDoor && !(hand && hand->BurDoorOpen))
+            if (const auto box = solidBox(*dc->BurDoor)) out.push_back(*box);
+    }
+    return out;
+}
+
+std::vector<Barrier> Rig::openLeaves() const {
+    // Swung into a room, a leaf can stand across the way to its own doorway from one side.
+    std::vector<Barrier> out;
+    for (const OpenCloseDoors* d : world_->componentsOf<OpenCloseDoors>())
+        if (d->isActiveAndEnabled() && d->DoorOpen && !d->DoorMoving)
+            if (const auto box = solidBox(d->object())) out.push_back(*box);
+    return out;
+}
+
+void Rig::planAround(const std::vector<Barrier>& shut, bool roundLeaves) {
+    // A leaf stands on the floor, and the mesh may lie a hair under it: each box reaches down past it.
+    std::vector<std::pair<vec3, vec3>> boxes;
+    auto cut = [&](const Barrier& b) { boxes.emplace_back(b.lo - vec3(0, 0.5f, 0), b.hi); };
+    if (roundLeaves)
+        for (const Barrier& b : openLeaves()) cut(b);
+    for (const Barrier& b : shut) cut(b);
+    walkingMesh(Fit::Roomy).setCuts(boxes);
+    walkingMesh(Fit::Tight).setCuts(boxes);
+}
+
+void Rig::waitWhileMoving(const Object& thing, float most) {
+    auto moving = [&] {
+        if (const auto* door = thing.get<OpenCloseDoors>()) return door->DoorMoving;
+        if (const auto* front = thing.get<ClosetSystem>()) return front->isMoving;
+        if (const auto* steel = thing.get<ElectricDoor>()) return steel->isOpening;
+        return false;
+    };
+    // Its clip starts on the frame after the tap; the watcher notices it the frame after that.
+    const int frames = static_cast<int>(most * static_cast<float>(options_.fps));
+    const int starting = std::max(2, options_.fps / 10);
+    for (int i = 0; i < frames && (i < starting || moving()); ++i) step(1);
+}
+
+bool Rig::openByHand(const Object& part) const {
+    const auto* door = part.get<OpenCloseDoors>();
+    const auto ways = waysOut(*world_);
+    return door && door->DoorOpen && !door->DoorMoving &&
+           std::find(ways.begin(), ways.end(), &part) == ways.end();
+}
+
+bool Rig::workDoor(Object& door) {
     holdStick({0, 0});
     if (!turnTowards(Goal(door).mid, 0.08f, 240) || !tapHand()) return false;
-    stepSeconds(1.5f);  // while it swings
+    waitWhileMoving(door, 1.5f);
     return true;
 }
 
@@ -403,13 +552,15 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
     int doorTries = 0;
     std::string lastDoor;  // the last one met, to say so if the walk sticks at it
     bool triedIt = false;
-    auto tryDoor = [&](Object* door) {
+    auto tryDoor = [&](Object* door, bool stalled) {
         if (!door) return false;
         lastDoor = door->path();
         triedIt = shutByHand(*door);
-        if (!triedIt || doorTries >= kDoorTries) return false;
+        // An open leaf that the body cannot get round is shut out of the way.
+        const bool across = stalled && openByHand(*door);
+        if ((!triedIt && !across) || doorTries >= kDoorTries) return false;
         ++doorTries;
-        return openDoor(*door);
+        return workDoor(*door);
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const vec3 to = points[i];
@@ -420,7 +571,7 @@ void Rig::followLeg(const std::vector<vec3>& points, bool climb, const std::func
             if (last && !arrived() && near(feet(), to, 0.15f)) break;  // the goal's own test decides
             const bool stalled = ++frames > patience || ++sinceBetter > stallFrames;
             // A shut door just ahead is opened before the body meets it; one met is opened then.
-            if (tryDoor(doorAhead(to, stalled ? kDoorNear * 1.5f : kDoorNear))) {
+            if (tryDoor(doorAhead(to, stalled ? kDoorNear * 1.5f : kDoorNear), stalled)) {
                 sinceBetter = 0;
                 best = flatDistance(feet(), to);
                 continue;
@@ -477,7 +628,9 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
         const float cramped = lowCeiling(f, kStandingRoom) ? 5.0f : 0.0f,
                     centred = flatDistance(f, mid) * 0.1f;
         const vec3 eye = f + vec3(0, kEyeHeight, 0), body = f + vec3(0, 0.9f, 0);
-        if (g.into) return glm::distance(g.closest(body), body) * 10 + centred + cramped * 0.1f;
+        // In a room's box is not yet in the room, where a stair or a nook stands inside it.
+        const float elsewhere = g.room && roomAt(body) != g.room->label ? 20.0f : 0.0f;
+        if (g.into) return glm::distance(g.closest(body), body) * 10 + centred + cramped * 0.1f + elsewhere;
         // Something to stand on (a landing) is best stood on in the middle; anything else is best
         // seen from a step or two away, not from on top of it.
         if (g.standsOn(f)) return centred * 3 + cramped;
@@ -488,7 +641,12 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
         return std::max(0.0f, glm::distance(g.closest(eye), eye) - 2.2f) + tooClose + apart * 0.05f + hidden +
                cramped;
     };
-    std::sort(found.begin(), found.end(), [&](vec3 a, vec3 b) { return score(a) < score(b); });
+    // Each scored once: a score casts rays.
+    std::vector<std::pair<float, vec3>> scored;
+    for (const vec3 f : found) scored.emplace_back(score(f), f);
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < found.size(); ++i) found[i] = scored[i].second;
     return found;
 }
 
@@ -502,12 +660,17 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         walkTo(target, name);
     };
     if (!walkingMesh(Fit::Tight).ready()) throw CommandError("the house has no floor to walk on");
+    // Shut things the hand cannot open are walls while the way is planned; the doors it opens are
+    // not, and are opened on the way.
+    const std::vector<Barrier> shut = barriers();
+    planAround(shut);
     const Goal g(target);
     const std::vector<vec3> places = placesNear(g);
     if (places.empty()) return noWay(fmt::format("{} stands where nobody can walk", name));
 
     std::optional<vec3> goal;
     auto arrived = [&] {
+        if (g.room && roomAt(feet() + vec3(0, kInTheRoom, 0)) != g.room->label) return false;
         if (g.into) return g.holds(player().transform().position()) || g.holds(feet() + vec3(0, 0.3f, 0));
         const vec3 eye = mainCamera().transform().position(), nearest = g.closest(eye);
         if (g.standsOn(*goal)) return near(feet(), *goal, kCornerReach);
@@ -526,8 +689,11 @@ void Rig::walkTo(const Object& target, const std::string& name) {
             std::vector<bool> used(ladders.size(), false);
             return planLegs(mesh, a, b, ladders, used, kLadderHops);
         };
-        for (std::size_t i = 0; i < places.size() && i < 12; ++i) {
+        for (std::size_t i = 0, tried = 0; i < places.size() && tried < 12; ++i) {
             const vec3 place = places[i];
+            // Into a room means into it, not to its door.
+            if (g.room && roomAt(place + vec3(0, kInTheRoom, 0)) != g.room->label) continue;
+            ++tried;
             if (const auto near = roomy.samplePosition(place, 1.5f))
                 if (auto legs = route(roomy, roomyLadders, from, *near)) {
                     const std::vector<vec3> last = tight.findPath(*near, place);
@@ -545,14 +711,46 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         return std::nullopt;
     };
 
+    auto guardOfTheWay = [&](vec3 from) -> const Object* {
+        // Were all the shut things open, would there be a way? Then of those on it, the one that
+        // alone makes a way when it opens guards it; else the first met.
+        planAround({}, false);
+        const auto through = plan(from);
+        const std::vector<Barrier> met = through ? across(*through, shut) : std::vector<Barrier>{};
+        const Object* guard = met.empty() ? nullptr : met.front().thing;
+        for (const Barrier& b : met) {
+            std::vector<Barrier> others;
+            for (const Barrier& o : shut)
+                if (o.thing != b.thing) others.push_back(o);
+            planAround(others, false);
+            if (plan(from)) {
+                guard = b.thing;
+                break;
+            }
+        }
+        planAround(shut);
+        return guard;
+    };
+
     std::optional<vec3> stuck;
     Stalled last{};
     bool remade = freshMesh;
     for (int attempt = 0; attempt <= kReplans; ++attempt) {
         if (goal && arrived()) break;
         const vec3 from = feet();
-        const auto legs = plan(from);
-        if (!legs) return noWay(fmt::format("no way from {} {} to {}", roomAt(from), where(from), name));
+        // Round the open leaves where there is room; else through, shutting one that stands across
+        // the way.
+        planAround(shut);
+        auto legs = plan(from);
+        if (!legs) {
+            planAround(shut, false);
+            legs = plan(from);
+        }
+        if (!legs) {
+            if (const Object* guard = guardOfTheWay(from))
+                return noWay(fmt::format("the way to {} is shut at {}", name, guard->path()));
+            return noWay(fmt::format("no way from {} {} to {}", roomAt(from), where(from), name));
+        }
         if (arrived()) break;
         try {
             for (const Leg& leg : *legs) followLeg(leg.points, leg.climb, arrived);
@@ -591,7 +789,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
 Json Rig::walk(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: walk OBJECT");
     walkTo(object(a[1]), a[1]);
-    return Json().add("position", feet()).add("room", roomAt(feet()));
+    return Json().add("position", feet()).add("room", roomAt(feet() + vec3(0, kInTheRoom, 0)));
 }
 
 Json Rig::use(const Args& a) {

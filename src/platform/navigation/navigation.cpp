@@ -25,6 +25,9 @@ constexpr float kCellHeight = 0.05f;
 constexpr int kTileCells = 48;
 constexpr int kLayersPerTile = 8;
 constexpr int kMaxObstacles = 256;
+// Cuts set at once before the tile cache is brought up to date: each touches a few tiles, and the
+// cache rebuilds at most 64 tiles an update.
+constexpr int kCutsAtOnce = 8;
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
@@ -164,6 +167,12 @@ struct Navigation::Internal {
     // Changes whenever the mesh does, so that agents plan again.
     std::uint64_t version = 1;
     bool cutsChanged = false;
+    /// The cuts set by `setCuts`: each box as given, and its obstacle in the tile cache.
+    struct Cut {
+        vec3 lo, hi;
+        dtObstacleRef ref;
+    };
+    std::vector<Cut> cuts;
 
     Internal() { filter.setIncludeFlags(kWalkableFlag); }
     ~Internal() { clear(); }
@@ -172,6 +181,7 @@ struct Navigation::Internal {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
         cache = nullptr, query = nullptr, mesh = nullptr;
+        cuts.clear();
         ++version;
     }
 
@@ -463,6 +473,43 @@ void Navigation::carveObstacles() {
     bool upToDate = false;
     for (int i = 0; i < 256 && !upToDate; ++i) in.cache->update(0, in.mesh, &upToDate);
     ++in.version;
+}
+
+void Navigation::setCuts(const std::vector<std::pair<vec3, vec3>>& boxes) {
+    Internal& in = *internal_;
+    if (!in.cache) return;
+    auto same = [](const Internal::Cut& c, const std::pair<vec3, vec3>& b) {
+        return c.lo == b.first && c.hi == b.second;
+    };
+    // The tile cache takes only so many changes, and rebuilds only so many tiles, at a time (what
+    // is over is dropped without a word): the changes go to it a few at once.
+    int pending = 0;
+    auto settle = [&] {
+        bool upToDate = false;
+        for (int i = 0; i < 4096 && !upToDate; ++i) in.cache->update(0, in.mesh, &upToDate);
+        ++in.version;
+        pending = 0;
+    };
+    auto changed = [&] {
+        if (++pending == kCutsAtOnce) settle();
+    };
+    std::erase_if(in.cuts, [&](const Internal::Cut& c) {
+        if (std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return same(c, b); })) return false;
+        in.cache->removeObstacle(c.ref);
+        changed();
+        return true;
+    });
+    for (const auto& b : boxes) {
+        if (std::any_of(in.cuts.begin(), in.cuts.end(), [&](const Internal::Cut& c) { return same(c, b); }))
+            continue;
+        const vec3 lo = b.first - vec3(agentRadius, 0, agentRadius),
+                   hi = b.second + vec3(agentRadius, 0, agentRadius);
+        dtObstacleRef ref = 0;
+        if (dtStatusSucceed(in.cache->addBoxObstacle(&lo.x, &hi.x, &ref)))
+            in.cuts.push_back({b.first, b.second, ref});
+        changed();
+    }
+    if (pending) settle();
 }
 
 bool Navigation::blocked(const NavAgent& a, vec3 from, vec3 to) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/world.h"
@@ -100,6 +101,12 @@ public:
     /// The corners of a path along the mesh, from the mesh under `from` to the reachable point
     /// nearest `to`; empty when `from` is off the mesh.
     std::vector<vec3> findPath(vec3 from, vec3 to) const;
+
+    /// Boxes in world space that paths go round, as they go round carving obstacles (widened by the
+    /// agent's radius): a planner's own idea of what stands in the way, kept apart from the
+    /// obstacles'. Boxes already cut keep their cuts, so setting the same ones again costs nothing;
+    /// a new build forgets them all.
+    void setCuts(const std::vector<std::pair<vec3, vec3>>& boxes);
 
     /// Agents walk this tall and wide; the mesh is built for them.
     float agentRadius = 0.5f, agentHeight = 2.0f, agentClimb = 0.5f, maxSlope = 40;

@@ -1,0 +1,78 @@
+// The whole house by fingers alone: from where the night starts, one walk into each room that no lock
+// guards, in the order a visitor would take them, and a plain refusal, naming what is shut, for each
+// room behind a padlock, a locked door, a grate worked from its lever, the power or the bookcase.
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "rig/rig.h"
+#include "scenes/scenes.h"
+
+namespace nl::rig {
+namespace {
+
+// Round the ground floor, up the main stair storey by storey to the attic and the terrace, and down
+// the back stair to the cellar and the cave.
+constexpr const char* kTour[] = {
+    "Hall",           "DiningRoom",      "Parlour",         "Kitchen",       "Pantry",      "BackHall",
+    "Cloakroom",      "Workshop",        "Conservatory",    "BilliardRoom",  "Stairwell",   "Cupboard",
+    "UpperHall",      "Library",         "Gallery",         "Study",         "GuestRoom",   "Bathroom",
+    "PlayersRoom",    "TopHall",         "LinenCupboard",   "MachineRoom",   "BoxRoom",     "BrothersRoom",
+    "Chapel",         "CctvRoom",        "BrokenLanding",   "Attic",         "Terrace",     "BackStairSecond",
+    "BackStairFirst", "BackStairGround", "BackStairCellar", "CageRoom",      "Passage",     "BoilerRoom",
+    "WineCellar",     "WineNook",        "GrateHallEast",   "GrateHallWest", "RubbishRoom", "TunnelRoom",
+    "CoalCellar",     "Cistern",
+};
+
+// Rooms of the tour that the walk does not reach yet, and what stops it. Each is a fault of the
+// house; when it is mended, the room comes off this list.
+const std::map<std::string, std::string> kNotYetReached = {};
+
+// Rooms behind something shut that a tap of the hand does not open, and the first such thing on the
+// way from wherever the tour leaves him.
+constexpr struct {
+    const char* room;
+    const char* shutAt;
+} kGuarded[] = {
+    {"Store", "Workshop/Doorway/ElectricDoor"},      // held by the power
+    {"LibraryCloset", "Library/Doorway/SnurrDoor"},  // the bookcase turns on its button
+    {"CogBay", "MachineRoom/Doorway/Grate5"},        // the floor's grates are worked from the lever
+    {"ChuteBay", "MachineRoom/Doorway/Grate5"},
+    {"Cage", "Cage/Doorway/BurDoor"},   // the cage opens to its key
+    {"Yard", "BackHall/Doorway/Door"},  // the boarded yard door
+    {"Outhouse", "BackHall/Doorway/Door"},
+    {"RoofWalk", "Attic/Doorway/Door"},  // the roof door's blue padlock
+};
+
+// Rooms beyond a wall that the house builds solid until something breaks it, for which there is no
+// way at all: the brick wall between the tunnel room and the tunnel.
+constexpr const char* kWalledOff[] = {"Tunnel", "Cave", "Den"};
+
+TEST(RigHouseWalk, ReachesEveryRoomNoLockGuardsAndNamesWhatGuardsTheRest) {
+    Rig rig({}, scenes::registerScenes);
+    ASSERT_EQ(rig.run("load Scene"), R"({"ok":true,"scene":"Scene"})");
+    for (const char* room : kTour) {
+        if (const auto why = kNotYetReached.find(room); why != kNotYetReached.end()) {
+            std::cout << "not yet reached: " << room << ": " << why->second << "\n";
+            continue;
+        }
+        const std::string answer = rig.run(std::string("walk ") + room);
+        EXPECT_EQ(answer.rfind(R"({"ok":true,)", 0), 0u) << room << ": " << answer;
+        EXPECT_NE(answer.find(R"("room":")" + std::string(room) + '"'), std::string::npos)
+            << room << ": " << answer;
+    }
+    for (const auto& g : kGuarded)
+        EXPECT_EQ(rig.run(std::string("walk ") + g.room), std::string(R"({"ok":false,"error":"the way to )") +
+                                                              g.room + " is shut at " + g.shutAt + R"("})")
+            << g.room;
+    for (const char* room : kWalledOff) {
+        const std::string answer = rig.run(std::string("walk ") + room);
+        EXPECT_EQ(answer.rfind(R"({"ok":false,"error":"no way from )", 0), 0u) << room << ": " << answer;
+        EXPECT_NE(answer.find(std::string(" to ") + room + R"("})"), std::string::npos) << answer;
+    }
+}
+
+}  // namespace
+}  // namespace nl::rig
