@@ -24,6 +24,8 @@ struct GroundFloor {
 // How far a wall stands back from the line it shares.
 inline constexpr float kShared = 0.15f;  // a wall between two rooms
 inline constexpr float kAgainst = 0.3f;  // a wall against the hall or the stairwell
+/// The ochre paper of the front hall, which goes on up the stairwell.
+inline constexpr vec3 kHallPaper{1.0f, 0.8f, 0.52f};
 /// A room is this tall inside: its ceiling hangs under the boards of the floor above instead of
 /// standing in them.
 inline constexpr float kRoomHeight = 5.4f;

@@ -2,6 +2,7 @@
 // the west wall, moonlight through the two front windows, and in the north-west corner the boards
 // have rotted through to the gravel fill, where rain from somewhere above has pooled.
 
+#include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/house.h"
 #include "scenes/kit/doors.h"
 #include "scenes/kit/zones.h"
@@ -51,7 +52,7 @@ void hall(World& w, Piece& piece) {
     Room room(w, "Hall", {-4, 0, -20}, {8, 5.4f, -4});
     room.walls(Finish::Papered);
     // Ochre paper, gone the colour of weak tea: the first the house shows of itself.
-    room.surface(Surface::Wallpaper).tint = vec4(1.0f, 0.8f, 0.52f, 1);
+    room.surface(Surface::Wallpaper).tint = vec4(kHallPaper, 1);
     room.wall(south).shutDoor(6, 2.6f, 4.6f).window(2.5f).window(9.5f);  // the front door
     room.wall(west).door(DoorKind::Inner, 10, 2.2f, 4.5f);               // to the dining room
     room.wall(north).door(DoorKind::Inner, 6, 2.2f, 4.5f);               // to the back hall

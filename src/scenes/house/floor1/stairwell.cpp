@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/house.h"
 #include "scenes/kit/zones.h"
 
@@ -29,6 +30,8 @@ constexpr float kWide = 8 - kBack, kDeep = 16 - kBack;
 void stairwell(World& w, Piece& piece) {
     Room room(w, "Stairwell", {8 + kBack, 0, -20}, {16, 18, -4 - kBack});
     room.walls(Finish::Papered);
+    // The hall's ochre paper goes on up the well: one space from the front door to the roof.
+    room.surface(Surface::Wallpaper).tint = vec4(kHallPaper, 1);
     room.wall(west)
         .open(0.6f, 15.4f, kStorey)                              // into the hall
         .door(14.2f, 2.2f, 4.5f, kStorey)                        // the gallery
