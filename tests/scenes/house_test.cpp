@@ -284,12 +284,14 @@ TEST_F(HouseRooms, EveryPassageJoinsTheTwoRoomsItLiesBetween) {
 // Three rooms built apart and never joined by hand: a doorway between the first two, a flight from
 // the second up into the third.
 TEST(RoomKit, PassagesJoinTheirRoomsAndADoorTakesTheLampsOfBoth) {
-    using scenes::kit::DoorKind, scenes::kit::east, scenes::kit::west;
+    using scenes::kit::at, scenes::kit::DoorKind, scenes::kit::east, scenes::kit::west;
     using Room = scenes::kit::Room;
     Preferences prefs;
     World world{WorldSetup{.seed = 1, .prefs = &prefs}};
     Room westRoom(world, "KitWest", {0, 0, 0}, {10, 6, 10});
     westRoom.wall(east).door(DoorKind::Inner, 5);
+    Object& inTheDoorway = westRoom.add(art::crate(), at(9.7f, 5));
+    Object& inTheRoom = westRoom.add(art::crate(), at(5, 5));
     westRoom.build();
     Room below(world, "KitBelow", {10, 0, 0}, {20, 6, 10});
     below.wall(west).door(5);
@@ -325,6 +327,9 @@ TEST(RoomKit, PassagesJoinTheirRoomsAndADoorTakesTheLampsOfBoth) {
         }
     }
     EXPECT_GT(leaves, 0);
+    ASSERT_EQ(inTheDoorway.get<MeshRenderer>()->alsoLitBy.size(), 1u);
+    EXPECT_EQ(inTheDoorway.get<MeshRenderer>()->alsoLitBy[0].get(), &below.component());
+    EXPECT_TRUE(inTheRoom.get<MeshRenderer>()->alsoLitBy.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "art/surfaces.h"
 #include "scenes/kit/doors.h"
@@ -41,8 +42,9 @@ struct PassageLog : System {
     void sceneUnloading() override { cut.clear(); }
     struct Cut {
         Passage passage;
-        vec3 beyond;       // a point just through it, on the far side
-        Ref<Object> leaf;  // the door that stands in it, if one does
+        vec3 beyond;        // a point just through it, on the far side
+        Ref<Object> leaf;   // the door that stands in it, if one does
+        vec3 lo{0}, hi{0};  // the doorway through both halves of the wall; empty for stairs and ladders
     };
     std::vector<Cut> cut;
 };
@@ -71,13 +73,34 @@ void joinOnce(nl::Room& a, nl::Room& b) {
     if (!joined(b, a)) b.neighbours.push_back(&a);
 }
 
+void alsoLight(MeshRenderer& r, nl::Room& room) {
+    if (std::none_of(r.alsoLitBy.begin(), r.alsoLitBy.end(),
+                     [&](const Ref<nl::Room>& x) { return x.get() == &room; }))
+        r.alsoLitBy.push_back(&room);
+}
+
 void alsoLight(Object& o, nl::Room& room) {
     for (const auto& c : o.components())
-        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
-            if (std::none_of(r->alsoLitBy.begin(), r->alsoLitBy.end(),
-                             [&](const Ref<nl::Room>& x) { return x.get() == &room; }))
-                r->alsoLitBy.push_back(&room);
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) alsoLight(*r, room);
     for (Object* child : o.children()) alsoLight(*child, room);
+}
+
+/// Whatever stands in a doorway, a room file's own sill or bars as well as a hung door, is seen
+/// from both rooms and so takes the lamps of both.
+void lightWhatStandsInDoorways(World& world, const std::vector<PassageLog::Cut>& cuts) {
+    std::unordered_map<const nl::Room*, std::vector<const PassageLog::Cut*>> byRoom;
+    for (const PassageLog::Cut& c : cuts)
+        if (c.passage.to && c.passage.to.get() != c.passage.from.get() && c.hi.y > c.lo.y)
+            byRoom[c.passage.from.get()].push_back(&c), byRoom[c.passage.to.get()].push_back(&c);
+    for (MeshRenderer* r : world.componentsOf<MeshRenderer>()) {
+        const nl::Room* room = r->roomOf();
+        auto it = byRoom.find(room);
+        if (it == byRoom.end() || !r->mesh) continue;
+        const vec3 middle = r->transform().transformPoint((r->mesh->boundsMin + r->mesh->boundsMax) * 0.5f);
+        for (const PassageLog::Cut* c : it->second)
+            if (glm::all(glm::greaterThanEqual(middle, c->lo)) && glm::all(glm::lessThanEqual(middle, c->hi)))
+                alsoLight(*r, *(c->passage.from.get() == room ? c->passage.to.get() : c->passage.from.get()));
+    }
 }
 
 }  // namespace
@@ -104,6 +127,7 @@ void joinThroughPassages(World& world) {
         // Seen from the room beyond, a leaf lit only by the lamps behind it would stand black in its frame.
         if (Object* leaf = c.leaf.get()) alsoLight(*leaf, *to);
     }
+    lightWhatStandsInDoorways(world, log.cut);
 }
 
 std::vector<Passage> passages(World& world) {
@@ -458,8 +482,8 @@ Room& Room::hangPicture(Side side, float at, float height, float width, float ta
 
 // --- Building ---------------------------------------------------------------------------------
 
-void Room::note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf) {
-    PassageLog::Cut c{{kind, room_, {}, at}, beyond, {}};
+void Room::note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf, vec3 lo, vec3 hi) {
+    PassageLog::Cut c{{kind, room_, {}, at}, beyond, {}, glm::min(lo, hi), glm::max(lo, hi)};
     c.leaf = leaf;
     world_.system<PassageLog>().cut.push_back(c);
 }
@@ -564,6 +588,10 @@ void Room::buildWall(const Wall& w) {
         const vec3 middle =
             line.start + line.along * along + kUp * ((o.bottom + std::min(o.top, top)) * 0.5f);
         const vec3 beyond = middle - line.normal * (kWallThickness * 2 + 0.25f);
+        // The doorway's own space, reaching a little into each room for a sill or a leaf ajar.
+        const vec3 lo = line.start + line.along * o.from + kUp * o.bottom + line.normal * 0.4f;
+        const vec3 hi = line.start + line.along * o.to + kUp * std::min(o.top, top) -
+                        line.normal * (kWallThickness * 2 + 0.4f);
         Object* leaf = nullptr;
         switch (o.kind) {
             case Wall::Opening::Door:
@@ -574,12 +602,12 @@ void Room::buildWall(const Wall& w) {
                     leaf = &hangDoor(*this, w.side_, *o.leaf, o.from, o.to, o.bottom, o.top, o.variant);
                     while (leaf->parent() && leaf->parent() != object_) leaf = leaf->parent();
                 }
-                note(Passage::Door, middle, beyond, leaf);
+                note(Passage::Door, middle, beyond, leaf, lo, hi);
                 break;
             case Wall::Opening::Crawl:
                 art::casing(surface(Surface::Trim), line.start, line.along, line.normal, o.from, o.to,
                             o.bottom, o.top, 0.14f);
-                note(Passage::Crawl, middle, beyond);
+                note(Passage::Crawl, middle, beyond, nullptr, lo, hi);
                 break;
             case Wall::Opening::Window:
                 art::window(surface(Surface::Trim), surface(Surface::Moonlight), line.start, line.along,
@@ -588,7 +616,7 @@ void Room::buildWall(const Wall& w) {
                 note(Passage::Window, middle, beyond);
                 break;
             case Wall::Opening::Open:
-                note(Passage::Open, middle, beyond);
+                note(Passage::Open, middle, beyond, nullptr, lo, hi);
                 break;
         }
     }

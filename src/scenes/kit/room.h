@@ -204,7 +204,8 @@ private:
     Object& shutLeaf(const WallLine& line, float from, float to, float bottom, float top);
     void moonlightAt(const WallLine& line, float at, float sill, float height);
     void shadeGrime();
-    void note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf = nullptr);
+    void note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf = nullptr, vec3 lo = vec3(0),
+              vec3 hi = vec3(0));
 
     World& world_;
     std::string label_;
