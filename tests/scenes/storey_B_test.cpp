@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/animation.h"
@@ -222,17 +223,19 @@ TEST_F(StoreyGround, TheConservatoryGlassHoldsAboveItsSill) {
     }
 }
 
-// An enemy that comes into the house on this floor stands clear of the furniture where it appears.
-TEST_F(StoreyGround, EnemiesComeIntoTheHouseClearOfTheFurniture) {
+// An enemy that comes into the house on this floor stands clear of the furniture where it appears, and
+// Morva has room to stand at the sink.
+TEST_F(StoreyGround, WhereTheEnemiesAppearAndStandIsClearOfFurniture) {
+    std::vector<std::pair<plan::Spot, float>> spots{{plan::kSinkStand, 0.35f}};  // with her half-width
     for (const auto* spawns :
          {&plan::kMorvaSpawns, &plan::kGrandpaSpawns, &plan::kBuckSpawns, &plan::kBobSpawns})
-        for (const plan::Spot& s : *spawns) {
-            if (s.y != 0) continue;  // another floor's
-            SCOPED_TRACE(std::to_string(s.x) + ", " + std::to_string(s.z));
-            for (Collider* c :
-                 physics(world).overlapBox({s.x, 1.3f, s.z}, {0.7f, 1.0f, 0.7f}, quat(1, 0, 0, 0)))
-                ADD_FAILURE() << "in " << c->object().path();
-        }
+        for (const plan::Spot& s : *spawns)
+            if (s.y == 0) spots.emplace_back(s, 0.7f);  // the others are another floor's
+    for (const auto& [s, half] : spots) {
+        SCOPED_TRACE(std::to_string(s.x) + ", " + std::to_string(s.z));
+        for (Collider* c : physics(world).overlapBox({s.x, 1.3f, s.z}, {half, 1.0f, half}, quat(1, 0, 0, 0)))
+            ADD_FAILURE() << "in " << c->object().path();
+    }
 }
 
 TEST_F(StoreyGround, TheHubKnowsTheRefillStationInTheWorkshop) {

@@ -58,7 +58,8 @@ void kitchen(World& w, GroundFloor& g) {
     // Morva stands at the sink facing east, so the sink's front keeps clear of where she stands.
     room.add(art::sinkUnit(), against(east, along(room, east, plan::kSinkStand.z)), "Sink");
     room.add(art::larderShelves(), against(north, along(room, north, -25)), "Shelves_Scullery");
-    room.add(art::bucket(), at(room.size().x - 1.6f, 15.0f - room.origin().z, 0));
+    room.add(art::bucket(),
+             at(room.size().x - 3.0f, 17.0f - room.origin().z, 0));  // clear of where Morva stands
     room.addLoose(art::crate(), at(4.6f, 22.4f, 20), 4, "Crate_Scullery");
 
     // Over the table; low over the range, where Bob cooks and the scullery begins; and by the dresser
