@@ -78,7 +78,7 @@ protected:
         if (n.powerCut && !power.cantinteract) power.StartElectric();
         if (!n.powerCut && power.cantinteract) power.ElectricReset();
         hub->AllTextOff(false);
-        frame();  // the treasures are counted
+        frame();                                                       // the treasures are counted
         for (int i = 0; i < 600 && soundsPlaying() > 0; ++i) frame();  // the last row's sound dies away
         ASSERT_EQ(exit->EnoughItems, n.treasures);
     }
