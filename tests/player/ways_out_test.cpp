@@ -41,6 +41,7 @@ protected:
     WaysOutAtTheHand() {
         ways = hub->get<WaysOut>();
         exit = hub->get<ExitCheck>();
+        EXPECT_FALSE(ways->BlackScreen->object().activeSelf()) << "the night does not start black";
     }
 
     /// Stands two strides in front of the middle of a door's leaf, on the side he opens it from,
