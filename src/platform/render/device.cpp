@@ -47,7 +47,7 @@ uniform int uLit, uLightCount;
 uniform vec4 uLightPos[MAX_LIGHTS], uLightColor[MAX_LIGHTS], uLightSpot[MAX_LIGHTS];
 uniform vec3 uFog;  // start, end, on
 // How far lamplight wraps round onto faces turned from it; how much more ambient falls from above;
-// the power the picture is raised to, 1 or a little under.
+// how much the deepest shadows are brightened.
 uniform vec3 uShading;
 out vec4 outColor;
 void main() {
@@ -84,8 +84,10 @@ void main() {
         float f = clamp((uFog.y - length(vWorld - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
         c = mix(uFogColor, c, f);
     }
-    // Lifts the shadows more than the light, so that a dark corner still shows its shapes.
-    c = pow(max(c, vec3(0.0)), vec3(uShading.z));
+    // Lifts the deep shadows and leaves the rest, so that a dark corner still shows its shapes
+    // while the lamps' pools keep their edge and a lit room does not look like daytime.
+    c = max(c, vec3(0.0));
+    c *= 1.0 + uShading.z * exp(-c * 16.0);
     outColor = vec4(c, base.a);
 }
 )";

@@ -192,9 +192,10 @@ public:
     /// How far a lamp's light wraps round a shape onto the faces turned from it, 0..1: a little
     /// keeps the back of a chair from going flat black.
     float lampWrap = 0;
-    /// The power each colour is raised to at the end, 0.5..1: under 1 lifts the shadows, so that a
-    /// shape in a dark corner still reads on a phone while the lamps' pools keep their edge.
-    float shadowLift = 1;
+    /// How much the deepest shadows are brightened at the end, 0..2 (1 doubles the darkest shades),
+    /// fading out by mid-grey: a shape in a dark corner still reads on a phone while lamplight and
+    /// the lamps' pools stay as they are.
+    float shadowLift = 0;
     Ref<Material> sky;
     /// Towards the moon, for the sky to draw it; zero for no moon.
     vec3 moonDirection{0};

@@ -342,7 +342,7 @@ private:
         glUniform3f(p.fog, settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f);
         glUniform3fv(p.fogColor, 1, &settings_.fogColor[0]);
         glUniform3f(p.shading, clamp01(settings_.lampWrap), clamp01(settings_.ambientFromAbove),
-                    std::clamp(settings_.shadowLift, 0.5f, 1.0f));
+                    std::clamp(settings_.shadowLift, 0.0f, 2.0f));
         glUniform1i(p.tex, 0);
         glActiveTexture(GL_TEXTURE0);
         boundMesh_ = nullptr;
@@ -721,7 +721,7 @@ void Renderer::renderFloorQuad(ivec2 size) {
     glUniform4f(p.color, 1, 1, 1, 1);
     glUniform3f(p.emissive, 0, 0, 0);
     glUniform1i(p.lit, 0);
-    glUniform3f(p.shading, 0, 0, 1);
+    glUniform3f(p.shading, 0, 0, 0);
     // Ten units away: well into the fog, as a far wall is.
     glUniform3f(p.eye, 0, 0, -10);
     glUniform3f(p.fog, 8, 40, 1);

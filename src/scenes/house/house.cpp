@@ -41,7 +41,7 @@ void night(World& w) {
     r.ambient = vec3(0.11f, 0.115f, 0.15f);
     r.ambientFromAbove = 0.35f;
     r.lampWrap = 0.3f;
-    r.shadowLift = 0.8f;
+    r.shadowLift = 1.5f;
     r.sky = &nightSky();
     r.moonDirection = kTowardsTheMoon;
 }

@@ -97,6 +97,20 @@ TEST_F(RenderHouse, TheMoonLightsOnlyTheRoomItIsGiven) {
     EXPECT_GT(p.brightness({0.7f, 0.4f}, {0.85f, 0.6f}), 20.0f);
 }
 
+TEST_F(RenderHouse, ShadowLiftBrightensTheDarkAndLeavesTheLit) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    Material dim{"dim", Material::Shader::Unlit}, lit{"lit", Material::Shader::Unlit};
+    dim.color = vec4(vec3(0.03f), 1), lit.color = vec4(vec3(0.6f), 1);
+    put(*box, nullptr, {-1.5f, 2, 0}, &dim);
+    put(*box, nullptr, {1.5f, 2, 0}, &lit);
+    const vec2 dimAt{0.4f, 0.45f}, litAt{0.6f, 0.45f};
+    const test::Picture plain = draw(renderer, world);
+    renderSettings(world).shadowLift = 1;
+    const test::Picture lifted = draw(renderer, world);
+    EXPECT_GT(lifted.brightness(dimAt, dimAt + 0.02f), plain.brightness(dimAt, dimAt + 0.02f) * 1.4f);
+    EXPECT_NEAR(lifted.brightness(litAt, litAt + 0.02f), plain.brightness(litAt, litAt + 0.02f), 2.0f);
+}
+
 TEST_F(RenderHouse, FogDarkensFarThings) {
     test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
     Material glow{"glow", Material::Shader::Unlit};
