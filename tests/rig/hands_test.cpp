@@ -1,0 +1,367 @@
+// The hands in the real house, worked by fingers alone: every kind of thing taken, pocketed, swapped,
+// dropped and taken again; what lies in a drawer riding out and in with it; things dropped against
+// walls, on the stairs and into water staying within reach; and every kind of door opened and shut,
+// none of them shoving the player through a wall or shutting him in.
+
+#include <functional>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "platform/physics/physics.h"
+#include "platform/ui/ui.h"
+#include "player/interact_inventory.h"
+#include "rig/rig.h"
+#include "scenes/scenes.h"
+#include "shared/items.h"
+#include "shared/names.h"
+
+namespace nl::rig {
+namespace {
+
+bool ok(const std::string& answer) {
+    return answer.rfind(R"({"ok":true)", 0) == 0;
+}
+
+/// The house loaded once, and a player who only ever moves by the stick, the look field and the
+/// buttons. Laying things out and standing him somewhere are the only other hands at work.
+class Hands : public ::testing::Test {
+protected:
+    Hands() : rig({}, scenes::registerScenes) {
+        rig.run("load Scene");
+        hub = rig.world().find(names::GameController)->get<InteractInventory>();
+    }
+
+    Object& player() { return *rig.world().find(names::Player); }
+    vec3 feet() { return player().transform().position() - vec3(0, 0.775f, 0); }
+
+    /// What pocket 1, pocket 2 and the hand show, as their pictures are named.
+    std::string slots() const {
+        auto name = [](const Ref<Image>& s) {
+            const Sprite* p = s ? s->sprite.get() : nullptr;
+            return p ? p->name : std::string("none");
+        };
+        return fmt::format("{} {} | {}", name(hub->Place1), name(hub->Place2), name(hub->Place3));
+    }
+
+    /// A thing of this kind laid on the floor (or wherever `at` is), under a name of its own.
+    Object& lay(ItemKind k, vec3 at, const std::string& name, float yaw = 30) {
+        Object& o = rig.world().place(*hub->Templates[index(k)], at, eulerToQuat(vec3(0, yaw, 0)));
+        o.setName(name);
+        return o;
+    }
+
+    /// The copy the drop button just let fall, renamed so that it can be walked to.
+    Object* dropped(ItemKind k, const std::string& name) {
+        Object* found = rig.world().find(std::string("new") + itemInfo(k).stem + "(Clone)");
+        if (found) found->setName(name);
+        return found;
+    }
+
+    std::string run(const std::string& command) { return rig.run(command); }
+
+    /// A mark on the floor or in the air for the walk or the eyes to go to; it is gone again after.
+    std::string mark(vec3 at) {
+        Object& m = rig.world().create("Mark");
+        m.transform().setPosition(at);
+        marks.push_back(&m);
+        return "Mark";
+    }
+    void clearMarks() {
+        for (const Ref<Object>& m : marks)
+            if (m) {
+                m->setName("Cleared");
+                rig.world().destroy(*m);
+            }
+        marks.clear();
+        rig.step(1);
+    }
+
+    /// Walks up to the thing and takes it, as a person does: to a stride short of it on this side,
+    /// a look down at it, a tap of the hand.
+    std::string take(const std::string& name) {
+        const Object* thing = rig.world().find(name);
+        if (!thing) return "no " + name;
+        const vec3 at = thing->transform().position();
+        vec3 back = feet() - at;
+        back.y = 0;
+        back = glm::length(back) > 0.01f ? glm::normalize(back) : vec3(1, 0, 0);
+        std::string answer = run("walk " + mark(at + back * kStride));
+        clearMarks();
+        if (!ok(answer)) return answer;
+        // A step in or out with the stick until it lies a stride ahead: close enough to reach, far
+        // enough to see past the feet.
+        for (int i = 0; i < 12; ++i) {
+            const vec3 off = at - feet();
+            const float apart = glm::length(vec2(off.x, off.z));
+            if (std::abs(apart - kStride) < 0.25f) break;
+            run("face " + name);
+            run(apart > kStride ? "stick 0 0.5" : "stick 0 -0.5");
+            rig.stepSeconds(0.1f);
+            run("stick 0 0");
+            rig.stepSeconds(0.1f);
+        }
+        answer = run("use " + name);
+        // Right over it the eye cannot come round to its middle, but a glimpse is enough: if the
+        // hand is offered, he takes it.
+        rig.step(1);
+        if (!ok(answer) && hub->ReadyToInteract && hub->PlayerHand->activeInHierarchy())
+            return run("tap PlayerHand");
+        return answer;
+    }
+
+    /// Looks level towards a point, as one does to toss a thing a little way off rather than on
+    /// one's feet.
+    std::string lookLevelTowards(vec3 p) {
+        const vec3 eye = hub->MainCamera->transform().position();
+        vec3 ahead = p - eye;
+        ahead.y = 0;
+        const std::string answer = run("face " + mark(eye + glm::normalize(ahead) * 3.0f));
+        clearMarks();
+        return answer;
+    }
+
+    static constexpr float kStride = 1.1f;
+    std::vector<Ref<Object>> marks;
+
+    Rig rig;
+    InteractInventory* hub = nullptr;
+};
+
+/// Why the hand did not take what the eye was on, for a failure's message.
+std::string whatTheEyeMeets(Rig& rig, const InteractInventory& hub) {
+    const Transform& eye = hub.MainCamera->transform();
+    const auto hit = physics(rig.world()).raycast(eye.position(), eye.forward(), 5, hub.layerMask);
+    return fmt::format("the eye at {:.2f} {:.2f} {:.2f} meets {}", eye.position().x, eye.position().y,
+                       eye.position().z,
+                       hit ? hit->object().path() + " (" + hit->object().tag() + ")" : "nothing");
+}
+
+TEST_F(Hands, EveryKindIsTakenPocketedSwappedDroppedAndTakenAgain) {
+    // Spread over the hall and the foot of the stair, so that every take is a walk of its own.
+    const vec3 spots[] = {{1, 0.3f, -12}, {4.5f, 0.3f, -10.5f}, {0, 0.3f, -16}, {5.5f, 0.3f, -16.5f}};
+    // Things are tossed towards the middle of the hall, or along it when he stands there.
+    auto openFloor = [&] {
+        const vec3 middle{2, 0, -12};
+        return glm::distance(vec2(feet().x, feet().z), vec2(middle.x, middle.z)) > 2 ? middle
+                                                                                     : vec3(2, 0, -17);
+    };
+    int spot = 0;
+    for (const ItemKindInfo& info : kItemTable) {
+        const ItemKind k = info.kind;
+        const std::string stem = info.stem;
+        const ItemKind otherKind = k == ItemKind::Hammer ? ItemKind::Crowbar : ItemKind::Hammer;
+        const std::string other = itemInfo(otherKind).stem;
+        const std::string loose = "Loose" + stem, again = "Dropped" + stem;
+
+        // Each step in turn, the slots checked after it; the first that goes wrong ends this kind.
+        auto roundTrip = [&]() -> bool {
+            auto need = [&](bool good, const std::string& what) {
+                if (!good) ADD_FAILURE() << stem << ": " << what;
+                return good;
+            };
+            auto slotsAre = [&](const std::string& want, const std::string& after) {
+                return need(slots() == want,
+                            fmt::format("after {} the slots show {}, not {}", after, slots(), want));
+            };
+            auto command = [&](const std::string& c) {
+                const std::string answer = c.starts_with("take ") ? take(c.substr(5))
+                                           : c == "look up"       ? lookLevelTowards(openFloor())
+                                                                  : run(c);
+                std::string where;
+                if (Object* t = rig.world().find(c.substr(c.find(' ') + 1)))
+                    where = fmt::format(" thing at {:.2f} {:.2f} {:.2f}", t->transform().position().x,
+                                        t->transform().position().y, t->transform().position().z);
+                return need(ok(answer), c + ": " + answer + "; " + whatTheEyeMeets(rig, *hub) + where);
+            };
+            // The hand holds something else, which the take puts in pocket 1.
+            if (!command("give " + other)) return false;
+            lay(k, spots[spot++ % 4], loose);
+            rig.stepSeconds(0.5f);
+            if (!command("take " + loose) || !slotsAre(fmt::format("{} Empty | {}", other, stem), "the take"))
+                return false;
+            need(rig.world().find(loose) == nullptr, "still lying there once taken");
+            // Into the pocket and out again.
+            if (!command("tap Place1") || !slotsAre(fmt::format("{} Empty | {}", stem, other), "pocketing"))
+                return false;
+            rig.stepSeconds(0.3f);
+            if (!command("tap Place1") || !slotsAre(fmt::format("{} Empty | {}", other, stem), "the swap"))
+                return false;
+            // Down to the floor, and up again from wherever it came to rest.
+            if (!command("look up") || !command("tap dropButton")) return false;
+            if (!slotsAre(fmt::format("{} Empty | Empty", other),
+                          fmt::format("the drop (room in front: {})", hub->Dropable)))
+                return false;
+            rig.stepSeconds(1.0f);
+            if (!need(dropped(k, again) != nullptr, "nothing fell from the hand")) return false;
+            return command("take " + again) &&
+                   slotsAre(fmt::format("{} Empty | {}", other, stem), "taking it again");
+        };
+        roundTrip();
+        // Empty hands for the next kind, and nothing of this one left lying about.
+        for (const Ref<Image>& s : {hub->Place1, hub->Place2, hub->Place3})
+            s->sprite = hub->EmptySprite.get();
+        for (const std::string& name : {loose, again, "new" + stem + "(Clone)", "new" + other + "(Clone)"})
+            while (Object* o = rig.world().find(name)) {
+                o->setName("Cleared");
+                rig.world().destroy(*o);
+            }
+        rig.stepSeconds(0.3f);
+    }
+}
+
+/// The box round a door's solid parts as they stand now.
+Collider::Bounds solidBox(const Object& door) {
+    Collider::Bounds box{vec3(1e9f), vec3(-1e9f)};
+    for (const Collider* c : door.getAllInChildren<Collider>())
+        if (!c->isTrigger()) {
+            box.min = glm::min(box.min, c->bounds().min);
+            box.max = glm::max(box.max, c->bounds().max);
+        }
+    return box;
+}
+
+TEST_F(Hands, WhatLiesInADrawerGoesOutAndInWithIt) {
+    const std::string drawerPath = "Hall/ChestOfDrawers/Drawer2";
+    Object& drawer = *rig.world().findAny(drawerPath);
+    const vec3 shut = drawer.transform().position();  // the middle of its front
+    // On the drawer's bottom, halfway into the chest.
+    lay(ItemKind::GoldCoin, shut - drawer.transform().forward() * 0.44f - vec3(0, 0.07f, 0), "Coin");
+    rig.stepSeconds(0.5f);
+    Object& coin = *rig.world().find("Coin");
+    const vec3 inside = coin.transform().position();
+    ASSERT_LT(inside.y, shut.y) << "the coin is not in the drawer";
+    ASSERT_GT(inside.y, 0.5f) << "the coin fell through the drawer";
+    // It may slide about in it, but stays between its sides, back and front, above its bottom.
+    auto inDrawer = [&](vec3 p) {
+        const Collider::Bounds box = solidBox(drawer);
+        return p.x > box.min.x && p.x < box.max.x && p.z > box.min.z && p.z < box.max.z && p.y > box.min.y &&
+               p.y < box.max.y;
+    };
+    ASSERT_TRUE(inDrawer(inside));
+
+    ASSERT_TRUE(ok(run("use " + drawerPath)));
+    rig.stepSeconds(1.0f);
+    ASSERT_EQ(drawer.tag(), "drawerout");
+    ASSERT_GT(glm::distance(drawer.transform().position(), shut), 0.3f);
+    EXPECT_TRUE(inDrawer(coin.transform().position())) << "left behind as it came out";
+
+    ASSERT_TRUE(ok(run("use " + drawerPath)));
+    rig.stepSeconds(1.0f);
+    ASSERT_EQ(drawer.tag(), "drawerin");
+    EXPECT_TRUE(inDrawer(coin.transform().position())) << "left out as it went in";
+
+    // Out once more, and the hand takes it from the open drawer.
+    ASSERT_TRUE(ok(run("use " + drawerPath)));
+    rig.stepSeconds(1.0f);
+    const std::string answer = run("use Coin");
+    EXPECT_TRUE(ok(answer)) << answer;
+    EXPECT_EQ(slots(), "Empty Empty | GoldCoin");
+}
+
+TEST_F(Hands, ThingsDroppedAgainstAWallOnTheStairAndIntoWaterAreTakenAgain) {
+    // Where he stands, where he looks (level, at this point), and where the thing must stay.
+    struct Place {
+        const char* what;
+        vec3 feet, towards;
+        std::function<bool(vec3)> stays;
+    };
+    const Place wall{"against the stairwell's east wall", {14.2f, 0, -19}, {20, 0, -19}, [](vec3 p) {
+                         return p.x < 16 && p.y > -0.1f;
+                     }};
+    const Place stair{"on the stair, looking down it", {14.5f, 3, -12.5f}, {14.5f, 0, -30}, [](vec3 p) {
+                          return p.x > 8 && p.x < 16 && p.z > -20 && p.y > -0.1f;
+                      }};
+    const Place puddle{"into the hall's puddle", {0.6f, 0, -5.5f}, {-6, 0, -5.5f}, [](vec3 p) {
+                           return p.x > -4 && p.y > -0.2f;
+                       }};
+    const struct {
+        const Place& place;
+        ItemKind kind;
+    } cases[] = {
+        {wall, ItemKind::GoldCoin}, {wall, ItemKind::Plank},      {stair, ItemKind::IronCog},
+        {stair, ItemKind::Crowbar}, {puddle, ItemKind::GoldCoin}, {puddle, ItemKind::Dynamite},
+    };
+    for (const auto& c : cases) {
+        const std::string stem = itemInfo(c.kind).stem;
+        const std::string label = fmt::format("{} {}", stem, c.place.what);
+        player().transform().setPosition(c.place.feet + vec3(0, 0.8f, 0));
+        rig.stepSeconds(0.3f);
+        ASSERT_TRUE(ok(lookLevelTowards(c.place.towards))) << label;
+        ASSERT_TRUE(ok(run("give " + stem))) << label;
+        ASSERT_TRUE(hub->Dropable) << label << ": no room in front to drop it";
+        ASSERT_TRUE(ok(run("tap dropButton"))) << label;
+        rig.stepSeconds(2.0f);
+        Object* thing = dropped(c.kind, "Fallen");
+        ASSERT_NE(thing, nullptr) << label;
+        const vec3 at = thing->transform().position();
+        EXPECT_TRUE(c.place.stays(at)) << label << ": came to rest at " << at.x << " " << at.y << " " << at.z;
+        const std::string answer = take("Fallen");
+        EXPECT_TRUE(ok(answer)) << label << ": " << answer << "; " << whatTheEyeMeets(rig, *hub)
+                                << " thing at " << at.x << " " << at.y << " " << at.z;
+        EXPECT_EQ(slots(), "Empty Empty | " + stem) << label;
+        for (const Ref<Image>& s : {hub->Place1, hub->Place2, hub->Place3})
+            s->sprite = hub->EmptySprite.get();
+        while (Object* o = rig.world().find("Fallen")) {
+            o->setName("Cleared");
+            rig.world().destroy(*o);
+        }
+        rig.step(1);
+    }
+}
+
+TEST_F(Hands, EveryKindOfDoorOpensAndShutsAndNoneShovesThePlayerThroughAWall) {
+    const struct {
+        const char* door;
+        const char* open;
+        const char* closed;
+        float standOut;  // how far out from the middle of the open leaf he stands: a drawer's is in the chest
+    } doors[] = {
+        {"Hall/Doorway/Door", "innerdooropen", "innerdoorclosed", 0},
+        {"Hall/Closet/Body/Hinge/Door", "closetvopen", "closetvclosed", 0},
+        {"Hall/Locker/Body/Hinge/Door", "gardedooropen", "gardedoorclosed", 0},
+        {"Hall/ChestOfDrawers/Drawer1", "drawerout", "drawerin", 0.6f},
+    };
+    // The hall, short of its walls.
+    const vec3 hallLo{-4, -0.1f, -20}, hallHi{8, 1, -4};
+    for (const auto& d : doors) {
+        Object& door = *rig.world().findAny(d.door);
+        std::string answer = run(std::string("use ") + d.door);
+        ASSERT_TRUE(ok(answer)) << d.door << ": " << answer;
+        rig.stepSeconds(1.5f);
+        EXPECT_EQ(door.tag(), d.open) << d.door;
+        const Collider::Bounds open = solidBox(door);
+        const vec3 out = door.transform().forward();
+        answer = run(std::string("use ") + d.door);
+        ASSERT_TRUE(ok(answer)) << d.door << ": " << answer;
+        rig.stepSeconds(1.5f);
+        EXPECT_EQ(door.tag(), d.closed) << d.door;
+
+        // Now he stands where the leaf will come to rest, and works it.
+        vec3 stand = (open.min + open.max) * 0.5f + vec3(out.x, 0, out.z) * d.standOut;
+        stand.y = 0;
+        player().transform().setPosition(stand + vec3(0, 0.8f, 0));
+        rig.stepSeconds(0.5f);
+        answer = run(std::string("use ") + d.door);
+        ASSERT_TRUE(ok(answer)) << d.door << ": " << answer;
+        rig.stepSeconds(1.5f);
+        EXPECT_EQ(door.tag(), d.open) << d.door;
+        const vec3 f = feet();
+        EXPECT_TRUE(glm::all(glm::greaterThan(f, hallLo)) && glm::all(glm::lessThan(f, hallHi)))
+            << d.door << " put him at " << f.x << " " << f.y << " " << f.z;
+        // Nothing of the house, the leaf aside, inside his body.
+        const vec3 body = player().transform().position();
+        for (Collider* c : physics(rig.world()).overlapSphere(body, 0.3f))
+            if (&c->object() != &player() && !c->object().isChildOf(door) && &c->object() != &door)
+                ADD_FAILURE() << d.door << ": he stands inside " << c->object().path();
+        answer = run("walk " + mark({2, 0, -12}));
+        clearMarks();
+        EXPECT_TRUE(ok(answer)) << d.door << ": he cannot walk away: " << answer;
+        answer = run(std::string("use ") + d.door);
+        EXPECT_TRUE(ok(answer)) << d.door << ": " << answer;
+        rig.stepSeconds(1.5f);
+    }
+}
+
+}  // namespace
+}  // namespace nl::rig
