@@ -58,6 +58,11 @@ void vault(World& w, Depths& d) {
     room.add(doors::chestOfDrawers(4), against(east, 2.6f), "Drawers");
 
     room.lamp(hanging(4, 8, 1.0f));
+    // A caged bulb over the strongbox, which is what anyone comes in here for.
+    Lamp overTheBox = sconce(east, 8, 3.9f);
+    overTheBox.intensity = 2.0f;
+    overTheBox.range = 8;
+    room.lamp(overTheBox);
 
     d.vault = &room.component();
     room.build();
