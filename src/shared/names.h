@@ -89,3 +89,19 @@ inline constexpr const char* ValveDoorV = "ValveDoorV";  // and the south one
 inline constexpr const char* DenHatchClose = "luckaGrottaClose";
 
 }  // namespace nl::clips
+
+// The kitchen range's oven door and the pantry's larder door, which the hand opens and shuts.
+namespace nl::tags {
+
+inline constexpr const char* OvenDoor = "ugnslucka";
+
+}  // namespace nl::tags
+
+namespace nl::clips {
+
+inline constexpr const char* OvenOpen = "ugnsLuckaOpen";
+inline constexpr const char* OvenClose = "ugnsLuckaClose";
+inline constexpr const char* LarderOpen = "skafferiOpen";
+inline constexpr const char* LarderClose = "skafferiClose";
+
+}  // namespace nl::clips

@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
+#include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
 #include "player/mobile_fps.h"
@@ -243,6 +244,38 @@ TEST_F(StoreyGround, TheHubKnowsTheRefillStationInTheWorkshop) {
     ASSERT_NE(hub->RefillCollider.get(), nullptr);
     const vec3 at = hub->RefillCollider->transform().position() + vec3(0, 1, 0);
     EXPECT_TRUE(world.find("Workshop")->get<Room>()->contains(at));
+}
+
+// The hand knows the range's oven door and the larder's door. Shut, each covers its front; open, the
+// oven's lies out over the kitchen floor and the larder's stands clear of its shelves.
+TEST_F(StoreyGround, TheOvenAndTheLarderOpenTheirDoors) {
+    const auto& hand = *world.find(names::GameController)->get<DoorInteraction>();
+    struct Case {
+        Object* door;
+        const char* open;
+        vec3 front;   // from the hinge to the middle of the shut door
+        vec3 openAt;  // from the hinge to a ray down onto the open door, or none
+    };
+    const Case cases[] = {{hand.Ugn.get(), clips::OvenOpen, {0, 0.55f, -0.5f}, {0.55f, 1.0f, -0.5f}},
+                          {hand.FrigdeDoor.get(), clips::LarderOpen, {0, 1.5f, -0.7f}, {}}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.door, nullptr);
+        SCOPED_TRACE(c.door->name());
+        const vec3 hinge = c.door->transform().position();
+        auto meets = [&](vec3 from, vec3 way) {
+            const auto hit = physics(world).raycast(from, way, 2);
+            return hit && &hit->object() == c.door;
+        };
+        const vec3 before = hinge + c.front + vec3(1.5f, 0, 0);  // both face east
+        EXPECT_TRUE(meets(before, {-1, 0, 0}));
+        ASSERT_TRUE(c.door->get<Animation>()->play(c.open));
+        for (int i = 0; i < 60; ++i) frame();
+        EXPECT_FALSE(meets(before, {-1, 0, 0}));
+        if (c.openAt != vec3(0)) {
+            EXPECT_TRUE(meets(hinge + c.openAt, {0, -1, 0}));
+        }
+    }
+    EXPECT_TRUE(hand.Ugn->compareTag(tags::OvenDoor));
 }
 
 TEST_F(StoreyGround, TheYardDoorAndTheStoreDoorStayShut) {

@@ -3,14 +3,39 @@
 
 #include <string>
 
+#include "art/doors.h"
 #include "art/furniture_B.h"
+#include "art/furniture_C.h"
+#include "platform/animation/animation.h"
+#include "player/hub/door_interaction.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/plan.h"
+#include "scenes/house/upstairs.h"
 #include "scenes/kit/doors.h"
 
 namespace nl::scenes::house {
 
 using namespace kit;
+
+namespace {
+
+// The range's left oven door drops open on its bottom hinge, as an oven door does; shut, it stands
+// just proud of the iron front.
+void ovenDoor(World& w, Room& room, const Object& range) {
+    constexpr float kWide = 1.05f, kTall = 1.1f, kSill = 0.35f;
+    // The range faces east: its front is this far out from where it stands, and the left door's
+    // far edge this far north of its middle.
+    constexpr float kFront = 0.67f, kEdge = 1.15f;
+    const vec3 hinge = local(room, range.transform().position()) + vec3(kFront, kSill, kEdge);
+    Object& door = upstairs::flap(room, "OvenDoor", hinge, 90, art::upstairs::hatchLid(kWide, kTall),
+                                  art::doors::tilt(clips::OvenOpen, -90, 0, 0.6f));
+    door.get<Animation>()->add(&art::doors::tilt(clips::OvenClose, 0, -90, 0.6f));
+    door.transform().setLocalEuler({-90, 0, 0});
+    door.setTag(tags::OvenDoor);
+    doorInteraction(w).Ugn = &door;
+}
+
+}  // namespace
 
 void kitchen(World& w, GroundFloor& g) {
     Room room(w, "Kitchen", {-28, 0, -4 + kShared}, {-12 - kShared, kRoomHeight, 20});
@@ -35,7 +60,7 @@ void kitchen(World& w, GroundFloor& g) {
     room.surface(Surface::Tile)
         .block(room.world({0.02f, 0, scullery}), room.world({0.12f, 2.2f, room.size().z}));
 
-    room.add(art::range(), against(west, along(room, west, 12)), "Oven");
+    ovenDoor(w, room, room.add(art::range(), against(west, along(room, west, 12)), "Oven"));
     room.add(art::dresser(), against(south, along(room, south, -15)), "Cupboard_Dresser");
     room.add(art::dresser(), against(west, along(room, west, -0.6f)), "Cupboard_Kitchen");
     // The table stands towards the scullery, leaving the floor before the range's end clear: Morva

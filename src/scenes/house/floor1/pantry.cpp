@@ -1,13 +1,42 @@
 // The pantry: a cold whitewashed cell of shelves between the kitchen, the dining room and the back
 // hall, the way the dishes went round.
 
+#include "art/doors.h"
 #include "art/furniture_B.h"
+#include "art/furniture_C.h"
+#include "platform/animation/animation.h"
+#include "player/hub/door_interaction.h"
 #include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/upstairs.h"
 #include "scenes/kit/doors.h"
 
 namespace nl::scenes::house {
 
 using namespace kit;
+
+namespace {
+
+// The cold larder: a tall boarded cupboard in the corner by the dining room door, its door hung on
+// the north side. Room terms.
+constexpr float kLarderZ0 = 0.3f, kLarderZ1 = 1.9f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.06f;
+
+void larder(World& w, Room& room) {
+    const float z0 = kLarderZ0, z1 = kLarderZ1, d = kLarderDeep, h = kLarderTall;
+    room.block("Larder_Side", {0, 0, z0}, {d, h, z0 + kBoard}, Surface::Wood, tags::Untagged);
+    room.block("Larder_Side", {0, 0, z1 - kBoard}, {d, h, z1}, Surface::Wood, tags::Untagged);
+    room.block("Larder_Top", {0, h - kBoard, z0}, {d, h, z1}, Surface::Wood, tags::Untagged);
+    room.block("Larder_Bottom", {0, 0, z0}, {d, 0.12f, z1}, Surface::Wood, tags::Untagged);
+    room.block("Larder_Shelf", {0, 1.6f, z0}, {d - 0.1f, 1.66f, z1}, Surface::Wood, tags::Untagged);
+    // The door swings out into the pantry from its hinge on the north side.
+    const float wide = z1 - z0 - 2 * kBoard, tall = h - 0.2f;
+    Object& door = upstairs::flap(room, "LarderDoor", {d, 0.1f, z1 - kBoard}, 90,
+                                  art::upstairs::panel(wide, tall, Surface::Wood),
+                                  art::doors::swing(clips::LarderOpen, 0, -100, 0.8f));
+    door.get<Animation>()->add(&art::doors::swing(clips::LarderClose, -100, 0, 0.8f));
+    doorInteraction(w).FrigdeDoor = &door;
+}
+
+}  // namespace
 
 void pantry(World& w, GroundFloor& g) {
     Room room(w, "Pantry", {-12 + kShared, 0, -4 + kShared}, {-4 - kShared, kRoomHeight, 4 - kShared});
@@ -25,6 +54,7 @@ void pantry(World& w, GroundFloor& g) {
     room.add(art::larderShelves(), against(north, 1.8f), "Shelves_Pantry");
     room.add(art::larderShelves(), against(north, room.size().x - 1.8f), "Shelves_Pantry2");
     room.addLoose(art::crate(), at(6.9f, 1.0f, 8), 4);
+    larder(w, room);
 
     room.lamp(hanging(4, 3.6f, 2.0f));
 
