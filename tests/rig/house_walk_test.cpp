@@ -2,6 +2,7 @@
 // guards, in the order a visitor would take them, and a plain refusal, naming what is shut, for each
 // room behind a padlock, a locked door, a grate worked from its lever, the power or the bookcase.
 
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace nl::rig {
 namespace {
 
 // Round the ground floor, up the main stair storey by storey to the attic and the terrace, and down
-// the back stair to the cellar and the cave.
+// the back stair to the cellar, where the grate hall's east half is come to through the wine cellar.
 constexpr const char* kTour[] = {
     "Hall",           "DiningRoom",      "Parlour",         "Kitchen",       "Pantry",      "BackHall",
     "Cloakroom",      "Workshop",        "Conservatory",    "BilliardRoom",  "Stairwell",   "Cupboard",
@@ -46,9 +47,9 @@ constexpr struct {
     {"RoofWalk", "Attic/Doorway/Door"},  // the roof door's blue padlock
 };
 
-// Rooms beyond a wall that the house builds solid until something breaks it, for which there is no
-// way at all: the brick wall between the tunnel room and the tunnel.
-constexpr const char* kWalledOff[] = {"Tunnel", "Cave", "Den"};
+// Rooms beyond something the house builds solid until the game opens it, for which there is no way
+// at all: the brick wall between the tunnel room and the tunnel, and the valve door of the vault.
+constexpr const char* kWalledOff[] = {"Vault", "Tunnel", "Cave", "Den"};
 
 TEST(RigHouseWalk, ReachesEveryRoomNoLockGuardsAndNamesWhatGuardsTheRest) {
     Rig rig({}, scenes::registerScenes);

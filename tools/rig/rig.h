@@ -133,6 +133,9 @@ private:
     /// scene: one that keeps well off walls and edges, one that fits through all he can.
     enum class Fit { Roomy, Tight };
     Navigation& walkingMesh(Fit fit);
+    /// The house's solid parts have changed since the meshes were made: something static was added,
+    /// taken away or moved.
+    bool houseChanged() const;
     /// Too low overhead at this point for the standing player.
     bool lowCeiling(vec3 feetAt, float headroom) const;
     bool crouched() const;
@@ -203,6 +206,7 @@ private:
     vec2 lookGain_{0};
     std::array<std::unique_ptr<Navigation>, 2> walkMeshes_;
     bool meshStale_ = true;
+    std::size_t meshHouse_ = 0;  // what the house's solid parts were when the meshes were made
 };
 
 /// The whole program: options, script, answers. Exit status 0, 1 if a command failed, 2 if the

@@ -294,11 +294,31 @@ std::string Rig::roomAt(vec3 p) const {
     return best ? best->label : "no room";
 }
 
+namespace {
+
+/// A fingerprint of the house's solid parts: which there are, and where.
+std::size_t solidHouse(World& w) {
+    std::size_t h = 0;
+    auto mix = [&](float f) { h = h * 1099511628211u ^ std::hash<long>{}(std::lround(f * 100)); };
+    for (const Collider* c : physics(w).staticColliders()) {
+        const auto b = c->bounds();
+        for (int i = 0; i < 3; ++i) mix(b.min[i]), mix(b.max[i]);
+    }
+    return h;
+}
+
+}  // namespace
+
+bool Rig::houseChanged() const {
+    return solidHouse(*world_) != meshHouse_;
+}
+
 Navigation& Rig::walkingMesh(Fit fit) {
     if (meshStale_) {
         meshStale_ = false;
         for (auto& m : walkMeshes_) m.reset();
     }
+    if (!walkMeshes_[0] && !walkMeshes_[1]) meshHouse_ = solidHouse(*world_);
     auto& mesh = walkMeshes_[fit == Fit::Roomy ? 0 : 1];
     if (!mesh) {
         mesh = std::make_unique<Navigation>(*world_);
@@ -652,10 +672,10 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
 
 void Rig::walkTo(const Object& target, const std::string& name) {
     // The mesh is kept for the scene; but boards come off and things are moved, so a mesh that finds
-    // no way is made again once before the walk gives up.
+    // no way is made again, if the house has changed since, before the walk gives up.
     const bool freshMesh = !walkMeshes_[1] || meshStale_;
     auto noWay = [&](const std::string& why) {
-        if (freshMesh) throw CommandError(why);
+        if (freshMesh || !houseChanged()) throw CommandError(why);
         meshStale_ = true;
         walkTo(target, name);
     };
@@ -761,7 +781,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
                 // Stuck twice in one place: the house may have changed under the mesh since it was made.
                 if (remade) break;
                 remade = true;
-                meshStale_ = true;
+                meshStale_ = houseChanged();
             }
             stuck = s.at;
         }
