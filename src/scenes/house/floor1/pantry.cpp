@@ -18,17 +18,19 @@ namespace {
 
 // The cold larder: a tall boarded cupboard in the corner by the dining room door, its door hung on
 // the north side. Room terms.
-constexpr float kLarderZ0 = 0.3f, kLarderZ1 = 1.9f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.06f;
+constexpr float kLarderZ0 = 0.3f, kLarderZ1 = 1.9f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.1f;
 
 void larder(World& w, Room& room) {
     const float z0 = kLarderZ0, z1 = kLarderZ1, d = kLarderDeep, h = kLarderTall;
     room.block("Larder_Side", {0, 0, z0}, {d, h, z0 + kBoard}, Surface::Wood, tags::Untagged);
     room.block("Larder_Side", {0, 0, z1 - kBoard}, {d, h, z1}, Surface::Wood, tags::Untagged);
-    room.block("Larder_Top", {0, h - kBoard, z0}, {d, h, z1}, Surface::Wood, tags::Untagged);
+    // A cornice over it, standing proud of the front and sides as a cupboard's does.
+    room.block("Larder_Top", {0, h - 0.18f, z0 - 0.06f}, {d + 0.1f, h, z1 + 0.06f}, Surface::Wood,
+               tags::Untagged);
     room.block("Larder_Bottom", {0, 0, z0}, {d, 0.12f, z1}, Surface::Wood, tags::Untagged);
     room.block("Larder_Shelf", {0, 1.6f, z0}, {d - 0.1f, 1.66f, z1}, Surface::Wood, tags::Untagged);
     // The door swings out into the pantry from its hinge on the north side.
-    const float wide = z1 - z0 - 2 * kBoard, tall = h - 0.2f;
+    const float wide = z1 - z0 - 2 * kBoard, tall = h - 0.3f;  // under the cornice
     Object& door = upstairs::flap(room, "LarderDoor", {d, 0.1f, z1 - kBoard}, 90,
                                   art::upstairs::panel(wide, tall, Surface::Wood),
                                   art::doors::swing(clips::LarderOpen, 0, -100, 0.8f));
