@@ -83,18 +83,25 @@ const Prop& wineRack() {
             const float y = H * static_cast<float>(j) / 6;
             w.block({-W / 2, y, -D / 2}, {W / 2, y + 0.06f, D / 2});
         }
-        // Bottles lying with their necks out, most of them still full.
-        Geometry& glass = m[Surface::Void];
+        // Bottles lying with their necks out, most of them still full: dark green glass, some with a
+        // label left on, the foil over each cork dull red or tarnished gold.
+        Geometry& glass = m[Surface::Glass];
         Geometry& label = m[Surface::Cloth];
         label.tint = vec4(0.8f, 0.75f, 0.6f, 1);
+        const float back = -D / 2 + 0.05f, shoulder = D / 2 - 0.2f, lip = D / 2 + 0.04f;
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j) {
                 if (lattice(i, j, 31) < 0.2f) continue;
                 const float x = -W / 2 + W * (static_cast<float>(i) + 0.5f) / 6;
                 const float y = H * (static_cast<float>(j) + 0.5f) / 6 + 0.03f;
-                drum(glass, {x, y, -D / 2 + 0.05f}, {x, y, D / 2 - 0.15f}, 0.12f, 8);
-                drum(glass, {x, y, D / 2 - 0.15f}, {x, y, D / 2 + 0.05f}, 0.04f, 6);
-                if (lattice(i, j, 7) < 0.5f) drum(label, {x, y, 0.0f}, {x, y, 0.15f}, 0.125f, 8);
+                glass.tint = vec4(vec3(0.16f, 0.3f, 0.17f) * (0.75f + 0.5f * lattice(i, j, 33)), 1);
+                drum(glass, {x, y, back}, {x, y, shoulder}, 0.12f, 8);
+                drum(glass, {x, y, shoulder}, {x, y, shoulder + 0.07f}, 0.08f, 8);
+                drum(glass, {x, y, shoulder + 0.07f}, {x, y, lip - 0.08f}, 0.04f, 6);
+                glass.tint =
+                    lattice(i, j, 35) < 0.5f ? vec4(0.5f, 0.12f, 0.1f, 1) : vec4(0.66f, 0.55f, 0.3f, 1);
+                drum(glass, {x, y, lip - 0.08f}, {x, y, lip}, 0.047f, 6);
+                if (lattice(i, j, 7) < 0.5f) drum(label, {x, y, -0.05f}, {x, y, 0.12f}, 0.125f, 8);
             }
         darkerBelow(w, H);
         return m.make("winerack", {W + 0.1f, H + 0.06f, D});

@@ -33,6 +33,12 @@ quat facing(vec3 forward, vec3 up = vec3(0, 1, 0)) {
     return lookRotation(glm::normalize(forward), up);
 }
 
+// A colour made lighter or darker, its alpha left whole: an opaque face with alpha under one lets
+// whatever lies behind the window show through it, and reads as white in a saved picture.
+vec4 shaded(vec4 tint, float k) {
+    return vec4(vec3(tint) * k, tint.a);
+}
+
 bool inGap(float t, const std::vector<Gap>& gaps) {
     for (const Gap& g : gaps)
         if (t > g.first && t < g.second) return true;
@@ -52,14 +58,14 @@ void flight(const Flight& f, Geometry& steps, Geometry& trim) {
         const float top = static_cast<float>(i) * h;
         const vec3 mid = f.foot + fwd * (static_cast<float>(i) * d);
         const vec4 saved = steps.tint;
-        steps.tint *= 0.85f + 0.3f * lattice(i, 7, 901);
+        const float board = 0.85f + 0.3f * lattice(i, 7, 901);
+        steps.tint = shaded(saved, board);
         steps.box(mid + vec3(0, top - 0.04f, 0) + fwd * 0.03f, vec3(f.width, 0.08f, d + 0.06f), rot);
+        // The riser is of the tread's boards, a shade darker where the toes have scuffed it.
+        steps.tint = shaded(saved, board * 0.88f);
+        steps.box(mid + vec3(0, top - h * 0.5f - 0.04f, 0) - fwd * (d * 0.5f - 0.02f),
+                  vec3(f.width - 0.04f, h - 0.08f, 0.03f), rot);
         steps.tint = saved;
-        const vec4 was = trim.tint;
-        trim.tint *= vec4(0.45f, 0.42f, 0.4f, 1);  // risers kicked dark by a century of boots
-        trim.box(mid + vec3(0, top - h * 0.5f - 0.04f, 0) - fwd * (d * 0.5f - 0.02f),
-                 vec3(f.width - 0.04f, h - 0.08f, 0.03f), rot);
-        trim.tint = was;
     }
     // The stringers follow the slope, their tops a little above the nosings.
     const vec3 slope = fwd * f.run + vec3(0, f.rise, 0);
@@ -122,7 +128,7 @@ void ladder(Geometry& wood, vec3 foot, vec3 top, float width) {
     const quat level = lookRotation(flat);
     for (float t = 0.4f / length; t < 1; t += 0.45f / length) {
         const vec4 saved = wood.tint;
-        wood.tint *= 0.85f + 0.3f * lattice(static_cast<int>(t * 100), 3, 911);
+        wood.tint = shaded(saved, 0.85f + 0.3f * lattice(static_cast<int>(t * 100), 3, 911));
         wood.box(foot + rise * t, vec3(width, 0.07f, 0.07f), level);
         wood.tint = saved;
     }
@@ -175,7 +181,7 @@ void planks(Geometry& g, vec3 a, vec3 b, float width, int count, unsigned seed) 
         const float twist = (lattice(i, 1, seed) - 0.5f) * 6.0f;
         const float lift = lattice(i, 2, seed) * 0.03f;
         const vec4 saved = g.tint;
-        g.tint *= 0.75f + 0.4f * lattice(i, 3, seed);
+        g.tint = shaded(saved, 0.75f + 0.4f * lattice(i, 3, seed));
         const quat rot = facing(span) * eulerToQuat(vec3(0, twist, 0));
         g.box((a + b) * 0.5f + side * o + vec3(0, lift, 0), vec3(width, 0.06f, glm::length(span)), rot);
         g.tint = saved;

@@ -229,7 +229,7 @@ vec4 moonlight(vec2 uv) {
     const float mottle = fbm(uv * 4.0f, {4, 4}, 4, 141);
     // Old glass with the night behind it: a cold blue, brighter where the moon catches the ripples.
     const float ripple = fbm(vec2(uv.x * 2, uv.y * 6), {2, 6}, 3, 142);
-    return vec4(glm::mix(rgb(0x223049), rgb(0x617b9e), mottle * 0.7f + ripple * 0.3f), 0.9f);
+    return opaque(glm::mix(rgb(0x223049), rgb(0x617b9e), mottle * 0.7f + ripple * 0.3f));
 }
 
 vec4 glow(vec2 uv) {
@@ -242,6 +242,16 @@ vec4 cloth(vec2 uv) {
     const float stain = fbm(uv * 3.0f, {3, 3}, 4, 161);
     vec3 c = glm::mix(rgb(0x7d7466), rgb(0x5e5446), band(stain, 0.5f, 0.7f));
     return opaque(c * (0.9f + 0.1f * weave));
+}
+
+// Blown glass seen by lamplight: nearly even, with the faint runs and bright streaks that catch a
+// lamp whichever way a bottle lies. Pale, so that the tint of what is made of it gives the colour.
+vec4 glass(vec2 uv) {
+    const float runs = fbm(vec2(uv.x * 2, uv.y * 8), {2, 8}, 3, 171);
+    vec3 c = vec3(0.62f + 0.2f * runs);
+    const float streak = fractf(uv.x * 3 + runs * 0.4f);
+    c += vec3(0.35f) * band(streak, 0.46f, 0.54f);
+    return opaque(c);
 }
 
 vec4 dark(vec2) {
@@ -273,6 +283,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"lampglow", glow, 1.0f, Material::Shader::Unlit},
     {"void", dark, 1.0f, Material::Shader::Unlit},
     {"cloth", cloth, 2.0f, Material::Shader::Lit},
+    {"glass", glass, 1.0f, Material::Shader::Lit},
 }};
 
 const Recipe& recipe(Surface s) {

@@ -27,6 +27,7 @@ enum class Surface {
     LampGlow,   // shades and bulbs
     Void,       // the dark beyond an opening
     Cloth,      // sheets, upholstery
+    Glass,      // bottles, jars and lamp chimneys: pale, for a tint to colour
     Count
 };
 
