@@ -218,14 +218,26 @@ const Prop& sacks() {
     return kept("sacks", [] {
         Maker m;
         Geometry& cloth = m[Surface::Cloth];
+        // Hessian sacks lying on their sides, slumped flat under their own weight, the neck of each
+        // gathered and tied; the last few thrown on top of the others.
         for (int i = 0; i < 9; ++i) {
-            const float x = (lattice(i, 1, 71) - 0.5f) * 2.6f, z = (lattice(i, 2, 73) - 0.5f) * 1.4f;
-            const float s = 0.7f + 0.4f * lattice(i, 3, 79);
-            const float y = i > 5 ? 0.6f : 0;
-            cloth.tint = vec4(vec3(0.3f + 0.15f * lattice(i, 4, 83)), 1) * vec4(1, 0.95f, 0.85f, 1);
-            cloth.box({x, y + s * 0.4f, z}, vec3(s, s * 0.8f, s * 0.9f),
-                      eulerToQuat({lattice(i, 5, 89) * 30 - 15, lattice(i, 6, 97) * 90,
-                                   lattice(i, 7, 101) * 30 - 15}));
+            const bool upper = i > 5;
+            const float x = (lattice(i, 1, 71) - 0.5f) * (upper ? 1.4f : 2.4f);
+            const float z = (lattice(i, 2, 73) - 0.5f) * (upper ? 0.5f : 1.2f);
+            const float s = 0.8f + 0.35f * lattice(i, 3, 79), r = s * 0.4f;
+            const float y = upper ? r * 1.05f : 0;
+            const float yaw = lattice(i, 6, 97) * kTurn;
+            const vec3 along(std::cos(yaw), 0, std::sin(yaw));
+            std::vector<vec2> slumped = round(r, 10);
+            for (vec2& p : slumped) p = {p.x * 1.1f, (p.y + r) * 0.62f};
+            cloth.tint = vec4(vec3(0.56f, 0.47f, 0.33f) * (0.8f + 0.35f * lattice(i, 4, 83)), 1);
+            const vec3 a = vec3(x, y, z) - along * (s * 0.5f), b = vec3(x, y, z) + along * (s * 0.5f);
+            cloth.extrude(slumped, a, b);
+            const vec3 neck = b + vec3(0, r * 0.62f, 0);
+            drum(cloth, b - along * 0.02f, neck + along * 0.16f - vec3(0, r * 0.3f, 0), r * 0.32f, 6);
+            cloth.tint = vec4(0.3f, 0.25f, 0.18f, 1);  // the twine round the neck
+            drum(cloth, neck + along * 0.06f - vec3(0, r * 0.12f, 0),
+                 neck + along * 0.1f - vec3(0, r * 0.15f, 0), r * 0.27f, 6);
         }
         return m.make("sacks", {3.4f, 1.6f, 2.0f});
     });

@@ -167,10 +167,26 @@ const Prop& coatRack() {
         Geometry& metal = m[Surface::Rust];
         for (float x : {-0.7f, -0.25f, 0.25f, 0.7f})
             metal.block({x - 0.03f, 2.62f, 0}, {x + 0.03f, 2.68f, 0.22f});
+        // Two coats long since left on their pegs: narrow at the shoulders, flaring to the hem, the
+        // sleeves hanging at their sides and the collar turned up round the peg.
         Geometry& cloth = m[Surface::Cloth];
-        cloth.tint = vec4(0.45f, 0.42f, 0.4f, 1);
-        cloth.block({-0.55f, 1.1f, 0.02f}, {-0.0f, 2.6f, 0.3f});  // an old coat, long since left
-        return m.make("coatrack", {2.0f, 2.85f, 0.3f});
+        struct Coat {
+            float x, hem;
+            vec4 tint;
+        };
+        for (const Coat& c : {Coat{-0.7f, 1.0f, vec4(0.5f, 0.42f, 0.32f, 1)},      // brown tweed
+                              Coat{0.25f, 1.4f, vec4(0.34f, 0.36f, 0.42f, 1)}}) {  // a grey-blue serge
+            cloth.tint = c.tint;
+            cloth.block({c.x - 0.22f, 2.15f, 0.04f}, {c.x + 0.22f, 2.58f, 0.3f});  // shoulders
+            cloth.block({c.x - 0.3f, c.hem, 0.03f}, {c.x + 0.3f, 2.15f, 0.32f});   // the body to the hem
+            for (float side : {-1.0f, 1.0f})
+                cloth.box({c.x + side * 0.31f, 1.85f, 0.17f}, {0.12f, 0.75f, 0.2f},
+                          eulerToQuat({0, 0, side * 4}));  // sleeves
+            cloth.tint = c.tint * vec4(0.8f, 0.8f, 0.8f, 1);
+            cloth.block({c.x - 0.14f, 2.5f, 0.02f}, {c.x + 0.14f, 2.68f, 0.26f});            // the collar
+            cloth.block({c.x - 0.015f, c.hem + 0.1f, 0.32f}, {c.x + 0.015f, 2.15f, 0.33f});  // the opening
+        }
+        return m.make("coatrack", {2.0f, 2.85f, 0.34f});
     });
 }
 
