@@ -244,22 +244,13 @@ bool containsPoint(const Collider& c, vec3 p);
 template <class F>
 void tellComponents(Object& o, F&& f) {
     if (!o.alive() || o.destroyed() || !o.activeInHierarchy()) return;
-    // Only those there when the news came hear it; a listener may add more. Most objects have few
-    // components, and this runs for every pair in every step, so they are listed on the stack.
-    const auto all = o.components();
-    constexpr std::size_t kFew = 16;
-    std::array<Component*, kFew> few;
-    std::vector<Component*> many;
-    Component** comps = few.data();
-    if (all.size() > kFew) {
-        many.resize(all.size());
-        comps = many.data();
+    // Only those there when the news came hear it: a listener may add more, which go at the end of
+    // the list, while one destroyed stays in it, dead, until the frame is over.
+    const std::size_t n = o.components().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component& c = *o.components()[i];
+        if (c.alive()) f(c);
     }
-    std::size_t n = 0;
-    for (auto& c : all)
-        if (c->alive()) comps[n++] = c.get();
-    for (std::size_t i = 0; i < n; ++i)
-        if (comps[i]->alive()) f(*comps[i]);
 }
 
 }  // namespace nl

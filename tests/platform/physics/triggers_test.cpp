@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 [](StillDoor& s) { box(s.w, "Crate", vec3(0.5f, 0, 0), vec3(0.5f)); },
                 [](StillDoor& s) { crate(s).get<Collider>()->setEnabled(false); }},
+        Meeting{"a crate set down inside, then put on a layer the door does not meet",
+                {},
+                [](StillDoor& s) { box(s.w, "Crate", vec3(0.5f, 0, 0), vec3(0.5f)); },
+                [](StillDoor& s) {
+                    physics(s.w).ignoreLayerCollision(5, 0);
+                    crate(s).setLayer(5);
+                }},
         Meeting{"a switched-off crate inside switched on, then destroyed",
                 [](StillDoor& s) {
                     box(s.w, "Crate", vec3(0.5f, 0, 0), vec3(0.5f)).get<Collider>()->setEnabled(false);
