@@ -57,19 +57,9 @@ float peel(vec2 uv) {
     return fbm(uv * 3.0f, {3, 3}, 5, 21);
 }
 
-// A faded green paper with a lattice of small diamonds and stripes, stained by damp and torn away to
-// the plaster in patches, the torn edges pale and curling.
-vec4 wallpaper(vec2 uv) {
-    vec3 c = rgb(0x56624a);
-    const float stripe = fractf(uv.x * 8);
-    if (stripe < 0.08f) c = rgb(0x6a7356);
-    const float du = std::abs(fractf(uv.x * 4) - 0.5f), dv = std::abs(fractf(uv.y * 4) - 0.5f);
-    const float d = du + dv;
-    if (std::abs(d - 0.33f) < 0.018f) c = rgb(0x8b8452);
-    if (d < 0.07f) c = rgb(0x958a50);
-    if (std::abs(d - 0.12f) < 0.012f) c = rgb(0x3f4936);
-    c *= 0.85f + 0.25f * fbm(uv * 16.0f, {16, 16}, 3, 22);
-
+// Damp and age on any paper: brown stains with a tide mark, and patches torn away to the plaster,
+// their edges pale and curling.
+vec4 aged(vec3 c, vec2 uv) {
     const float damp = fbm(uv * 2.0f + vec2(0.3f), {2, 2}, 5, 23);
     const vec3 stain = rgb(0x6b5a38);
     c = glm::mix(c, c * stain * 1.5f, band(damp, 0.58f, 0.68f) * 0.55f);
@@ -84,6 +74,34 @@ vec4 wallpaper(vec2 uv) {
     if (p > 0.68f) return opaque(rgb(0x9a8f74) * (0.85f + 0.15f * fbm(uv * 32.0f, {32, 32}, 2, 25)));
     if (p > 0.64f) c *= 0.55f + 0.45f * (0.68f - p) / 0.04f;  // shadow under the lifted edge
     return opaque(c);
+}
+
+// A faded green paper with a lattice of small diamonds and stripes.
+vec4 wallpaper(vec2 uv) {
+    vec3 c = rgb(0x56624a);
+    const float stripe = fractf(uv.x * 8);
+    if (stripe < 0.08f) c = rgb(0x6a7356);
+    const float du = std::abs(fractf(uv.x * 4) - 0.5f), dv = std::abs(fractf(uv.y * 4) - 0.5f);
+    const float d = du + dv;
+    if (std::abs(d - 0.33f) < 0.018f) c = rgb(0x8b8452);
+    if (d < 0.07f) c = rgb(0x958a50);
+    if (std::abs(d - 0.12f) < 0.012f) c = rgb(0x3f4936);
+    c *= 0.85f + 0.25f * fbm(uv * 16.0f, {16, 16}, 3, 22);
+    return aged(c, uv);
+}
+
+// A regency stripe gone dull: broad bands of claret and cream, a thin gilt line between them and a
+// trail of small leaves down each cream band.
+vec4 stripedPaper(vec2 uv) {
+    const float band4 = fractf(uv.x * 4);
+    vec3 c = band4 < 0.5f ? rgb(0x582723) : rgb(0x958a6e);
+    if (std::abs(band4 - 0.5f) < 0.02f || band4 < 0.02f || band4 > 0.98f) c = rgb(0x8f7a44);
+    if (band4 > 0.5f) {
+        const vec2 leaf(std::abs(band4 - 0.75f) * 4, std::abs(fractf(uv.y * 8) - 0.5f));
+        if (glm::length(leaf * vec2(2.2f, 1)) < 0.2f) c = rgb(0x7d6f52);
+    }
+    c *= 0.85f + 0.25f * fbm(uv * 16.0f, {16, 16}, 3, 26);
+    return aged(c, uv);
 }
 
 // Tongue-and-groove boards standing upright, dark varnish worn through where boots and chairs rubbed.
@@ -244,13 +262,71 @@ vec4 cloth(vec2 uv) {
     return opaque(c * (0.9f + 0.1f * weave));
 }
 
+// Lead sheet laid in bays across the roof, a rolled seam standing up between each, dulled white where
+// the rain has run and dark where it has lain.
+vec4 lead(vec2 uv) {
+    constexpr int bays = 4;
+    const float across = uv.x * bays;
+    const float fu = fractf(across);
+    const float run = fbm(vec2(uv.x * 8, uv.y * 2), {8, 2}, 4, 181);
+    vec3 c = glm::mix(rgb(0x4a4e52), rgb(0x6e7376), run);
+    c = glm::mix(c, rgb(0x9fa3a0), band(fbm(vec2(uv.x * 16, uv.y * 3), {16, 3}, 3, 182), 0.62f, 0.8f) * 0.5f);
+    c *= 0.85f + 0.2f * fbm(uv * 32.0f, {32, 32}, 2, 183);
+    const float seam = std::min(fu, 1 - fu);
+    if (seam < 0.03f)
+        c = rgb(0x8a8e8f) * (1.1f - seam * 10);  // the roll catches what light there is
+    else if (seam < 0.06f)
+        c *= 0.5f;  // and shades the sheet beside it
+    return opaque(c);
+}
+
+// Steel plates riveted at their edges, painted grey-green once; the paint gone and rust bleeding from
+// each rivet.
+vec4 steel(vec2 uv) {
+    constexpr int plates = 2;
+    const vec2 f(fractf(uv.x * plates), fractf(uv.y * plates));
+    const float edge = std::min(std::min(f.x, 1 - f.x), std::min(f.y, 1 - f.y));
+    vec3 c = glm::mix(rgb(0x3c443f), rgb(0x525a53), fbm(uv * 6.0f, {6, 6}, 4, 191));
+    const float worn = fbm(uv * 10.0f, {10, 10}, 4, 192);
+    c = glm::mix(c, rgb(0x5a3a24), band(worn, 0.6f, 0.72f) * 0.7f);
+    // Rust runs down from the rivet rows.
+    const float streak = fbm(vec2(uv.x * 48, uv.y * 2), {48, 2}, 2, 193);
+    const float below = band(0.25f - std::min(f.y, 1 - f.y), 0.0f, 0.25f);
+    c = glm::mix(c, rgb(0x6b3517), band(streak, 0.55f, 0.75f) * below * 0.6f);
+    if (edge < 0.008f) return opaque(rgb(0x15140f));
+    c *= 0.7f + 0.3f * band(edge, 0.008f, 0.03f);
+    // Rivets every eighth of a plate, a little inside its edge.
+    const vec2 cell(fractf(f.x * 8), fractf(f.y * 8));
+    const bool onRow = f.y < 0.0625f || f.y > 0.9375f || f.x < 0.0625f || f.x > 0.9375f;
+    const float r = glm::length(cell - vec2(0.5f));
+    if (onRow && r < 0.3f) {
+        // A domed head, lit from above and to the left, in a ring of its own shadow.
+        const float lit = 0.5f - (cell.x - 0.5f) - (cell.y - 0.5f) * 1.5f;
+        c = r < 0.24f ? rgb(0x77705f) * (0.6f + 0.7f * lit) : rgb(0x191712);
+    }
+    return opaque(c);
+}
+
+// Concrete poured against boards: the grain and joints of the shuttering printed in it, pores, and a
+// darker wash where water has stood.
+vec4 concrete(vec2 uv) {
+    vec3 c = glm::mix(rgb(0x5e5c57), rgb(0x7a7770), fbm(uv * 5.0f, {5, 5}, 5, 201));
+    const float grain = fbm(vec2(uv.x * 2, uv.y * 40), {2, 40}, 3, 202);
+    c *= 0.92f + 0.12f * grain;
+    if (fractf(uv.y * 4) < 0.012f) c *= 0.7f;  // the joint between two shuttering boards
+    const Cells pores = cells(uv * 40.0f, {40, 40}, 203);
+    if (pores.nearest < 0.08f && lattice(pores.cell.x, pores.cell.y, 204) > 0.6f) c *= 0.55f;
+    c = glm::mix(c, c * 0.6f, band(fbm(uv * 2.0f, {2, 2}, 4, 205), 0.6f, 0.75f));
+    return opaque(c);
+}
+
 // Blown glass seen by lamplight: nearly even, with the faint runs and bright streaks that catch a
 // lamp whichever way a bottle lies. Pale, so that the tint of what is made of it gives the colour.
 vec4 glass(vec2 uv) {
     const float runs = fbm(vec2(uv.x * 2, uv.y * 8), {2, 8}, 3, 171);
     vec3 c = vec3(0.62f + 0.2f * runs);
     const float streak = fractf(uv.x * 3 + runs * 0.4f);
-    c += vec3(0.35f) * band(streak, 0.46f, 0.54f);
+    c += vec3(0.35f) * band(streak, 0.44f, 0.5f) * (1 - band(streak, 0.5f, 0.56f));
     return opaque(c);
 }
 
@@ -284,6 +360,10 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"void", dark, 1.0f, Material::Shader::Unlit},
     {"cloth", cloth, 2.0f, Material::Shader::Lit},
     {"glass", glass, 1.0f, Material::Shader::Lit},
+    {"stripedpaper", stripedPaper, 3.0f, Material::Shader::Lit},
+    {"lead", lead, 4.0f, Material::Shader::Lit},
+    {"steel", steel, 3.0f, Material::Shader::Lit},
+    {"concrete", concrete, 4.0f, Material::Shader::Lit},
 }};
 
 const Recipe& recipe(Surface s) {

@@ -16,18 +16,22 @@ enum class Surface {
     Plaster,
     Brick,
     Tile,
-    Stone,      // flagstones
-    Gravel,     // the yard
-    Water,      // dark standing water
-    Rust,       // rusted iron
-    Wood,       // furniture grain
-    Trim,       // painted skirting, frames and rails
-    Beam,       // old dark timber
-    Moonlight,  // window panes lit from outside
-    LampGlow,   // shades and bulbs
-    Void,       // the dark beyond an opening
-    Cloth,      // sheets, upholstery
-    Glass,      // bottles, jars and lamp chimneys: pale, for a tint to colour
+    Stone,         // flagstones
+    Gravel,        // the yard
+    Water,         // dark standing water
+    Rust,          // rusted iron
+    Wood,          // furniture grain
+    Trim,          // painted skirting, frames and rails
+    Beam,          // old dark timber
+    Moonlight,     // window panes lit from outside
+    LampGlow,      // shades and bulbs
+    Void,          // the dark beyond an opening
+    Cloth,         // sheets, upholstery
+    Glass,         // bottles, jars and lamp chimneys: pale, for a tint to colour
+    StripedPaper,  // claret and cream stripes, as faded and torn as the green paper
+    Lead,          // roof sheet in bays with rolled seams
+    Steel,         // riveted plates, rust bleeding from the rivets
+    Concrete,      // poured against boards, their marks left in it
     Count
 };
 
