@@ -234,7 +234,7 @@ const Prop& sacks() {
             const vec3 a = vec3(x, y, z) - along * (s * 0.5f), b = vec3(x, y, z) + along * (s * 0.5f);
             cloth.extrude(slumped, a, b);
             const vec3 neck = b + vec3(0, r * 0.62f, 0);
-            drum(cloth, b - along * 0.02f, neck + along * 0.16f - vec3(0, r * 0.3f, 0), r * 0.32f, 6);
+            drum(cloth, neck - along * 0.04f, neck + along * 0.16f - vec3(0, r * 0.3f, 0), r * 0.32f, 6);
             cloth.tint = vec4(0.3f, 0.25f, 0.18f, 1);  // the twine round the neck
             drum(cloth, neck + along * 0.06f - vec3(0, r * 0.12f, 0),
                  neck + along * 0.1f - vec3(0, r * 0.15f, 0), r * 0.27f, 6);

@@ -564,8 +564,8 @@ const Prop& car() {
         for (float x : {-1.0f, 1.0f})  // wings over the wheels
             body.block({x * (L / 2 - 1.4f) - 0.9f, 1.0f, -W / 2 - 0.12f},
                        {x * (L / 2 - 1.4f) + 0.9f, 1.9f, W / 2 + 0.12f});
-        Geometry& glass = m[Surface::Void];
-        glass.tint = vec4(0.6f, 0.65f, 0.75f, 1);
+        Geometry& glass = m[Surface::Glass];
+        glass.tint = vec4(0.2f, 0.24f, 0.3f, 1);  // filmed over, the dark of the cab behind it
         glass.block({-1.8f, 2.15f, -W / 2 + 0.4f}, {1.4f, 3.25f, W / 2 - 0.4f});
         Geometry& chrome = m[Surface::Trim];
         chrome.tint = vec4(0.7f, 0.7f, 0.68f, 1);
@@ -575,8 +575,8 @@ const Prop& car() {
         lamps.tint = vec4(0.8f, 0.78f, 0.6f, 1);
         for (float z : {-1.2f, 1.2f})
             lamps.block({L / 2 - 0.05f, 1.4f, z - 0.25f}, {L / 2 + 0.08f, 1.7f, z + 0.25f});
-        Geometry& tyres = m[Surface::Void];
-        tyres.tint = vec4(0.25f, 0.25f, 0.25f, 1);
+        Geometry& tyres = m[Surface::Rust];  // perished rubber, grey and cracked
+        tyres.tint = vec4(0.3f, 0.3f, 0.32f, 1);
         for (float x : {-1.0f, 1.0f})
             for (float z : {-1.0f, 1.0f}) {
                 Geometry wheel;
