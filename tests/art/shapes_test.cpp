@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/furniture_A.h"
+#include "art/props.h"
 #include "art/shapes.h"
 #include "art/surfaces.h"
 
@@ -103,6 +104,19 @@ TEST(Furniture, WineBottlesAreGreenGlassWithFoil) {
         EXPECT_GT(foil, 0) << "and each has a foil at its neck";
     }
     EXPECT_TRUE(glass);
+}
+
+// Furniture that stands on the floor meets it: nothing sunk into the boards, nothing hovering.
+TEST(Furniture, StandsOnTheFloor) {
+    const std::pair<const char*, const art::Prop*> standing[] = {
+        {"sacks", &art::sacks()},   {"crate", &art::crate()},         {"barrel", &art::barrel()},
+        {"bucket", &art::bucket()}, {"wine rack", &art::wineRack()},  {"chair", &art::chair()},
+        {"table", &art::table()},   {"strongbox", &art::strongbox()}, {"wardrobe", &art::wardrobe()}};
+    for (const auto& [what, prop] : standing) {
+        float lowest = 1e9f;
+        for (const vec3& p : prop->mesh->positions) lowest = std::min(lowest, p.y);
+        EXPECT_NEAR(lowest, 0.0f, 0.02f) << what;
+    }
 }
 
 }  // namespace
