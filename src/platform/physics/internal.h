@@ -116,7 +116,7 @@ private:
 };
 
 /// One contact between two colliders that the components hear about.
-struct Touch {
+struct PairTouch {
     // The raw pointers outlive the references by the rest of the frame, so a side that was just
     // destroyed can still be named in the other side's leaving event.
     Collider* pa = nullptr;
@@ -175,7 +175,7 @@ struct PhysicsWorld::Internal {
     std::unordered_set<Collider*> shifted;
     std::unordered_set<const Collider*> stale;
 
-    std::map<PairKey, Touch> triggerTouches, collisionTouches;
+    std::map<PairKey, PairTouch> triggerTouches, collisionTouches;
     /// Counts pairs struck from the known touches, so a delivery can tell its places there still hold.
     std::uint64_t partings = 0;
     /// Stands outside the scene; moving it tells whether anything else moved since the last look.
@@ -213,9 +213,9 @@ struct PhysicsWorld::Internal {
     void searchTouching(Collider& c);
     void recheckNear(Collider& x);
     void findCollisionTouches(Found& out);
-    void deliver(const Found& current, std::map<PairKey, Touch>& known, bool triggers);
+    void deliver(const Found& current, std::map<PairKey, PairTouch>& known, bool triggers);
     void parted(Collider& c);
-    void tell(Collider& side, Collider& other, int kind, bool trigger, const Touch& t, bool sideIsA);
+    void tell(Collider& side, Collider& other, int kind, bool trigger, const PairTouch& t, bool sideIsA);
     void flushExits();
 
     // Rules.

@@ -715,7 +715,7 @@ void PhysicsWorld::Internal::findCollisionTouches(Found& out) {
 
 enum TouchKind { Enter, Stay, Exit };
 
-void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, bool trigger, const Touch& t,
+void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, bool trigger, const PairTouch& t,
                                   bool sideIsA) {
     Collision hit;
     if (!trigger) {
@@ -745,23 +745,23 @@ void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, boo
     if (carrier && carrier->alive()) tellComponents(*carrier, send);
 }
 
-void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, Touch>& known, bool trigger) {
+void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, PairTouch>& known, bool trigger) {
     // Match what touches now with what touched before, bringing the known touches up to date as
     // we go: most pairs simply stay, and cost neither a copy nor a new reference.
     struct Event {
         TouchKind kind;
         PairKey key;
-        std::map<PairKey, Touch>::iterator at;  // enters and stays, while no pair has parted
+        std::map<PairKey, PairTouch>::iterator at;  // enters and stays, while no pair has parted
         std::size_t gone;                       // exits: the pair as it was known
     };
     std::vector<Event> events;
     events.reserve(now.size() + 4);
-    std::vector<Touch> leaving;
+    std::vector<PairTouch> leaving;
     auto n = now.begin();
     auto k = known.begin();
     while (n != now.end() || k != known.end()) {
         if (k == known.end() || (n != now.end() && n->key < k->first)) {
-            Touch t;
+            PairTouch t;
             t.pa = n->a, t.pb = n->b, t.a = n->a, t.b = n->b;
             t.point = n->point, t.normal = n->normal, t.relativeVelocity = n->relativeVelocity;
             auto at = known.emplace_hint(k, n->key, std::move(t));
@@ -791,7 +791,7 @@ void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, Touch>&
         if (sceneCount != scene) break;  // a listener replaced the scene: nobody here is left to hear
         if (e.kind == Exit) {
             // Whichever side still lives hears that they parted.
-            Touch& t = leaving[e.gone];
+            PairTouch& t = leaving[e.gone];
             if (t.a) tell(*t.pa, *t.pb, Exit, trigger, t, true);
             if (t.b) tell(*t.pb, *t.pa, Exit, trigger, t, false);
             continue;
@@ -808,16 +808,16 @@ void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, Touch>&
 }
 
 void PhysicsWorld::Internal::parted(Collider& c) {
-    auto part = [&](std::map<PairKey, Touch>& touches, bool trigger) {
+    auto part = [&](std::map<PairKey, PairTouch>& touches, bool trigger) {
         for (auto it = touches.begin(); it != touches.end();) {
-            Touch& t = it->second;
+            PairTouch& t = it->second;
             if (t.pa != &c && t.pb != &c) {
                 ++it;
                 continue;
             }
             if (!unloading) {
                 const bool goneIsA = t.pa == &c;
-                Touch copy = t;
+                PairTouch copy = t;
                 pendingExits.push_back([this, copy, goneIsA, trigger] {
                     Collider* living = goneIsA ? copy.b.get() : copy.a.get();
                     Collider* gone = goneIsA ? copy.pa : copy.pb;
