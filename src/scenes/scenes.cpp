@@ -50,7 +50,6 @@ void nightInTheHouse(World& w) {
     const house::Piece piece = house::build(w, player);
     player.body->transform().setPose(piece.start, eulerToQuat(vec3(0, piece.startYaw, 0)));
     buildHub(w, controller, hud, player);
-    placeHallItems(w);
 }
 
 }  // namespace

@@ -752,7 +752,7 @@ void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, PairTou
         TouchKind kind;
         PairKey key;
         std::map<PairKey, PairTouch>::iterator at;  // enters and stays, while no pair has parted
-        std::size_t gone;                       // exits: the pair as it was known
+        std::size_t gone;                           // exits: the pair as it was known
     };
     std::vector<Event> events;
     events.reserve(now.size() + 4);

@@ -289,13 +289,13 @@ LookCase bathroomCabinet() {
 }
 
 LookCase monsterHatch() {
-    LookCase c = tagged("luckamonster", "LuckMonster");
+    LookCase c = tagged(doors::MonsterHatchTag, doors::MonsterHatchClip);
     c.prompt = Prompt::Bare;
     c.act = [](Look& l) {
         l.met.setTag(tags::Untagged);
         auto* h = l.hub.get<DoorInteraction>();
         if (h && h->NavLucka) h->NavLucka->setActive(true);
-        play(&l.met, "LuckMonster");
+        play(&l.met, doors::MonsterHatchClip);
         if (h) h->play(h->LuckaMonster);
     };
     return c;
@@ -344,13 +344,13 @@ LookCase pantryDoor() {
     LookCase c;
     c.matches = [](const Look& l) {
         const auto* h = l.hub.get<DoorInteraction>();
-        return h && h->FrigdeDoor == &l.met && !playingEither(&l.met, "skafferiOpen", "skafferiClose");
+        return h && h->FrigdeDoor == &l.met && !playingEither(&l.met, clips::LarderOpen, clips::LarderClose);
     };
     c.prompt = Prompt::Plain;
     c.act = [](Look& l) {
         DoorInteraction& h = hand(l);
         h.play(h.LuckaOpen);
-        play(&l.met, h.FridgeOpen ? "skafferiClose" : "skafferiOpen");
+        play(&l.met, h.FridgeOpen ? clips::LarderClose : clips::LarderOpen);
         h.FridgeOpen = !h.FridgeOpen;
     };
     return c;
@@ -360,14 +360,14 @@ LookCase ovenHatch() {
     LookCase c;
     c.matches = [](const Look& l) {
         const auto* h = l.hub.get<DoorInteraction>();
-        return h && l.met.compareTag("ugnslucka") &&
-               !playingEither(h->Ugn.get(), "ugnsLuckaOpen", "ugnsLuckaClose");
+        return h && l.met.compareTag(tags::OvenDoor) &&
+               !playingEither(h->Ugn.get(), clips::OvenOpen, clips::OvenClose);
     };
     c.prompt = Prompt::Plain;
     c.act = [](Look& l) {
         DoorInteraction& h = hand(l);
         h.play(h.OpenUgn);
-        play(h.Ugn.get(), h.UgnOpen ? "ugnsLuckaClose" : "ugnsLuckaOpen");
+        play(h.Ugn.get(), h.UgnOpen ? clips::OvenClose : clips::OvenOpen);
         h.UgnOpen = !h.UgnOpen;
     };
     return c;

@@ -253,9 +253,4 @@ Object& makeRefillStation(World& w, vec3 feet, float yaw) {
     return o;
 }
 
-void placeHallItems(World&) {
-    // The rooms lay their own things now, every kind once (house/things.cpp); the hall keeps none
-    // of its own.
-}
-
 }  // namespace nl::scenes

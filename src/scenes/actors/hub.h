@@ -38,7 +38,4 @@ Object& placeHiddenAmmo(World& world, AmmoPlace place, int k, vec3 position, flo
 /// on `feet` with its back towards -z turned by `yaw`. The hub learns of it.
 Object& makeRefillStation(World& world, vec3 feet, float yaw = 0);
 
-/// Once a few things lay on the hall's floor; the rooms hold every kind now, and this lays nothing.
-void placeHallItems(World& world);
-
 }  // namespace nl::scenes

@@ -3,7 +3,6 @@
 // boiler room: nobody looks in there.
 
 #include "art/furniture_A.h"
-#include "art/noise.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
 
@@ -36,28 +35,6 @@ void nook(World& w, Depths& d, nl::Room& cellar) {
     room.build();
 }
 
-// The necks of the bottles lying in a rack, towards its front: green glass, the foil on each cork.
-// A rack is 3 wide and 3.6 high in six rows of six, its front at +z 0.45 (the rack's own making).
-void bottleNecks(Room& room, const Object& rack, unsigned seed) {
-    art::Geometry& glass = room.surface(Surface::Trim);
-    const vec4 trim = glass.tint;  // the skirting and frames made later keep theirs
-    const Transform& t = rack.transform();
-    const quat turn = t.rotation();
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-            if (art::lattice(i, j, seed) < 0.25f) continue;  // drunk long ago
-            const float x = -1.5f + 0.5f * (static_cast<float>(i) + 0.5f),
-                        y = 0.6f * (static_cast<float>(j) + 0.5f) + 0.03f;
-            glass.tint = vec4(vec3(0.16f, 0.3f, 0.18f) * (0.7f + 0.6f * art::lattice(i, j, seed + 1)), 1);
-            glass.box(t.transformPoint({x, y, 0.4f}), {0.2f, 0.2f, 0.12f}, turn);
-            glass.box(t.transformPoint({x, y, 0.52f}), {0.08f, 0.08f, 0.14f}, turn);
-            const bool red = art::lattice(i, j, seed + 2) < 0.5f;
-            glass.tint = red ? vec4(0.5f, 0.12f, 0.1f, 1) : vec4(0.62f, 0.52f, 0.28f, 1);
-            glass.box(t.transformPoint({x, y, 0.6f}), {0.09f, 0.09f, 0.04f}, turn);
-        }
-    glass.tint = trim;
-}
-
 }  // namespace
 
 void wineCellar(World& w, Depths& d) {
@@ -78,11 +55,11 @@ void wineCellar(World& w, Depths& d) {
     room.beams(3, true);
 
     // Racks along the walls and a row down the middle, the nook walled in behind the first.
-    for (Object* rack :
-         {&room.add(art::wineRack(), at(5.0f, 2.2f, 0), "WineRack"),
-          &room.add(art::wineRack(), against(east, 3)), &room.add(art::wineRack(), against(east, 6.5f)),
-          &room.add(art::wineRack(), against(east, 10)), &room.add(art::wineRack(), at(7.5f, 9.5f, 90))})
-        bottleNecks(room, *rack, static_cast<unsigned>(rack->transform().position().z * 10));
+    room.add(art::wineRack(), at(5.0f, 2.2f, 0), "WineRack");
+    room.add(art::wineRack(), against(east, 3));
+    room.add(art::wineRack(), against(east, 6.5f));
+    room.add(art::wineRack(), against(east, 10));
+    room.add(art::wineRack(), at(7.5f, 9.5f, 90));
     room.add(art::barrel(), against(north, 2));
     room.add(art::barrel(), against(north, 9.6f), "Barrel");
     room.addLoose(art::crate(), at(8.4f, 2.6f, 15), 4);

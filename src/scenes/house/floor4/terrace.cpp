@@ -4,6 +4,7 @@
 
 #include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
+#include "shared/names.h"
 
 namespace nl::scenes::house {
 
@@ -60,7 +61,8 @@ void leadFlat(Room& room, float x0) {
 void terraceItself(World& w, Depths& d) {
     const plan::Rect r = plan::kTerrace;
     // The terrace starts at the attic's wall: its floor runs on through the door.
-    Room room(w, "Terrace", {r.x0, plan::kFloor4Y, r.z0 + kHalfWall}, high(r, plan::kFloor4Y + 4));
+    Room room(w, names::rooms::Terrace, {r.x0, plan::kFloor4Y, r.z0 + kHalfWall},
+              high(r, plan::kFloor4Y + 4));
     room.walls(Finish::Brick);
     for (Side s : {north, south, east}) room.wall(s).height(kParapet);
     room.wall(west).none();  // the attic's east wall
@@ -98,7 +100,8 @@ void terraceItself(World& w, Depths& d) {
 
 void roofWalk(World& w, Depths& d) {
     const plan::Rect r = plan::kRoof;
-    Room room(w, "RoofWalk", {r.x0 + kHalfWall, plan::kFloor4Y, r.z0}, high(r, plan::kFloor4Y + 4));
+    Room room(w, names::rooms::RoofWalk, {r.x0 + kHalfWall, plan::kFloor4Y, r.z0},
+              high(r, plan::kFloor4Y + 4));
     room.walls(Finish::Brick);
     for (Side s : {north, east, west}) room.wall(s).height(kParapet);
     room.wall(south).none();  // the attic's gable

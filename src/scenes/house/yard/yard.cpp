@@ -5,6 +5,7 @@
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/plan.h"
 #include "scenes/kit/doors.h"
+#include "shared/names.h"
 
 namespace nl::scenes::house {
 
@@ -103,7 +104,7 @@ void outhouse(World& w, GroundFloor& g) {
 
 void yard(World& w, GroundFloor& g) {
     const plan::Rect r = plan::kYard;
-    Room room(w, "Yard", {r.x0, 0, r.z0 + kAgainst}, {r.x1, 8, r.z1});
+    Room room(w, names::rooms::Yard, {r.x0, 0, r.z0 + kAgainst}, {r.x1, 8, r.z1});
     palette(room, {0.7f, 0.62f, 0.58f}, {0.75f, 0.75f, 0.78f});
     room.walls(Finish::Brick);
     for (Side s : {north, east, west}) room.wall(s).height(plan::kYardWallHeight);
