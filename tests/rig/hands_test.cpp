@@ -77,37 +77,11 @@ protected:
         rig.step(1);
     }
 
-    /// Walks up to the thing and takes it, as a person does: to a stride short of it on this side,
-    /// a look down at it, a tap of the hand.
+    /// Walks up to the thing and takes it, as a person does: a walk to it, a look at it, a tap of the
+    /// hand.
     std::string take(const std::string& name) {
-        const Object* thing = rig.world().find(name);
-        if (!thing) return "no " + name;
-        const vec3 at = thing->transform().position();
-        vec3 back = feet() - at;
-        back.y = 0;
-        back = glm::length(back) > 0.01f ? glm::normalize(back) : vec3(1, 0, 0);
-        std::string answer = run("walk " + mark(at + back * kStride));
-        clearMarks();
-        if (!ok(answer)) return answer;
-        // A step in or out with the stick until it lies a stride ahead: close enough to reach, far
-        // enough to see past the feet.
-        for (int i = 0; i < 12; ++i) {
-            const vec3 off = at - feet();
-            const float apart = glm::length(vec2(off.x, off.z));
-            if (std::abs(apart - kStride) < 0.25f) break;
-            run("face " + name);
-            run(apart > kStride ? "stick 0 0.5" : "stick 0 -0.5");
-            rig.stepSeconds(0.1f);
-            run("stick 0 0");
-            rig.stepSeconds(0.1f);
-        }
-        answer = run("use " + name);
-        // Right over it the eye cannot come round to its middle, but a glimpse is enough: if the
-        // hand is offered, he takes it.
-        rig.step(1);
-        if (!ok(answer) && hub->ReadyToInteract && hub->PlayerHand->activeInHierarchy())
-            return run("tap PlayerHand");
-        return answer;
+        if (!rig.world().find(name)) return "no " + name;
+        return run("use " + name);
     }
 
     /// Looks level towards a point, as one does to toss a thing a little way off rather than on

@@ -51,6 +51,14 @@ constexpr int kDoorTries = 3, kReplans = 4, kLadderHops = 3;
 constexpr float kLadderDownLean = 0.3f;
 // Long enough for a stance change to end.
 constexpr float kSettleSeconds = 0.35f;
+// Nearer than this to a thing on the floor, the view cannot look down on it; the walk backs off
+// leaning the stick this far.
+constexpr float kFloorReach = 0.7f, kBackLean = 0.4f;
+// A thing whose top is this low over the feet lies on the floor.
+constexpr float kFloorThing = 0.4f;
+// How far off its point, as a share of the view, an aim may land: roughly at first, then within a
+// share of the thing's thinnest side as the view sees it.
+constexpr float kAimShare = 0.2f, kCoarseAim = 0.03f;
 // A door this close ahead is opened.
 constexpr float kDoorNear = 1.7f;
 // The room a body is in is the one round a point this far over his feet: at the head of a stair
@@ -821,14 +829,34 @@ Json Rig::use(const Args& a) {
     bool turned = false, onIt = false;
     auto lookFor = [&] {
         // Turn to each point in turn until the view meets the thing itself and not its neighbour.
-        std::vector<vec3> aims = aimsAt(g, mainCamera().transform().position());
+        const vec3 eye = mainCamera().transform().position();
+        std::vector<vec3> aims = aimsAt(g, eye);
         aims.push_back(g.mid);
-        for (const vec3 aim : aims) {
-            turned = turnTowards(aim, 0.03f, 600) || turned;
-            if ((onIt = looksAt(target))) return;
-        }
+        // A key or a hammer lying flat is a sliver seen from a stride away: the aim must be finer
+        // than for a door.
+        const vec3 size = g.hi - g.lo;
+        const float thinnest = std::min({size.x, size.y, size.z});
+        const float aimTolerance =
+            std::clamp(kAimShare * thinnest / std::max(glm::distance(eye, g.mid), 0.1f), 0.012f, kCoarseAim);
+        for (const vec3 aim : aims)
+            for (const float tolerance : {kCoarseAim, aimTolerance}) {
+                turned = turnTowards(aim, tolerance, 600) || turned;
+                if ((onIt = looksAt(target))) return;
+            }
     };
     lookFor();
+    auto standsOver = [&] {
+        return g.hi.y < feet().y + kFloorThing && flatDistance(feet(), g.closest(feet())) < kFloorReach;
+    };
+    if (!onIt && standsOver()) {
+        // Standing over a small thing on the floor: the view cannot tip down far enough to meet it.
+        // Step back from it, as anyone would, and look again.
+        holdStick({0, -kBackLean});
+        for (int i = 0; i < options_.fps && standsOver(); ++i) step(1);
+        holdStick({0, 0});
+        stepSeconds(kSettleSeconds);
+        lookFor();
+    }
     if (!onIt && !crouched()) {
         // Something low, under an open drawer: stoop to look.
         for (int i = 0; i < options_.fps && !crouched(); ++i) {
@@ -838,7 +866,8 @@ Json Rig::use(const Args& a) {
         stepSeconds(kSettleSeconds);
         lookFor();
     }
-    if (!turned) throw CommandError(fmt::format("could not turn to face {}", a[1]));
+    // Met is met, even when the view was already on it and never had to turn.
+    if (!onIt && !turned) throw CommandError(fmt::format("could not turn to face {}", a[1]));
     if (!onIt) throw CommandError(fmt::format("{} cannot be seen from {}", a[1], where(feet())));
     if (!tapHand()) throw CommandError(fmt::format("the hand is not offered for {}", a[1]));
     return Json().add("position", feet());
