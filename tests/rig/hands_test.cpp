@@ -95,7 +95,6 @@ protected:
         return answer;
     }
 
-    static constexpr float kStride = 1.1f;
     std::vector<Ref<Object>> marks;
 
     Rig rig;
