@@ -143,7 +143,9 @@ void den(World& w, Depths& d) {
     denHatch(room, h);
 
     // Its floor reaches under its walls, where the hatch opens; the cave's rock is its roof.
-    room.floor({-kHalfWall, -kHalfWall, room.size().x, room.size().z}, Surface::Stone);
+    // Trodden earth, not the cave's fallen stone: whatever lives here scraped it bare.
+    tint(room, Surface::Gravel, {0.36f, 0.3f, 0.24f});
+    room.floor({-kHalfWall, -kHalfWall, room.size().x, room.size().z}, Surface::Gravel);
     // Bones and rubbish dragged in.
     art::Geometry& boards = room.surface(Surface::Wood);
     for (int i = 0; i < 5; ++i) {
@@ -159,7 +161,7 @@ void den(World& w, Depths& d) {
     gaps.range = 8;
     room.lamp(gaps);
     Lamp deep = chinks({6.5f, 2.4f, 4.5f});  // and a grey glimmer from a crack in the rock at the back
-    deep.intensity = 1.0f;
+    deep.intensity = 1.4f;
     deep.range = 6;
     room.lamp(deep);
     d.den = &room.component();
@@ -256,6 +258,10 @@ void caveItself(World& w, Depths& d) {
 
     room.lamp(lantern(room, {plan::kDenHatch.x - 4.2f - o.x, 0, denFace - 0.8f}));  // by the lever
     room.lamp(lantern(room, {6.5f, 0, 4.5f}));                                      // and one by the way in
+    // A third, burnt low, deep in by the far rock face, so the cave has an end.
+    Lamp far = lantern(room, {size.x - 2.2f, 0, 2.0f});
+    far.intensity = 1.6f;
+    room.lamp(far);
 
     d.cave = &room.component();
     room.build();

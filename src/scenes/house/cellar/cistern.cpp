@@ -107,17 +107,24 @@ void cistern(World& w, Depths& d) {
     mark(room, "HandWheelSocket", {3.1f, 2.4f, 9.9f});
     room.add(art::bucket(), at(14.6f, 19.4f, 0));  // by the piers, clear of the cage room's door
 
-    room.lamp(hanging(8, 20, 1.0f));
-    // A lamp over the water between the tank and the vault's door, so that both are seen across it,
-    // and a caged bulb on the wall beside the door.
-    Lamp overWater = hanging(7, 9.5f, 1.2f);
-    overWater.range = 14;
-    room.lamp(overWater);
+    // A lamp over the near half of the water; a caged bulb on the wall right over the tank, so its
+    // wheel socket is seen from the doorway; one beside the vault's door; and one on the far wall
+    // beyond the piers, so that end of the vault is brick and water, not a black hole.
+    Lamp near = hanging(8, 15, 1.0f);
+    near.range = 14;
+    room.lamp(near);
+    Lamp overTank = sconce(west, 9, 3.9f);
+    overTank.intensity = 2.4f;
+    overTank.range = 10;
+    room.lamp(overTank);
     Lamp byTheDoor = sconce(east, along(room, east, valve.x, valve.z - 2.4f), 3.4f);
     byTheDoor.intensity = 1.8f;
     byTheDoor.range = 9;
     room.lamp(byTheDoor);
-    room.lamp(chinks({2, 4.5f, 9}));  // a grating high in the wall over the tank
+    Lamp farWall = sconce(south, size.x / 2, 3.6f);
+    farWall.intensity = 2.4f;
+    farWall.range = 13;
+    room.lamp(farWall);
 
     d.cistern = &room.component();
     room.build();

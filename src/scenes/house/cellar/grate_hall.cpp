@@ -17,9 +17,10 @@ constexpr float kSplit = plan::kGrate2.x;  // the wall the middle grate stands i
 void westHalf(World& w, Depths& d) {
     const plan::Rect r{plan::kGrateHall.x0, plan::kGrateHall.z0, kSplit, plan::kGrateHall.z1};
     Room room(w, "GrateHallWest", low(r, plan::kCellarY), high(r, kCellarTop));
-    // Lime plaster over the brick on this side of the bars, gone yellow and flaking.
-    room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.72f, 0.64f, 0.46f});
+    // The same old brick as beyond the bars, one hall cut in two, but limewashed long ago to a sour
+    // yellow that still clings to it.
+    room.walls(Finish::Brick);
+    tint(room, Surface::Brick, {0.74f, 0.66f, 0.5f});
     tint(room, Surface::Trim, {0.42f, 0.36f, 0.3f});
     tint(room, Surface::Stone, {0.55f, 0.52f, 0.5f});
     const vec3 size = room.size();

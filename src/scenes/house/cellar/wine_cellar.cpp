@@ -23,12 +23,18 @@ void nook(World& w, Depths& d, nl::Room& cellar) {
     room.wall(south).none();
     room.ceiling(Surface::Boards);
     room.litBy(cellar);
+    tint(room, Surface::Boards, {1.25f, 1.15f, 1.0f});  // new deal, paler than the racks in front
     room.add(art::bucket(), at(2.6f, 0.6f));
     // What gets in between the boards, enough to see the bucket by and no more.
     Lamp gaps = chinks({1.6f, 1.8f, 2.0f});
-    gaps.intensity = 1.6f;
+    gaps.intensity = 2.2f;
     gaps.range = 6;
     room.lamp(gaps);
+    // A little lamp left burning on the floor by whoever hid here last, turned down low.
+    Lamp low = tableLamp({1.0f, 0.02f, 2.8f});
+    low.intensity = 1.4f;
+    low.range = 5;
+    room.lamp(low);
     hidingPlace(room, "HidingPlace", {0.2f, 0, 0.2f}, {room.size().x - 0.2f, 1.9f, room.size().z - 0.2f},
                 Hiding::SafePlace);
     d.wineNook = &room.component();

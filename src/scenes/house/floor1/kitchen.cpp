@@ -87,11 +87,16 @@ void kitchen(World& w, GroundFloor& g) {
              at(room.size().x - 3.0f, 17.0f - room.origin().z, 0));  // clear of where Morva stands
     room.addLoose(art::crate(), at(4.6f, 22.4f, 20), 4, "Crate_Scullery");
 
-    // Over the table; low over the range, where Bob cooks and the scullery begins; and by the dresser
-    // at the parlour end, so that no end of the kitchen is lost.
-    room.lamp(hanging(8.4f, 12.4f, 1.8f));
+    // Over the table, reaching back to the dresser at the parlour end; low over the range, where Bob
+    // cooks and the scullery begins; and a bare bulb over the sink, so that it is seen across the room.
+    Lamp overTable = hanging(8.4f, 12.4f, 1.8f);
+    overTable.range = 13;
+    room.lamp(overTable);
     room.lamp(hanging(3.2f, local(room, {0, 0, 12}).z, 2.2f));
-    room.lamp(sconce(south, along(room, south, -18.6f), 3.4f));
+    Lamp overSink = sconce(east, along(room, east, plan::kSinkStand.z), 3.4f);
+    overSink.intensity = 2.2f;
+    overSink.range = 10;
+    room.lamp(overSink);
 
     g.kitchen = &room.component();
     room.build();

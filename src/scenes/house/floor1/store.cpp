@@ -17,7 +17,7 @@ void store(World& w, GroundFloor& g) {
                           4.5f);  // the electric door hangs on the workshop side
     threshold(room, north, along(room, north, 22), 2.6f, kShared);
 
-    room.floor(Surface::Stone);
+    room.floor(Surface::Concrete);  // poured when the racks went in
     room.add(art::steelShelves(), against(south, 2.2f), "Shelves_Store");
     room.add(art::steelShelves(), against(south, 5.6f), "Shelves_Store2");
     room.add(art::steelShelves(), against(west, 3.2f), "Shelves_Store3");
