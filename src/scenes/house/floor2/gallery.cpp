@@ -2,6 +2,8 @@
 // under a sheet on its easel, and a lock of brass dots by the painting that shows how to set it. In
 // the south-west the ceiling has fallen in with the landing above; its joists hang broken.
 
+#include <array>
+
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
 
@@ -33,13 +35,41 @@ void brokenCeiling(Room& room) {
                 room.world({kHole.x1 - 0.5f, 0.1f, 5.5f}), 0.45f, 5, 31);
 }
 
+// A flat gilt frame round a canvas: a dark ground, a pale sky going to ochre, and a figure or a
+// house in the middle, painted in `look`'s colours so that no two pictures are the same.
+void canvas(Room& room, vec3 corner, vec3 along, vec3 out, float width, float tall, vec3 look) {
+    auto at = [&](float u, float v, float lift) {
+        return room.world(corner + along * u + out * lift + vec3(0, v, 0));
+    };
+    auto patch = [&](art::Geometry& g, float u0, float v0, float u1, float v1, float lift) {
+        g.face(at(u0, v0, lift), at(u1, v0, lift), at(u1, v1, lift), at(u0, v1, lift), out);
+    };
+    art::Geometry& gilt = room.surface(Surface::Trim);
+    gilt.tint = vec4(0.9f, 0.72f, 0.38f, 1);
+    constexpr float b = 0.13f, deep = 0.09f;
+    for (auto [u0, v0, u1, v1] :
+         {std::array{0.0f, 0.0f, width, b}, std::array{0.0f, tall - b, width, tall},
+          std::array{0.0f, b, b, tall - b}, std::array{width - b, b, width, tall - b}})
+        gilt.block(glm::min(at(u0, v0, 0), at(u1, v1, deep)), glm::max(at(u0, v0, 0), at(u1, v1, deep)));
+    art::Geometry& paint = room.surface(Surface::Cloth);
+    const float w = width - b, t = tall - b;
+    paint.tint = vec4(look * 0.55f, 1);  // the ground
+    patch(paint, b, b, w, b + (t - b) * 0.38f, 0.04f);
+    paint.tint = vec4(glm::mix(look, vec3(0.95f, 0.88f, 0.7f), 0.6f), 1);  // the sky
+    patch(paint, b, b + (t - b) * 0.38f, w, t, 0.04f);
+    paint.tint = vec4(look * 0.3f, 1);  // who or what stands in it
+    const float mid = width / 2, wide = (w - b) * 0.16f;
+    patch(paint, mid - wide, b + (t - b) * 0.2f, mid + wide, b + (t - b) * 0.72f, 0.05f);
+}
+
 // A picture, and over it the brass hood of the lamp that lit it when the family showed it off.
-void hang(Room& room, Side side, float at, float bottom, float width, float tall) {
-    room.hangPicture(side, at, bottom, width, tall);
+void hang(Room& room, Side side, float at, float bottom, float width, float tall, vec3 look) {
     const vec3 size = room.size();
     vec3 along{1, 0, 0}, out{0, 0, -1}, start{0, 0, size.z};  // the north wall, from the west
     if (side == west) along = {0, 0, 1}, out = {1, 0, 0}, start = {0, 0, 0};
     if (side == east) along = {0, 0, -1}, out = {-1, 0, 0}, start = {size.x, 0, size.z};
+    canvas(room, start + along * (at - width / 2) + out * 0.01f + vec3(0, bottom, 0), along, out, width, tall,
+           look);
     const vec3 mid = start + along * at + vec3(0, bottom + tall + 0.22f, 0);
     const vec3 half = along * (width * 0.3f);
     art::Geometry& brass = room.surface(Surface::Trim);
@@ -69,11 +99,11 @@ nl::Room& gallery(World& w, const Piece&) {
     brokenCeiling(room);
 
     room.add(furniture::coveredPainting(), at(9, 10.5f, -45), "CoveredPainting");
-    hang(room, west, 12, 2.2f, 2.4f, 1.8f);
-    hang(room, west, 3.5f, 2.0f, 1.6f, 2.1f);
-    hang(room, north, 9, 2.2f, 2.6f, 1.9f);
-    hang(room, east, 6.5f, 2.0f, 1.8f, 2.2f);
-    hang(room, east, 11, 2.0f, 1.8f, 2.2f);
+    hang(room, west, 12, 2.2f, 2.4f, 1.8f, {0.55f, 0.6f, 0.4f});     // the park in summer
+    hang(room, west, 3.5f, 2.0f, 1.6f, 2.1f, {0.7f, 0.45f, 0.35f});  // great-grandmother
+    hang(room, north, 9, 2.2f, 2.6f, 1.9f, {0.45f, 0.5f, 0.62f});    // the house from the lake
+    hang(room, east, 6.5f, 2.0f, 1.8f, 2.2f, {0.6f, 0.52f, 0.35f});  // the dots
+    hang(room, east, 11, 2.0f, 1.8f, 2.2f, {0.5f, 0.42f, 0.5f});     // the founder
     mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);  // the picture on the east wall shows the dots
     mark(room, "DotLock", {11.95f, 2.2f, 8.6f}, -90);
     room.add(art::bench(), at(5, 11, 90));

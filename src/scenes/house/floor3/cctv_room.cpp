@@ -13,20 +13,31 @@ namespace furniture = art::upstairs;
 namespace {
 
 // The faces of the eight sets in the bank against the south wall, each showing its camera's grey-blue
-// picture, a little brighter or darker than its neighbour.
+// picture, a little brighter or darker than its neighbour; over them a third row of sets on a wall
+// shelf, so that the whole end of the room is a wall of cold light the moment one comes in.
 void screensLit(Room& room, float middle) {
-    art::Geometry& glass = room.surface(Surface::Moonlight);
-    constexpr float front = 1.32f, w = 0.53f;
+    art::Geometry& glass = room.surface(Surface::LampGlow);
+    art::Geometry& casing = room.surface(Surface::Rust);
+    casing.tint = vec4(0.3f, 0.3f, 0.29f, 1);
+    auto screen = [&](float x, float y, float front, float w, float h, int shade) {
+        const float k = 0.55f + 0.09f * static_cast<float>(shade % 4);
+        glass.tint = vec4(0.3f * k, 0.55f * k, 1.0f * k, 1);
+        glass.face(room.world({x - w, y, front}), room.world({x + w, y, front}),
+                   room.world({x + w, y + h, front}), room.world({x - w, y + h, front}), kForward);
+    };
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 4; ++i) {
-            const float x = middle - 2.55f + static_cast<float>(i) * 1.7f;
-            const float y = 1.5f + static_cast<float>(row) * 1.25f,
-                        k = 0.82f + 0.06f * static_cast<float>((i + row * 3) % 4);
-            glass.tint = vec4(0.8f * k, 0.92f * k, 1.0f * k, 1);
-            glass.face(room.world({x - w, y, front}), room.world({x + w, y, front}),
-                       room.world({x + w, y + 0.78f, front}), room.world({x - w, y + 0.78f, front}),
-                       kForward);
-        }
+        for (int i = 0; i < 4; ++i)
+            screen(middle - 2.55f + static_cast<float>(i) * 1.7f, 1.5f + static_cast<float>(row) * 1.25f,
+                   1.32f, 0.56f, 0.8f, i + row * 3);
+    // The wall row: five bigger sets on an iron shelf, their casings hard against the paper.
+    constexpr float shelf = 3.85f, deep = 0.9f;
+    casing.block(room.world({middle - 4.3f, shelf - 0.12f, 0}),
+                 room.world({middle + 4.3f, shelf, deep + 0.1f}));
+    for (int i = 0; i < 5; ++i) {
+        const float x = middle - 3.4f + static_cast<float>(i) * 1.7f;
+        casing.block(room.world({x - 0.8f, shelf, 0.02f}), room.world({x + 0.8f, shelf + 1.3f, deep}));
+        screen(x, shelf + 0.15f, deep + 0.01f, 0.66f, 1.0f, i * 3 + 1);
+    }
 }
 
 }  // namespace
@@ -54,6 +65,9 @@ nl::Room& cctvRoom(World& w, const Piece&) {
     route.transform().setPosition({plan::kGrandpaRoute.x, plan::kGrandpaRoute.y, plan::kGrandpaRoute.z});
     room.add(doors::chestOfDrawers(3), against(east, 11.5f), "CctvDrawers");
     room.add(art::table(), against(west, 10.5f));
+    // Racks of tapes in the corners either side of the bank, where he can reach them from his chair.
+    for (float x : {1.0f, room.size().x - 1.0f})
+        room.add(furniture::slattedShelves(1.6f, 3), at(x, 0.65f, 180));
     room.add(art::chair(), at(1.6f, 8.5f, 100));
     // Cables from the screens run up the wall and away under the ceiling.
     art::Geometry& cable = room.surface(Surface::Rust);
@@ -65,7 +79,7 @@ nl::Room& cctvRoom(World& w, const Piece&) {
 
     room.lamp(sconce(west, 3, 3.6f));
     // The screens' cold blue glow fills the room: it is what a man sees by in here.
-    glow(room, "ScreenGlow", {6, 2.6f, 1.6f}, {0.42f, 0.58f, 1.0f}, 2.6f, 13);
+    glow(room, "ScreenGlow", {6, 2.8f, 2.0f}, {0.42f, 0.58f, 1.0f}, 3.4f, 16);
 
     nl::Room& component = room.component();
     room.build();

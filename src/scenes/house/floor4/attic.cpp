@@ -205,15 +205,16 @@ void attic(World& w, Depths& d) {
     box.block(room.world(local(-25.4f, -16.5f)), room.world(local(-22.6f, -15.5f) + vec3(0, 0.7f, 0)));
     room.collider("GunBox", room.world(local(-24, -16) + vec3(0, 0.35f, 0)), {2.8f, 0.7f, 1.0f});
 
-    // Bulbs hung from the ridge, one of them over the stairhead.
+    // Three bulbs hung from the ridge down its length, the end ones near the gables, so that from
+    // either end the far one still shows the stack, the plank walls and the trunks instead of a dark
+    // hole under the roof.
     const float ridgeX = kRidgeX - o.x;
-    for (float z : {11.0f, 30.0f}) {
+    for (float z : {5.0f, 21.0f, 35.0f}) {
         Lamp bulb = hanging(ridgeX, z, 2.2f);
-        bulb.range = 21;  // a long bare room: the light carries to the eaves
+        bulb.range = 19;  // a long bare room: the light carries to the eaves
         bulb.intensity = 3.4f;
         room.lamp(bulb);
     }
-    room.lamp(tableLamp({11.5f, 1.35f, 31.5f}));
 
     d.attic = &room.component();
     room.build();
