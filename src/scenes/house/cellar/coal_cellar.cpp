@@ -57,6 +57,11 @@ void coalCellar(World& w, Depths& d) {
     overTheDoor.intensity = 2.0f;
     overTheDoor.range = 10;
     room.lamp(overTheDoor);
+    // And a second bulb at the back by the cupboard, so the far wall does not fall away into the dark.
+    Lamp back = hanging(12, size.z - 3, 1.2f);
+    back.intensity = 2.0f;
+    back.range = 10;
+    room.lamp(back);
 
     d.coalCellar = &room.component();
     room.build();
