@@ -44,6 +44,10 @@ nl::Room& guestRoom(World& w, const Piece&) {
 
     room.add(furniture::bed(), at(2.2f, 4.5f, 90), "GrandpasBed");
     room.add(furniture::mattress(), at(8.5f, 11, 0), "Mattress");
+    // The mattress was dragged off the bed on to the dark rug: it lies on the floor, not on a frame.
+    art::Geometry& rug = room.surface(Surface::Cloth);
+    rug.tint = vec4(0.38f, 0.12f, 0.1f, 1);
+    rug.block(room.world({6.6f, 0, 8.6f}), room.world({10.4f, 0.02f, 13.4f}));
     room.add(doors::closet(), against(north, 3));
     room.add(doors::chestOfDrawers(3), against(west, 14), "GuestDrawers");
     room.add(art::chair(), at(9.5f, 6.5f, -60));

@@ -36,8 +36,10 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     constexpr plan::Rect r =
         standBack(plan::kBrothersRoom, {.south = kShared, .east = kShared, .north = kShared});
     Room room(w, "BrothersRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    room.walls(Finish::Papered);
+    // Distempered walls, a boy's room's pale blue, and none of the hall's paper.
+    room.walls(Finish::Plaster);
     colours(room, {1.0f, 0.95f, 0.7f}, {0.5f, 0.45f, 0.4f}, {0.85f, 0.78f, 0.7f});
+    room.surface(Surface::Plaster).tint = vec4(0.62f, 0.72f, 0.82f, 1);
     doorway(room, r, north, -20, r.z1);
     doorway(room, r, south, -22, r.z0, DoorKind::Inner);
     doorway(room, r, south, -14, r.z0, DoorKind::Inner);
