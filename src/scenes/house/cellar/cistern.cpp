@@ -107,9 +107,9 @@ void cistern(World& w, Depths& d) {
     mark(room, "HandWheelSocket", {3.1f, 2.4f, 9.9f});
     room.add(art::bucket(), at(14.6f, 19.4f, 0));  // by the piers, clear of the cage room's door
 
-    // A lamp over the near half of the water; a caged bulb on the wall right over the tank, so its
-    // wheel socket is seen from the doorway; one beside the vault's door; and one on the far wall
-    // beyond the piers, so that end of the vault is brick and water, not a black hole.
+    // A lamp over the middle of the water; a caged bulb on the wall right over the tank, so its
+    // wheel socket is seen; one beside the vault's door; and one by the north door, so the water is
+    // seen to be water from the moment you come in.
     Lamp near = hanging(8, 15, 1.0f);
     near.range = 14;
     room.lamp(near);
@@ -121,10 +121,10 @@ void cistern(World& w, Depths& d) {
     byTheDoor.intensity = 1.8f;
     byTheDoor.range = 9;
     room.lamp(byTheDoor);
-    Lamp farWall = sconce(south, size.x / 2, 3.6f);
-    farWall.intensity = 2.4f;
-    farWall.range = 13;
-    room.lamp(farWall);
+    Lamp byTheWayIn = sconce(north, along(room, north, -23.5f, 4), 3.6f);
+    byTheWayIn.intensity = 2.4f;
+    byTheWayIn.range = 13;
+    room.lamp(byTheWayIn);
 
     d.cistern = &room.component();
     room.build();
