@@ -12,9 +12,11 @@ namespace furniture = art::upstairs;
 nl::Room& study(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kStudy, {.west = kShared, .east = kShared, .north = kShared});
     Room room(w, "Study", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
-    // Panelled in oak to the ceiling, unlike any papered room: the desk and the safe stand out.
-    room.walls(Finish::Boarded);
+    // Bottle-green distemper under a boarded ceiling, unlike the library's wood and any papered room:
+    // the desk and the safe stand out against it.
+    room.walls(Finish::Plaster);
     colours(room, {0.85f, 0.78f, 0.62f}, {0.78f, 0.55f, 0.36f}, {0.7f, 0.6f, 0.52f});
+    room.surface(Surface::Plaster).tint = vec4(0.42f, 0.58f, 0.46f, 1);
     doorway(room, r, west, r.x0, -12);
     crawlHole(room, r, west, r.x0, -18);
     doorway(room, r, east, r.x1, -12, DoorKind::Inner);
@@ -22,7 +24,7 @@ nl::Room& study(World& w, const Piece&) {
     room.wall(south).window(6);
 
     room.floor();
-    ceiling(room, Surface::Plaster);
+    ceiling(room, Surface::Boards);
     room.beams(3);
 
     room.add(furniture::safe(), against(north, 3), "Safe");
