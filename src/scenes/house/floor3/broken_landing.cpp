@@ -39,8 +39,10 @@ void gapEdges(Room& room) {
 
 nl::Room& brokenLanding(World& w, const Piece&) {
     Room room(w, "BrokenLanding", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    room.walls(Finish::Papered);
+    // The paper came away with the damp long ago: bare ochre lime-wash, stained where the roof let in.
+    room.walls(Finish::Plaster);
     colours(room, {1.0f, 0.82f, 0.5f}, {0.42f, 0.36f, 0.3f}, {0.8f, 0.72f, 0.64f});
+    room.surface(Surface::Plaster).tint = vec4(0.85f, 0.7f, 0.48f, 1);
     doorway(room, r, west, r.x0, -8);
     doorway(room, r, north, 5, r.z1, DoorKind::Inner);
     doorway(room, r, east, r.x1, -18.75f, DoorKind::Inner);
