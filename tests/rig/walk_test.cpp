@@ -29,6 +29,22 @@ bool startsWith(const std::string& s, std::string_view prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
+/// Boards nailed across the way from the hall into the stairwell, across the upper hall's door onto
+/// the landing (the other way up to it), and over the whole back stair, cellar to attic (the way round
+/// by the back of the house). Hiding "Boards" takes them all down.
+Object& boardUpTheWaysUp(Rig& rig) {
+    Object& boards = rig.world().create("Boards");
+    boards.transform().setPosition({7.6f, 3, -12});
+    boards.add<BoxCollider>(vec3(0.3f, 6, 16));
+    Object& upper = rig.world().create("UpperBoards", &boards);
+    upper.transform().setPosition({14, 8, -4});
+    upper.add<BoxCollider>(vec3(3, 5, 0.6f));
+    Object& back = rig.world().create("BackStairBoards", &boards);
+    back.transform().setPosition({-8, 6, 12});
+    back.add<BoxCollider>(vec3(8.4f, 24, 16.4f));
+    return boards;
+}
+
 TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
     for (const int fps : {60, 20, 240}) {
         Options options;
@@ -108,17 +124,7 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
 
     // A boarded-up opening into the stairwell that the mesh knows nothing of, as with a shut door, and
     // nothing for the hand to work: the walk says where it gave up, and against what.
-    Object& boards = rig.world().create("Boards");
-    boards.transform().setPosition({7.6f, 3, -12});
-    boards.add<BoxCollider>(vec3(0.3f, 6, 16));
-    // and across the upper hall's door onto the landing, the other way up to it.
-    Object& upper = rig.world().create("UpperBoards", &boards);
-    upper.transform().setPosition({14, 8, -4});
-    upper.add<BoxCollider>(vec3(3, 5, 0.6f));
-    // and the whole back stair, cellar to attic, the way round by the back of the house.
-    Object& back = rig.world().create("BackStairBoards", &boards);
-    back.transform().setPosition({-8, 6, 12});
-    back.add<BoxCollider>(vec3(8.4f, 24, 16.4f));
+    Object& boards = boardUpTheWaysUp(rig);
     boards.add<NavObstacle>(vec3(0.3f, 6, 16));
     const std::string answer = rig.run("walk Landing2");
     EXPECT_TRUE(startsWith(answer, R"({"ok":false,"error":"the walk to Landing2 stuck in Hall at ()"))
@@ -130,18 +136,8 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
 TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
     Rig rig({}, scenes::registerScenes);
     rig.run("load Scene");
-    // Boards nailed across the way into the stairwell, part of the house as it was first walked.
-    Object& boards = rig.world().create("Boards");
-    boards.transform().setPosition({7.6f, 3, -12});
-    boards.add<BoxCollider>(vec3(0.3f, 6, 16));
-    // and across the upper hall's door onto the landing, the other way up to it.
-    Object& upper = rig.world().create("UpperBoards", &boards);
-    upper.transform().setPosition({14, 8, -4});
-    upper.add<BoxCollider>(vec3(3, 5, 0.6f));
-    // and the whole back stair, cellar to attic, the way round by the back of the house.
-    Object& back = rig.world().create("BackStairBoards", &boards);
-    back.transform().setPosition({-8, 6, 12});
-    back.add<BoxCollider>(vec3(8.4f, 24, 16.4f));
+    // Boards across the ways up, part of the house as it was first walked.
+    boardUpTheWaysUp(rig);
     EXPECT_EQ(rig.run("walk Landing1"),
               R"({"ok":false,"error":"no way from Hall (2.0, 0.0, -17.0) to Landing1"})");
     ASSERT_EQ(rig.run("hide Boards"), R"({"ok":true})");
