@@ -204,21 +204,8 @@ Clip& spin(const std::string& name, float turns, float seconds) {
 
 using namespace synth;
 
-namespace {
-
-template <class Make>
-Ref<Sound> once(const char* name, Make make) {
-    Dice dice{std::string_view(name)};
-    Take t = make(dice);
-    t.trimTail();
-    t.softenEdges(0.002f, 0.04f);
-    return std::move(t).keep(name);
-}
-
-}  // namespace
-
 Ref<Sound> valveTurn() {
-    static const Ref<Sound> made = once("valve_turn", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("valve_turn", [](Dice& d) {
         Take t(2.8f);
         // The spindle grinding round in its gland, a pawl ticking over faster as it frees...
         t.creak(0, 2.1f, 22, 40, 0.4f, d, {{160, 0.08f, 1}, {410, 0.05f, 0.6f}, {980, 0.03f, 0.3f}});
@@ -236,7 +223,7 @@ Ref<Sound> valveTurn() {
 }
 
 Ref<Sound> vaultDoorOpen() {
-    static const Ref<Sound> made = once("vault_door_open", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("vault_door_open", [](Dice& d) {
         Take t(3.2f);
         // Two leaves, a little out of step, each groaning on its hinges, and the boom of the stops.
         t.creak(0, 2.4f, 14, 26, 0.55f, d, {{95, 0.12f, 1}, {240, 0.09f, 0.7f}, {610, 0.05f, 0.35f}});
@@ -250,7 +237,7 @@ Ref<Sound> vaultDoorOpen() {
 }
 
 Ref<Sound> hatchDrop() {
-    static const Ref<Sound> made = once("hatch_drop", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("hatch_drop", [](Dice& d) {
         Take t(1.6f);
         t.creak(0, 0.35f, 90, 60, 0.3f, d);  // the hinges letting go
         t.thump(0.4f, 85, 40, 0.25f, 1);

@@ -12,15 +12,6 @@ using namespace synth;
 
 namespace {
 
-template <class Make>
-Ref<Sound> once(const char* name, Make make) {
-    Dice dice{std::string_view(name)};
-    Take t = make(dice);
-    t.trimTail();
-    t.softenEdges(0.002f, 0.04f);
-    return std::move(t).keep(name);
-}
-
 // A brass latch: a bright tick, then the bolt's knock in the keep.
 void latch(Take& t, float when, Dice& d, float gain = 1) {
     t.burst(when, 0.0005f, 0.006f, Filter::bandpass(3800, 2), 0.5f * gain, d);
@@ -65,7 +56,7 @@ void whine(Take& t, float when, float duration, float hzFrom, float hzTo, float 
 }  // namespace
 
 Ref<Sound> doorOpen() {
-    static const Ref<Sound> made = once("door_open", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("door_open", [](Dice& d) {
         Take t(1.3f);
         latch(t, 0, d);
         t.creak(0.08f, 0.55f, 95, 210, 0.55f, d);  // the hinges, rising as the leaf gathers way
@@ -77,7 +68,7 @@ Ref<Sound> doorOpen() {
 }
 
 Ref<Sound> doorShut() {
-    static const Ref<Sound> made = once("door_shut", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("door_shut", [](Dice& d) {
         Take t(1.2f);
         t.creak(0, 0.4f, 200, 120, 0.35f, d);
         slam(t, 0.45f, d);
@@ -88,7 +79,7 @@ Ref<Sound> doorShut() {
 }
 
 Ref<Sound> doorRattle() {
-    static const Ref<Sound> made = once("door_rattle", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("door_rattle", [](Dice& d) {
         Take t(0.9f);
         for (float when : {0.0f, 0.16f, 0.3f, 0.47f}) {
             latch(t, when, d, 0.9f);
@@ -101,7 +92,7 @@ Ref<Sound> doorRattle() {
 }
 
 Ref<Sound> doorUnlock() {
-    static const Ref<Sound> made = once("door_unlock", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("door_unlock", [](Dice& d) {
         Take t(1.5f);
         // The bolt grinds back in its staples before the latch gives.
         t.creak(0, 0.22f, 260, 340, 0.35f, d, {{1400, 0.02f, 1}, {2900, 0.015f, 0.5f}});
@@ -115,7 +106,7 @@ Ref<Sound> doorUnlock() {
 }
 
 Ref<Sound> cupboardOpen() {
-    static const Ref<Sound> made = once("cupboard_open", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("cupboard_open", [](Dice& d) {
         Take t(0.7f);
         t.strike(0, {{2100, 0.02f, 1}, {4200, 0.01f, 0.4f}}, 0.3f, d);  // a magnet catch lets go
         t.creak(0.04f, 0.3f, 180, 320, 0.35f, d, {{900, 0.03f, 1}, {1800, 0.02f, 0.5f}});
@@ -126,7 +117,7 @@ Ref<Sound> cupboardOpen() {
 }
 
 Ref<Sound> cupboardShut() {
-    static const Ref<Sound> made = once("cupboard_shut", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("cupboard_shut", [](Dice& d) {
         Take t(0.5f);
         t.thump(0, 180, 120, 0.06f, 0.6f);
         t.strike(0, {{520, 0.1f, 1}, {1210, 0.06f, 0.5f}}, 0.45f, d);
@@ -138,7 +129,7 @@ Ref<Sound> cupboardShut() {
 }
 
 Ref<Sound> drawerOut() {
-    static const Ref<Sound> made = once("drawer_out", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("drawer_out", [](Dice& d) {
         Take t(0.8f);
         drag(t, 0, 0.45f, d, 0.6f);
         t.strike(0.46f, {{640, 0.05f, 1}, {1500, 0.03f, 0.4f}}, 0.25f, d);  // the stop
@@ -149,7 +140,7 @@ Ref<Sound> drawerOut() {
 }
 
 Ref<Sound> drawerIn() {
-    static const Ref<Sound> made = once("drawer_in", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("drawer_in", [](Dice& d) {
         Take t(0.8f);
         drag(t, 0, 0.38f, d, 0.6f);
         t.thump(0.4f, 160, 100, 0.06f, 0.6f);
@@ -161,7 +152,7 @@ Ref<Sound> drawerIn() {
 }
 
 Ref<Sound> lockerOpen() {
-    static const Ref<Sound> made = once("locker_open", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("locker_open", [](Dice& d) {
         Take t(1.0f);
         t.strike(0, {{1700, 0.04f, 1}, {3400, 0.03f, 0.5f}}, 0.4f, d);  // the handle's cam
         clank(t, 0.05f, d, 0.35f);
@@ -173,7 +164,7 @@ Ref<Sound> lockerOpen() {
 }
 
 Ref<Sound> lockerShut() {
-    static const Ref<Sound> made = once("locker_shut", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("locker_shut", [](Dice& d) {
         Take t(1.2f);
         clank(t, 0, d, 0.8f);
         t.thump(0, 140, 90, 0.08f, 0.5f);
@@ -185,7 +176,7 @@ Ref<Sound> lockerShut() {
 }
 
 Ref<Sound> grateMove() {
-    static const Ref<Sound> made = once("grate_move", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("grate_move", [](Dice& d) {
         Take t(2.2f);
         // Iron dragging across the flags, then the clang of the stop.
         t.grains(0, 1.4f, 900, 300, 2200, 0.4f, d);
@@ -198,7 +189,7 @@ Ref<Sound> grateMove() {
 }
 
 Ref<Sound> steelOpen() {
-    static const Ref<Sound> made = once("steel_open", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("steel_open", [](Dice& d) {
         Take t(2.2f);
         t.strike(0, {{90, 0.2f, 1}, {230, 0.1f, 0.5f}}, 0.5f, d);  // the magnet letting go
         whine(t, 0.05f, 1.6f, 70, 140, 0.25f);
@@ -211,7 +202,7 @@ Ref<Sound> steelOpen() {
 }
 
 Ref<Sound> steelShut() {
-    static const Ref<Sound> made = once("steel_shut", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("steel_shut", [](Dice& d) {
         Take t(2.2f);
         whine(t, 0, 1.5f, 130, 70, 0.22f);
         t.grains(0, 1.5f, 400, 150, 900, 0.25f, d);
@@ -224,7 +215,7 @@ Ref<Sound> steelShut() {
 }
 
 Ref<Sound> steelRefuse() {
-    static const Ref<Sound> made = once("steel_refuse", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("steel_refuse", [](Dice& d) {
         Take t(0.7f);
         t.strike(0, {{150, 0.12f, 1}, {400, 0.08f, 0.5f}}, 0.4f, d);
         whine(t, 0.02f, 0.45f, 100, 100, 0.3f);  // a flat buzz: the lock holds
@@ -250,7 +241,7 @@ Ref<Sound> bookcaseGrind() {
 }
 
 Ref<Sound> leverClunk() {
-    static const Ref<Sound> made = once("lever_clunk", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("lever_clunk", [](Dice& d) {
         Take t(1.2f);
         t.creak(0, 0.25f, 60, 120, 0.35f, d, {{320, 0.05f, 1}, {760, 0.03f, 0.5f}});
         t.thump(0.27f, 110, 60, 0.15f, 0.8f);
@@ -262,7 +253,7 @@ Ref<Sound> leverClunk() {
 }
 
 Ref<Sound> switchThrow() {
-    static const Ref<Sound> made = once("switch_throw", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("switch_throw", [](Dice& d) {
         Take t(0.9f);
         t.burst(0, 0.0005f, 0.05f, Filter::highpass(3000), 0.6f, d);  // the spark
         t.thump(0.02f, 140, 70, 0.1f, 0.8f);
@@ -290,7 +281,7 @@ Ref<Sound> powerGone() {
 }
 
 Ref<Sound> buttonClick() {
-    static const Ref<Sound> made = once("button_click", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("button_click", [](Dice& d) {
         Take t(0.3f);
         t.strike(0, {{2600, 0.02f, 1}, {5100, 0.01f, 0.4f}}, 0.5f, d);
         t.strike(0.05f, {{1900, 0.02f, 1}}, 0.3f, d);
@@ -301,7 +292,7 @@ Ref<Sound> buttonClick() {
 }
 
 Ref<Sound> glassBreak() {
-    static const Ref<Sound> made = once("glass_break", [](Dice& d) {
+    static const Ref<Sound> made = oneShot("glass_break", [](Dice& d) {
         Take t(1.6f);
         t.thump(0, 160, 90, 0.08f, 0.6f);
         t.burst(0, 0.0005f, 0.08f, Filter::highpass(2500), 0.8f, d);

@@ -91,4 +91,15 @@ public:
     Ref<Sound> keep(std::string name) &&;
 };
 
+/// A one-shot made from its name's own dice by `make(Dice&) -> Take`, its silent tail cut and its
+/// ends softened so that it neither clicks nor hangs on, kept under that name.
+template <class Make>
+Ref<Sound> oneShot(const char* name, Make make) {
+    Dice dice{std::string_view(name)};
+    Take t = make(dice);
+    t.trimTail();
+    t.softenEdges(0.002f, 0.04f);
+    return std::move(t).keep(name);
+}
+
 }  // namespace nl::synth
