@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -291,6 +292,16 @@ TEST_F(Storey, UpAndDownTheMainStairBetweenTheTwoFloorsWithNoFalseFall) {
 }
 
 TEST_F(Storey, TheBrokenLandingsGapDropsOneStoreyIntoTheGallery) {
+    // No doorway joins the two, yet each is seen from the other through the hole in the boards.
+    const nl::Room* landing = world.find("BrokenLanding")->get<nl::Room>();
+    const nl::Room* gallery = world.find("Gallery")->get<nl::Room>();
+    auto sees = [](const nl::Room& from, const nl::Room& other) {
+        return std::any_of(from.neighbours.begin(), from.neighbours.end(),
+                           [&](const Ref<nl::Room>& n) { return n.get() == &other; });
+    };
+    EXPECT_TRUE(sees(*landing, *gallery));
+    EXPECT_TRUE(sees(*gallery, *landing));
+
     // Through the break in the rail along the gap's north edge.
     const float x = glm::mix(plan::kLandingGap.x0, plan::kLandingGap.x1, 0.58f);
     stand({x, plan::kFloor3Y, plan::kLandingGap.z1 + 1.2f}, 180);

@@ -9,49 +9,28 @@ namespace nl::scenes::house {
 
 void buildUpstairs(World& w, Piece& piece) {
     using namespace upstairs;
-    // Floor 2
-    nl::Room& players = playersRoom(w, piece);
-    nl::Room& bath = bathroom(w, piece);
-    nl::Room& guest = guestRoom(w, piece);
-    nl::Room& studyRoom = study(w, piece);
+    // Floor 2. Rooms that share a doorway, a crawl hole or the stairwell's doors are joined through
+    // them once the whole house stands; only what is seen some other way is joined here.
+    playersRoom(w, piece);
+    bathroom(w, piece);
+    guestRoom(w, piece);
+    study(w, piece);
     nl::Room& gallery2 = gallery(w, piece);
-    nl::Room& upper = upperHall(w, piece);
+    upperHall(w, piece);
     nl::Room* closet = nullptr;
-    nl::Room& books = library(w, piece, closet);
-    join(bath, studyRoom);
-    join(bath, upper);
-    join(guest, studyRoom);
-    join(studyRoom, gallery2);
-    join(gallery2, upper);
-    join(upper, books);
-    join(books, *closet);
+    library(w, piece, closet);
     // Floor 3
-    nl::Room& box = boxRoom(w, piece);
-    nl::Room& brothers = brothersRoom(w, piece);
-    nl::Room& watching = cctvRoom(w, piece);
-    nl::Room& chapelRoom = chapel(w, piece);
+    boxRoom(w, piece);
+    brothersRoom(w, piece);
+    cctvRoom(w, piece);
+    chapel(w, piece);
     nl::Room& landing = brokenLanding(w, piece);
     nl::Room* linen = nullptr;
-    nl::Room& top = topHall(w, piece, linen);
-    nl::Room& machines = machineRoom(w, piece);
-    join(box, brothers);
-    join(brothers, chapelRoom);
-    join(brothers, watching);
-    join(brothers, *linen);
-    join(chapelRoom, watching);
-    join(watching, landing);
-    join(landing, top);
-    join(top, *linen);
-    join(top, machines);
-    // The broken landing's gap looks down into the gallery.
+    topHall(w, piece, linen);
+    machineRoom(w, piece);
+    // The broken landing's gap is a hole in its boards, not an opening in a wall: through it the
+    // gallery is seen below, and from the gallery the landing's ceiling above.
     join(landing, gallery2);
-    // The stairwell's landings open on the gallery, the upper hall and the broken landing.
-    if (piece.stairwell) {
-        join(*piece.stairwell, gallery2);
-        join(*piece.stairwell, upper);
-        join(*piece.stairwell, landing);
-    }
-    (void)players;
 }
 
 }  // namespace nl::scenes::house

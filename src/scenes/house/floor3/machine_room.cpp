@@ -106,10 +106,9 @@ nl::Room& machineRoom(World& w, const Piece&) {
 
     nl::Room& component = room.component();
     room.build();
-    nl::Room& cogs = cogBay(w);
-    nl::Room& chute = chuteBay(w);
-    join(component, cogs);
-    join(cogs, chute);
+    // The bays beyond the grates are joined to it and to each other through the grates' doorways.
+    cogBay(w);
+    chuteBay(w);
     return component;
 }
 
