@@ -330,6 +330,32 @@ vec4 glass(vec2 uv) {
     return opaque(c);
 }
 
+// Rock as it lies where nobody dressed it: beds of sandy brown and grey that wander across the face,
+// knobbly under a lantern, a few long cracks, a pale vein here and there and black damp running down.
+vec4 rock(vec2 uv) {
+    const float wander = fbm(uv * 2.0f, {2, 2}, 4, 211);
+    const float depth = uv.y * 3 + wander * 1.4f;
+    const int layer = (static_cast<int>(std::floor(depth)) % 3 + 3) % 3;  // still tiles
+    const float bed = fractf(depth);
+    vec3 c = glm::mix(rgb(0x4f4338), rgb(0x85735d), lattice(layer, 0, 212));
+    c = glm::mix(c, rgb(0x5a5b5a), 0.45f * band(fbm(uv * 4.0f, {4, 4}, 3, 213), 0.45f, 0.7f));
+    // Lumps lit from above: the height's fall from one pixel to the next shades the face.
+    auto height = [](vec2 p) { return fbm(p * 8.0f, {8, 8}, 5, 214); };
+    const float slope = (height(uv + vec2(0, 1.0f / 256)) - height(uv)) * 256;
+    c *= glm::clamp(0.9f + slope * 0.09f, 0.55f, 1.35f);
+    c *= 0.85f + 0.25f * fbm(uv * 48.0f, {48, 48}, 2, 218);
+    // Each bed is lit along its top and undercut at its foot, where the next overhangs it.
+    c *= 0.8f + 0.3f * band(bed, 0.0f, 0.3f);
+    if (bed > 0.93f) c *= 0.4f + 0.4f * (1 - bed) / 0.07f;
+    const Cells k = cells(uv * 3.0f, {3, 3}, 215);
+    const bool cracked = fbm(uv * 3.0f, {3, 3}, 2, 219) > 0.5f;
+    if (cracked && k.second - k.nearest < 0.025f) return opaque(rgb(0x15110d));
+    const float vein = std::abs(fbm(uv * 2.0f + vec2(0.7f), {2, 2}, 4, 216) - 0.5f);
+    if (vein < 0.006f && layer == 1) c = glm::mix(c, rgb(0xb5ab96), 0.6f);
+    c = glm::mix(c, c * 0.45f, band(fbm(vec2(uv.x * 6, uv.y * 2), {6, 2}, 3, 217), 0.62f, 0.8f));
+    return opaque(c);
+}
+
 vec4 dark(vec2) {
     return vec4(0, 0, 0, 1);
 }
@@ -364,6 +390,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"lead", lead, 4.0f, Material::Shader::Lit},
     {"steel", steel, 3.0f, Material::Shader::Lit},
     {"concrete", concrete, 4.0f, Material::Shader::Lit},
+    {"rock", rock, 3.5f, Material::Shader::Lit},
 }};
 
 const Recipe& recipe(Surface s) {

@@ -32,6 +32,7 @@ enum class Surface {
     Lead,          // roof sheet in bays with rolled seams
     Steel,         // riveted plates, rust bleeding from the rivets
     Concrete,      // poured against boards, their marks left in it
+    Rock,          // raw bedded rock, split and fallen: the cave and its tunnel
     Count
 };
 
