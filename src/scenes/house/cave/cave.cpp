@@ -50,7 +50,7 @@ void rockFace(Room& room, vec3 a, vec3 b, float high, unsigned seed) {
 void rockSteps(Room& room, const art::Flight& local) {
     art::Flight f = local;
     f.foot = room.world(local.foot);
-    art::flight(f, room.surface(Surface::Stone), room.surface(Surface::Stone));
+    art::flight(f, room.surface(Surface::Rock), room.surface(Surface::Rock));
     const vec3 fwd = glm::normalize(vec3(f.forward.x, 0, f.forward.z));
     const vec3 slope = fwd * f.run + vec3(0, f.rise, 0);
     const vec3 dir = glm::normalize(slope);
@@ -60,7 +60,7 @@ void rockSteps(Room& room, const art::Flight& local) {
     room.collider("Steps", f.foot + dir * (length * 0.5f - reach) - rot * kUp * (thick * 0.5f),
                   vec3(f.width, thick, length), rot, tags::Floor);
     // The rock under the steps, seen from the cave.
-    room.surface(Surface::Stone)
+    room.surface(Surface::Rock)
         .box(f.foot + slope * 0.5f - rot * kUp * 0.6f, {f.width, 0.5f, glm::length(slope)}, rot);
 }
 
@@ -70,7 +70,7 @@ void tunnel(World& w, Depths& d) {
     room.walls(Finish::Plaster);
     tint(room, Surface::Plaster, {0.42f, 0.36f, 0.3f});  // raw earth and rock
     tint(room, Surface::Trim, kEarth);
-    tint(room, Surface::Stone, {0.55f, 0.5f, 0.44f});
+    tint(room, Surface::Rock, {0.55f, 0.5f, 0.44f});
     room.wall(north).none();  // it opens into the cave
     const vec3 o = room.origin(), size = room.size();
     const plan::Door b = plan::kBrickWall;
@@ -84,7 +84,7 @@ void tunnel(World& w, Depths& d) {
                      .rise = plan::kTunnelTop.y - plan::kTunnelFoot.y,
                      .run = plan::kTunnelFoot.z - plan::kTunnelTop.z,
                      .steps = 12});
-    room.ceiling(Surface::Stone);
+    room.ceiling(Surface::Rock);
     // Props of old timber hold the roof up.
     art::Geometry& timber = room.surface(Surface::Beam);
     for (float z : {2.5f, 5.5f}) {
@@ -135,7 +135,7 @@ void den(World& w, Depths& d) {
     room.walls(Finish::Plaster);
     tint(room, Surface::Plaster, {0.3f, 0.26f, 0.22f});
     tint(room, Surface::Trim, kEarth);
-    tint(room, Surface::Stone, {0.4f, 0.36f, 0.32f});
+    tint(room, Surface::Rock, {0.4f, 0.36f, 0.32f});
     room.wall(north).none();  // the cave's own rock closes it on these sides
     room.wall(east).none();
     const plan::Door h = plan::kDenHatch;
@@ -174,7 +174,7 @@ void caveItself(World& w, Depths& d) {
     room.walls(Finish::Plaster);
     tint(room, Surface::Plaster, {0.3f, 0.27f, 0.23f});
     tint(room, Surface::Trim, kEarth);
-    tint(room, Surface::Stone, {0.5f, 0.47f, 0.42f});
+    tint(room, Surface::Rock, {0.5f, 0.47f, 0.42f});
     const vec3 o = room.origin(), size = room.size();
     const float tunnelFrom = along(room, south, plan::kTunnel.x1 - kHalfWall, r.z0),
                 tunnelTo = along(room, south, plan::kTunnel.x0 + kHalfWall, r.z0);
@@ -182,10 +182,10 @@ void caveItself(World& w, Depths& d) {
 
     // The floor and the roof stop where the den is walled off.
     const float denX = plan::kDen.x0 - o.x, denZ = plan::kDen.z0 - o.z;
-    room.floor({0, 0, size.x, denZ}, Surface::Stone).floor({0, denZ, denX, size.z}, Surface::Stone);
-    room.block("Ceiling", {0, size.y, 0}, {size.x, size.y + 0.3f, denZ}, Surface::Stone, tags::Untagged);
-    room.block("Ceiling", {0, size.y, denZ}, {denX, size.y + 0.3f, size.z}, Surface::Stone, tags::Untagged);
-    room.block("DenRoof", {denX, 3.2f, denZ}, {size.x, size.y, size.z}, Surface::Stone, tags::Untagged);
+    room.floor({0, 0, size.x, denZ}, Surface::Rock).floor({0, denZ, denX, size.z}, Surface::Rock);
+    room.block("Ceiling", {0, size.y, 0}, {size.x, size.y + 0.3f, denZ}, Surface::Rock, tags::Untagged);
+    room.block("Ceiling", {0, size.y, denZ}, {denX, size.y + 0.3f, size.z}, Surface::Rock, tags::Untagged);
+    room.block("DenRoof", {denX, 3.2f, denZ}, {size.x, size.y, size.z}, Surface::Rock, tags::Untagged);
 
     // The rock walls, and a heap fallen in the middle.
     const float west = 0.25f, south = 0.25f, north = size.z - 0.25f, east = size.x - 0.25f;
@@ -211,7 +211,7 @@ void caveItself(World& w, Depths& d) {
     // The den's front as the cave sees it: rock, round the mouth the hatch shuts.
     const float denFace = plan::kDen.z0 - kHalfWall - o.z;
     {
-        art::Geometry& rock = room.surface(Surface::Stone);
+        art::Geometry& rock = room.surface(Surface::Rock);
         const float z = denFace - 0.02f, mouth0 = plan::kDenHatch.x - 1.5f - o.x, mouth1 = mouth0 + 3;
         auto front = [&](float x0, float x1, float y0, float y1) {
             rock.face(room.world({x0, y0, z}), room.world({x0, y1, z}), room.world({x1, y1, z}),

@@ -101,7 +101,7 @@ Object& mark(kit::Room& room, const std::string& name, vec3 local) {
 }
 
 void rocks(kit::Room& room, vec3 min, vec3 max, int count, unsigned seed, float size, bool solid) {
-    art::Geometry& g = room.surface(art::Surface::Stone);
+    art::Geometry& g = room.surface(art::Surface::Rock);
     const vec4 saved = g.tint;
     for (int i = 0; i < count; ++i) {
         const vec3 t(art::lattice(i, 1, seed), art::lattice(i, 2, seed), art::lattice(i, 3, seed));
