@@ -1,6 +1,6 @@
 #pragma once
-// The house as far as it is built: the front hall of the ground floor and the stairwell that rises
-// from it past the first and second floors, with the cupboard under the stairs.
+// The whole house, from the cave under the cellar to the walk on the roof: each storey is a list of
+// rooms, one file a room (docs/house-plan.md has the plan).
 //
 // House terms: the house stands on x -28..28 and z -20..20, its front to -z; storeys are 6 high, the
 // ground floor at y 0.
