@@ -113,14 +113,38 @@ const Prop& mattress() {
     return kept("mattress", [] {
         Maker m;
         Geometry& cloth = m[Surface::Cloth];
-        cloth.tint = vec4(0.62f, 0.58f, 0.5f, 1);
-        cloth.box({0, 0.2f, 0}, {2.0f, 0.4f, 3.8f}, eulerToQuat({0, 4, 0}));
-        cloth.tint = vec4(0.4f, 0.36f, 0.34f, 1);  // the ticking's stripes, and a stain
-        for (int i = 0; i < 5; ++i) {
-            const float x = -0.8f + 0.4f * static_cast<float>(i);
-            cloth.box({x, 0.405f, 0}, {0.06f, 0.01f, 3.7f}, eulerToQuat({0, 4, 0}));
+        const quat askew = eulerToQuat({0, 4, 0});
+        const float W = 2.0f, L = 3.8f;
+        // Blue-and-cream ticking, sagging in the middle where it was slept on, with no frame under it:
+        // nothing like the grey covers and iron of the bed.
+        cloth.tint = vec4(0.86f, 0.82f, 0.7f, 1);
+        cloth.box({0, 0.2f, -L * 0.3f}, {W, 0.4f, L * 0.4f}, askew);
+        cloth.box({0, 0.2f, L * 0.3f}, {W, 0.4f, L * 0.4f}, askew);
+        cloth.box({0, 0.16f, 0}, {W, 0.32f, L * 0.22f}, askew);
+        cloth.tint = vec4(0.22f, 0.3f, 0.52f, 1);
+        for (int i = 0; i < 9; ++i) {
+            const float x = -W / 2 + 0.12f + 0.22f * static_cast<float>(i);
+            for (float z : {-L * 0.3f, L * 0.3f})
+                cloth.box(askew * vec3(x, 0.405f, z), {0.07f, 0.01f, L * 0.4f - 0.04f}, askew);
+            cloth.box(askew * vec3(x, 0.325f, 0), {0.07f, 0.01f, L * 0.22f}, askew);
         }
-        return m.make("mattress", {2.2f, 0.42f, 3.9f});
+        // The tufts that hold the stuffing, and a brown stain.
+        cloth.tint = vec4(0.3f, 0.26f, 0.22f, 1);
+        for (int i = 0; i < 3; ++i)
+            for (float z : {-1.3f, -0.7f, 0.7f, 1.3f})
+                cloth.box(askew * vec3(-0.6f + 0.6f * static_cast<float>(i), 0.415f, z),
+                          {0.08f, 0.02f, 0.08f}, askew);
+        cloth.tint = vec4(0.45f, 0.32f, 0.2f, 1);
+        cloth.box(askew * vec3(0.35f, 0.41f, 0.9f), {0.7f, 0.012f, 0.5f}, askew * eulerToQuat({0, 30, 0}));
+        // A grey blanket kicked off over the foot, hanging to the boards, and a flat pillow.
+        cloth.tint = vec4(0.36f, 0.36f, 0.34f, 1);
+        cloth.box(askew * vec3(0.1f, 0.46f, L / 2 - 0.5f), {W + 0.1f, 0.08f, 0.9f},
+                  askew * eulerToQuat({0, -8, 0}));
+        cloth.box(askew * vec3(W / 2 + 0.06f, 0.22f, L / 2 - 0.5f), {0.06f, 0.44f, 0.9f}, askew);
+        cloth.tint = vec4(0.8f, 0.78f, 0.72f, 1);
+        cloth.box(askew * vec3(0, 0.47f, -L / 2 + 0.45f), {1.2f, 0.12f, 0.6f},
+                  askew * eulerToQuat({0, 10, 0}));
+        return m.make("mattress", {2.2f, 0.5f, 3.9f});
     });
 }
 

@@ -179,6 +179,14 @@ Object& glow(Room& room, const std::string& name, vec3 local, vec3 colour, float
     return o;
 }
 
+void repaper(Room& room, Surface from, Surface to) {
+    Object* shell = room.object().child("Shell");
+    MeshRenderer* look = shell ? shell->get<MeshRenderer>() : nullptr;
+    if (!look) return;
+    for (Ref<Material>& m : look->materials)
+        if (m.get() == &art::material(from)) m = &art::material(to);
+}
+
 void colours(Room& room, vec3 paper, vec3 wainscot, vec3 boards) {
     room.surface(Surface::Wallpaper).tint = vec4(paper, 1);
     room.surface(Surface::Plaster).tint = vec4(paper, 1);

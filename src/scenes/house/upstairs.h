@@ -84,6 +84,10 @@ Object& flap(kit::Room& room, const std::string& name, vec3 hinge, float yaw, co
 /// A light of its own colour at a room point, for what glows by itself: screens, a night light.
 Object& glow(kit::Room& room, const std::string& name, vec3 local, vec3 colour, float intensity, float range);
 
+/// The kit papers every papered room alike; once the room is built, this hangs another paper (or any
+/// surface) in its shell instead of `from`, keeping the tints and the wear.
+void repaper(kit::Room& room, Surface from, Surface to);
+
 /// Gives the room's walls and boards their own colour, so that it is known at a glance. Call before
 /// the floor is laid.
 void colours(kit::Room& room, vec3 paper, vec3 wainscot, vec3 boards);
