@@ -184,6 +184,45 @@ const Prop& denHatch(float width, float height) {
     });
 }
 
+const Prop& denHatchFrame(float width, float height, float deep) {
+    const std::string name = sized("denhatchframe", {width, height, deep});
+    return kept(name, [&] {
+        Maker m;
+        Geometry& timber = m[Surface::Beam];
+        constexpr float post = 0.26f, lintel = 0.24f;
+        const float half = width / 2, z0 = -deep / 2, z1 = deep / 2;
+        // The posts stand a hand into the mouth so that their faces are never the rock's own, each a
+        // little out of true, as a man with an adze leaves them.
+        for (float side : {-1.0f, 1.0f}) {
+            timber.tint = vec4(side < 0 ? 0.78f : 0.7f, side < 0 ? 0.7f : 0.64f, 0.58f, 1);
+            const float inner = side * (half - 0.04f), outer = side * (half - 0.04f + post);
+            timber.block({std::min(inner, outer), 0, z0}, {std::max(inner, outer), height + lintel, z1});
+            // A chamfer of darker timber down the edge the hatch's ring rubs against.
+            timber.tint *= vec4(0.7f, 0.7f, 0.7f, 1);
+            timber.block({inner - side * 0.05f - 0.03f, 0.1f, z0 - 0.02f},
+                         {inner - side * 0.05f + 0.03f, height - 0.1f, z0 + 0.04f});
+        }
+        timber.tint = vec4(0.66f, 0.58f, 0.48f, 1);
+        timber.block({-half - post, height, z0 - 0.04f}, {half + post, height + lintel, z1 + 0.04f});
+        // The sill, worn hollow in the middle by whatever comes and goes.
+        timber.tint = vec4(0.5f, 0.44f, 0.37f, 1);
+        timber.block({-half, 0, z0}, {-half * 0.4f, 0.05f, z1});
+        timber.block({half * 0.4f, 0, z0}, {half, 0.05f, z1});
+        timber.block({-half * 0.4f, 0, z0}, {half * 0.4f, 0.025f, z1});
+        // The hinge straps run from the hatch's knuckles back along the lintel's underside and up its
+        // cave face, bolted through.
+        Geometry& iron = m[Surface::Rust];
+        iron.tint = kIron;
+        for (float along : {-half + 0.5f, half - 0.5f}) {
+            iron.block({along - 0.09f, height - 0.02f, z0 - 0.06f}, {along + 0.09f, height + 0.02f, 0.05f});
+            iron.block({along - 0.09f, height, z0 - 0.07f},
+                       {along + 0.09f, height + lintel - 0.02f, z0 - 0.04f});
+            rivets(iron, {along, height + 0.06f}, {along, height + lintel - 0.07f}, z0 - 0.07f, 2);
+        }
+        return m.make(name, {width + 2 * post, height + lintel, deep});
+    });
+}
+
 Clip& spin(const std::string& name, float turns, float seconds) {
     static std::map<std::string, std::unique_ptr<Clip>> all;
     auto& slot = all[sized(name.c_str(), {turns, seconds, 0})];

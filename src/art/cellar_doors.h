@@ -22,6 +22,10 @@ const Prop& valveOnSpindle();
 /// The den's hatch: thick planks held by iron straps, with a ring to pull it by. It hangs from
 /// hinges along its top edge at the origin, down to y -height, spanning x 0..width, its face -z.
 const Prop& denHatch(float width, float height);
+/// The rough frame the hatch hangs in: two adzed posts, a lintel with the hinge straps bolted to it and
+/// a worn sill, round a mouth `width` wide and `height` high through rock `deep` thick. Its origin is
+/// the middle of the mouth at the foot; the cave side faces -z.
+const Prop& denHatchFrame(float width, float height, float deep);
 
 /// Turns the holder's own object about its z axis by `turns` whole turns, slow to start.
 Clip& spin(const std::string& name, float turns, float seconds);

@@ -126,6 +126,19 @@ void denHatch(Room& room, const plan::Door& h) {
     voice.minDistance = 3;
     voice.maxDistance = 30;
     voice.setClip(art::doors::hatchDrop());
+
+    // The frame it hangs in, through the rock between the cave and the den: seen raised from inside,
+    // the hatch lies up under the roof on its straps, and the mouth still reads as a way shut once.
+    constexpr float deep = 0.6f;
+    Object& frame = w.create("DenHatchFrame", &room.object());
+    frame.transform().setPosition(vec3(h.x, h.y, h.z));
+    const art::Prop& timber = art::doors::denHatchFrame(h.width, kHatchHigh, deep);
+    auto& fr = frame.add<MeshRenderer>();
+    fr.mesh = timber.mesh;
+    for (Surface s : timber.surfaces) fr.materials.push_back(&art::material(s));
+    for (float side : {-1.0f, 1.0f})
+        room.collider("DenHatchPost", vec3(h.x + side * (h.width / 2 + 0.09f), h.y + kHatchHigh / 2, h.z),
+                      vec3(0.26f, kHatchHigh, deep), quat(1, 0, 0, 0));
 }
 
 // The den is made first so that a camera inside it is found in it, not in the cave around it.
