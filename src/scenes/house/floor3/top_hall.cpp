@@ -62,6 +62,7 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     room.add(doors::locker(), against(west, 9.6f));
     room.add(doors::closet(), against(south, 3.5f), "TopHallWardrobe");
     room.add(art::bench(), against(east, 2.4f));
+    room.add(doors::linenPress(), against(east, 8.6f), "TopHallLinenPress");  // folds down on its bottom edge
     room.add(furniture::trunk(), against(north, 16));
     room.add(art::coatRack(), against(south, 7));
     room.hangPicture(north, 13.5f, 3.0f, 1.2f, 1.0f);
