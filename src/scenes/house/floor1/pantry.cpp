@@ -16,26 +16,34 @@ using namespace kit;
 
 namespace {
 
-// The cold larder: a tall boarded cupboard in the corner by the dining room door, its door hung on
-// the north side. Room terms.
-constexpr float kLarderZ0 = 0.3f, kLarderZ1 = 1.9f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.1f;
+// The cold larder: a tall boarded cupboard built into the corner by the dining room door, painted
+// like the woodwork, its door hung on the north side. Room terms.
+constexpr float kLarderZ0 = 0.02f, kLarderZ1 = 1.62f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.1f;
 
 void larder(World& w, Room& room) {
     const float z0 = kLarderZ0, z1 = kLarderZ1, d = kLarderDeep, h = kLarderTall;
-    room.block("Larder_Side", {0, 0, z0}, {d, h, z0 + kBoard}, Surface::Wood, tags::Untagged);
-    room.block("Larder_Side", {0, 0, z1 - kBoard}, {d, h, z1}, Surface::Wood, tags::Untagged);
+    room.block("Larder_Side", {0, 0, z0}, {d, h, z0 + kBoard}, Surface::Trim, tags::Untagged);
+    room.block("Larder_Side", {0, 0, z1 - kBoard}, {d, h, z1}, Surface::Trim, tags::Untagged);
     // A cornice over it, standing proud of the front and sides as a cupboard's does.
-    room.block("Larder_Top", {0, h - 0.18f, z0 - 0.06f}, {d + 0.1f, h, z1 + 0.06f}, Surface::Wood,
-               tags::Untagged);
-    room.block("Larder_Bottom", {0, 0, z0}, {d, 0.12f, z1}, Surface::Wood, tags::Untagged);
+    room.block("Larder_Top", {0, h - 0.18f, z0}, {d + 0.1f, h, z1 + 0.06f}, Surface::Trim, tags::Untagged);
+    room.block("Larder_Bottom", {0, 0, z0}, {d, 0.12f, z1}, Surface::Trim, tags::Untagged);
     room.block("Larder_Shelf", {0, 1.6f, z0}, {d - 0.1f, 1.66f, z1}, Surface::Wood, tags::Untagged);
     // The door swings out into the pantry from its hinge on the north side.
     const float wide = z1 - z0 - 2 * kBoard, tall = h - 0.3f;  // under the cornice
-    Object& door = upstairs::flap(room, "LarderDoor", {d, 0.1f, z1 - kBoard}, 90,
-                                  art::upstairs::panel(wide, tall, Surface::Wood),
-                                  art::doors::swing(clips::LarderOpen, 0, -100, 0.8f));
+    const vec3 hinge{d, 0.1f, z1 - kBoard};
+    Object& door =
+        upstairs::flap(room, "LarderDoor", hinge, 90, art::upstairs::panel(wide, tall, Surface::Trim),
+                       art::doors::swing(clips::LarderOpen, 0, -100, 0.8f));
     door.get<Animation>()->add(&art::doors::swing(clips::LarderClose, -100, 0, 0.8f));
     doorInteraction(w).FrigdeDoor = &door;
+    // Its hinges, black iron knuckles on the stile, so that the door is seen to hang from the frame.
+    art::Geometry& iron = room.surface(Surface::Rust);
+    const vec4 was = iron.tint;
+    iron.tint = vec4(0.35f, 0.33f, 0.32f, 1);
+    for (float y : {0.5f, tall - 0.3f})
+        iron.block(room.world(hinge + vec3(-0.02f, y - 0.12f, -0.02f)),
+                   room.world(hinge + vec3(0.1f, y + 0.12f, 0.06f)));
+    iron.tint = was;
 }
 
 }  // namespace
