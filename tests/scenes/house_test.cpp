@@ -334,3 +334,92 @@ TEST(RoomKit, PassagesJoinTheirRoomsAndADoorTakesTheLampsOfBoth) {
 
 }  // namespace
 }  // namespace nl
+
+namespace nl {
+namespace {
+
+using KitRoom = scenes::kit::Room;
+
+std::vector<MeshRenderer*> shellPieces(const KitRoom& room) {
+    std::vector<MeshRenderer*> out;
+    for (Object* o : room.object().children())
+        if (o->name() == "Shell") out.push_back(o->get<MeshRenderer>());
+    return out;
+}
+
+/// The area of each surface of a mesh, one entry a submesh.
+std::vector<double> areas(const Mesh& m) {
+    std::vector<double> out;
+    for (const Mesh::Submesh& s : m.submeshes) {
+        double a = 0;
+        for (std::uint32_t i = s.first; i + 2 < s.first + s.count; i += 3) {
+            const vec3 p = m.positions[m.indices[i]];
+            a += 0.5 * glm::length(
+                           glm::cross(m.positions[m.indices[i + 1]] - p, m.positions[m.indices[i + 2]] - p));
+        }
+        out.push_back(a);
+    }
+    return out;
+}
+
+/// A long papered gallery with two windows and a door, lit by `lamps` bulbs down its middle.
+void gallery(KitRoom& room, int lamps) {
+    using namespace scenes::kit;
+    room.walls(Finish::Papered);
+    room.wall(south).window(9).window(27);
+    room.wall(west).door(4);
+    room.floor().ceiling().beams(6);
+    for (int i = 0; i < lamps; ++i) room.lamp(hanging(3 + 6 * float(i), 4).reaching(8));
+    room.build();
+}
+
+// Lamps down a room far longer than one object's share of them: the shell is cut so that every
+// piece takes each lamp that lights it, and the cutting loses and doubles nothing.
+TEST(RoomKit, ALongRoomIsLitByAllItsLampsAndItsShellIsCutWithoutLoss) {
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    KitRoom lit(world, "KitLongGallery", {0, 0, 0}, {42, 6, 8});
+    gallery(lit, 7);
+    KitRoom dark(world, "KitLongGalleryUnlit", {0, 0, 20}, {42, 6, 28});
+    gallery(dark, 0);
+    EXPECT_TRUE(world.events().log.empty()) << world.events().log.front();
+
+    const auto pieces = shellPieces(lit);
+    ASSERT_GT(pieces.size(), 1u);
+    const auto lights = lit.object().getAllInChildren<Light>();
+    ASSERT_EQ(lights.size(), 9u) << "seven bulbs and the moon at two windows";
+    for (MeshRenderer* piece : pieces) {
+        int lighting = 0;
+        for (Light* l : lights)
+            lighting += scenes::kit::lightsNoticeably({l->transform().position(), l->range, l->intensity},
+                                                      piece->mesh->boundsMin, piece->mesh->boundsMax);
+        EXPECT_LE(lighting, kLampsPerObject[1]) << piece->mesh->name;
+    }
+
+    const auto whole = shellPieces(dark);
+    ASSERT_EQ(whole.size(), 1u);
+    const std::vector<double> expected = areas(*whole[0]->mesh);
+    std::vector<double> total(expected.size(), 0.0);
+    for (MeshRenderer* piece : pieces) {
+        const auto a = areas(*piece->mesh);
+        ASSERT_EQ(a.size(), total.size());
+        for (std::size_t i = 0; i < a.size(); ++i) total[i] += a[i];
+    }
+    for (std::size_t i = 0; i < total.size(); ++i)
+        EXPECT_NEAR(total[i], expected[i], expected[i] * 1e-4) << "surface " << i;
+}
+
+TEST(RoomKit, LampsCrowdedIntoOneCornerAreReported) {
+    Preferences prefs;
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    KitRoom room(world, "KitCrowdedNook", {0, 0, 0}, {6, 6, 6});
+    room.floor().ceiling();
+    for (int i = 0; i < 6; ++i) room.lamp(scenes::kit::tableLamp({1 + 0.3f * float(i), 1, 1}));
+    room.build();
+    ASSERT_EQ(world.events().log.size(), 1u);
+    EXPECT_NE(world.events().log.front().find("KitCrowdedNook"), std::string::npos)
+        << world.events().log.front();
+}
+
+}  // namespace
+}  // namespace nl

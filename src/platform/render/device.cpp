@@ -46,16 +46,19 @@ uniform int uLit, uLightCount;
 // and the cosine of its half angle (-2 for no cone).
 uniform vec4 uLightPos[MAX_LIGHTS], uLightColor[MAX_LIGHTS], uLightSpot[MAX_LIGHTS];
 uniform vec3 uFog;  // start, end, on
+// How much of the ambient light and of the lamps' light a face keeps when it is deep in the fog.
+uniform vec2 uFogKeeps;
 // How far lamplight wraps round onto faces turned from it; how much more ambient falls from above;
 // how much the deepest shadows are brightened.
 uniform vec3 uShading;
 out vec4 outColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor * vColor;
-    vec3 light = vec3(1.0);
+    vec3 ambient = vec3(0.0), light = vec3(1.0);
     if (uLit == 1) {
         vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        light = uAmbient * (1.0 + uShading.y * n.y);
+        ambient = uAmbient * (1.0 + uShading.y * n.y);
+        light = vec3(0.0);
         for (int i = 0; i < MAX_LIGHTS; ++i) {
             if (i >= uLightCount) break;
             vec3 toLight;
@@ -79,10 +82,14 @@ void main() {
             light += uLightColor[i].rgb * (reach * facing);
         }
     }
-    vec3 c = base.rgb * light + uEmissive;
+    vec3 c = base.rgb * (ambient + light) + uEmissive;
     if (uFog.z > 0.5) {
+        // Deep in the fog a face keeps a little of its own colour under the murk, so that a far
+        // wall is a wall in the dark and a far lamp's pool still glows, rather than one flat void.
         float f = clamp((uFog.y - length(vWorld - uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-        c = mix(uFogColor, c, f);
+        vec3 murk = uFogColor + base.rgb * (ambient * uFogKeeps.x + light * uFogKeeps.y) +
+                    uEmissive * uFogKeeps.y;
+        c = mix(murk, c, f);
     }
     // Lifts the deep shadows and leaves the rest, so that a dark corner still shows its shapes
     // while the lamps' pools keep their edge and a lit room does not look like daytime.
@@ -214,7 +221,7 @@ Device::Device() {
     lit.lightCount = u(lit.id, "uLightCount"), lit.lightPos = u(lit.id, "uLightPos");
     lit.lightColor = u(lit.id, "uLightColor"), lit.lightSpot = u(lit.id, "uLightSpot");
     lit.eye = u(lit.id, "uEye"), lit.fog = u(lit.id, "uFog"), lit.fogColor = u(lit.id, "uFogColor");
-    lit.shading = u(lit.id, "uShading");
+    lit.shading = u(lit.id, "uShading"), lit.fogKeeps = u(lit.id, "uFogKeeps");
 
     sprite.id = link(kSpriteVertex, kSpriteFragment);
     sprite.viewProj = u(sprite.id, "uViewProj"), sprite.tex = u(sprite.id, "uTex"),

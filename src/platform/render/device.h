@@ -18,7 +18,7 @@ namespace nl::gpu {
 struct LitProgram {
     GLuint id = 0;
     GLint model, viewProj, normalMat, uvTransform, tex, color, emissive, ambient, lit;
-    GLint lightCount, lightPos, lightColor, lightSpot, eye, fog, fogColor, shading;
+    GLint lightCount, lightPos, lightColor, lightSpot, eye, fog, fogColor, fogKeeps, shading;
 };
 
 struct SpriteProgram {

@@ -2,6 +2,7 @@
 // Drawing, on OpenGL ES 3.0. The components here are scene data that the game may read and write
 // with no window at all (cameras still project); a Renderer draws them when there is a context.
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -178,6 +179,16 @@ private:
     Random spray_{0x5eed};
 };
 
+/// Lamps one object takes at each quality, Low to High: the strongest of those that reach it.
+inline constexpr std::array<int, 3> kLampsPerObject{2, 4, 8};
+
+/// The share of a lamp's light that falls `distance` from it, as the lit faces are shaded: all of
+/// it under the lamp, soon much less, so that a lamp makes a pool, and none at its range.
+inline float lampFalloff(float distance, float range) {
+    const float r = std::clamp(distance / std::max(range, 1e-3f), 0.0f, 1.0f);
+    return (1 - r * r) * (1 - r * r) / (1 + 3 * r * r);
+}
+
 /// Fog, sky, ambient light and quality, per scene.
 class RenderSettings : public System {
 public:
@@ -186,6 +197,10 @@ public:
     bool fog = true;
     vec3 fogColor{0.02f, 0.02f, 0.03f};
     float fogStart = 8, fogEnd = 40;
+    /// How much of a face's ambient light, and of its lamplight, is left to it past the fog's end,
+    /// 0..1, on top of the fog's colour: 0 fades everything into one flat colour; a little keeps a
+    /// far wall a wall in the dark, and a far lamp a glow in it.
+    float fogKeepsAmbient = 0, fogKeepsLamps = 0;
     vec3 ambient{0.05f, 0.05f, 0.07f};
     /// How much more ambient light falls on faces turned up than on faces turned down, 0..1.
     float ambientFromAbove = 0;

@@ -26,8 +26,7 @@
 namespace nl {
 namespace {
 
-/// Lamps one object may have at each quality.
-constexpr std::array<int, 3> kLightsPerObject{2, 4, gpu::kMaxLights};
+static_assert(kLampsPerObject[2] <= gpu::kMaxLights, "the lit shader holds no more lamps than that");
 
 struct Box {
     vec3 min{0}, max{0};
@@ -258,7 +257,7 @@ private:
 
     /// The strongest lamps that reach the box and belong to its room, or to a room it is also lit by.
     std::pair<int, int> chooseLamps(const Room* room, std::span<const Ref<Room>> alsoLitBy, const Box& box) {
-        const int limit = kLightsPerObject[std::size_t(settings_.qualityLevel())];
+        const int limit = kLampsPerObject[std::size_t(settings_.qualityLevel())];
         std::vector<Scored>& reaching = scored_;
         reaching.clear();
         auto lights = [&](const Lamp& l) {
@@ -312,6 +311,7 @@ private:
                                                              : std::span(mesh.submeshes);
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 if (std::uint64_t(parts[i].first) + parts[i].count > mesh.indices.size()) continue;
+                if (parts[i].count == 0) continue;  // a surface this piece of a room does not have
                 const Material* m = nullptr;
                 if (!r.materials.empty()) m = r.materials[std::min(i, r.materials.size() - 1)].get();
                 if (!m) m = &fallbackMaterial();
@@ -341,6 +341,7 @@ private:
         glUniform3fv(p.ambient, 1, &settings_.ambient[0]);
         glUniform3f(p.fog, settings_.fogStart, settings_.fogEnd, settings_.fog ? 1.0f : 0.0f);
         glUniform3fv(p.fogColor, 1, &settings_.fogColor[0]);
+        glUniform2f(p.fogKeeps, clamp01(settings_.fogKeepsAmbient), clamp01(settings_.fogKeepsLamps));
         glUniform3f(p.shading, clamp01(settings_.lampWrap), clamp01(settings_.ambientFromAbove),
                     std::clamp(settings_.shadowLift, 0.0f, 2.0f));
         glUniform1i(p.tex, 0);
@@ -726,6 +727,7 @@ void Renderer::renderFloorQuad(ivec2 size) {
     glUniform3f(p.eye, 0, 0, -10);
     glUniform3f(p.fog, 8, 40, 1);
     glUniform3f(p.fogColor, 0.02f, 0.02f, 0.03f);
+    glUniform2f(p.fogKeeps, 0, 0);
     glUniform1i(p.tex, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, d.texture(&internal_->floorTexture));

@@ -28,16 +28,20 @@ Material& nightSky() {
     return sky;
 }
 
-// Night: a blue-black murk the lamps push back a little way. The fog starts where the power
+// Night: a dusty murk the lamps push back a little way. Far off, a room is still a room in the dark:
+// its walls keep some of the faint light everywhere and its lamps still glow through the dust, so
+// the end of a long room reads as somewhere to go, not as a hole. The fog starts where the power
 // leaves it when a cut ends, so the first cut does not change the look for good. The shadows are
 // never quite black: enough of the murk gets everywhere for a shape to read on a small screen,
 // more of it falling on floors and tops than under things.
 void night(World& w) {
     RenderSettings& r = renderSettings(w);
     r.fog = true;
-    r.fogColor = vec3(0.022f, 0.026f, 0.04f);
+    r.fogColor = vec3(0.026f, 0.025f, 0.028f);
     r.fogStart = kFogStartPowerOn;
     r.fogEnd = kFogEnd;
+    r.fogKeepsAmbient = 0.6f;
+    r.fogKeepsLamps = 0.3f;
     r.ambient = vec3(0.11f, 0.115f, 0.15f);
     r.ambientFromAbove = 0.35f;
     r.lampWrap = 0.3f;

@@ -5,7 +5,9 @@
 #include <unordered_map>
 
 #include "art/surfaces.h"
+#include "platform/render/render.h"
 #include "scenes/kit/doors.h"
+#include "scenes/kit/shell.h"
 
 namespace nl::scenes::kit {
 
@@ -15,7 +17,11 @@ constexpr float kWallThickness = 0.15f;  // each room's half of a shared wall
 constexpr float kSlab = 0.3f;            // floors and ceilings
 constexpr float kDado = 1.8f;            // top of the wainscot
 constexpr float kSkirting = 0.35f;
-constexpr int kLampsPerRoom = 4;
+// The lamps one piece of a shell may be lit by, as many as the renderer gives one object at the
+// quality most play at; at Low the weakest go, as they do on every object.
+constexpr int kLampsPerPiece = nl::kLampsPerObject[1];
+// Pieces no narrower than this: a bay between two lamps.
+constexpr float kSmallestPiece = 2.5f;
 constexpr float kSteepestStairs = 35;
 
 float yawFacing(vec3 v) {
@@ -416,7 +422,6 @@ Object& Room::addLoose(const art::Prop& prop, Placement p, float mass, const std
 }
 
 Object& Room::lamp(const Lamp& l) {
-    ++lamps_;
     Object& o = world_.create("Lamp", object_);
     vec3 lightAt;
     const art::Prop* prop = nullptr;
@@ -502,15 +507,15 @@ Object& Room::shutLeaf(const WallLine& line, float from, float to, float bottom,
 }
 
 void Room::moonlightAt(const WallLine& line, float at, float sill, float height) {
-    ++lamps_;
     Object& o = world_.create("Moonlight", object_);
     o.transform().setPosition(line.start + line.along * at + kUp * (sill + height * 0.5f) +
                               line.normal * 1.2f);
     auto& light = o.add<Light>();
-    // Cold and reaching well in, so that a window is the second light a room is known by.
+    // Cold, and falling in a pool under the window rather than across the whole room, so that a
+    // window is the second light a room is known by and the far side of the room stays dark.
     light.color = vec3(0.42f, 0.55f, 0.85f);
-    light.intensity = 1.9f;
-    light.range = 13;
+    light.intensity = 2.1f;
+    light.range = 9;
 }
 
 void Room::dress(const Wall& w, const WallLine& line, float from, float to, float bottom, float top) {
@@ -662,26 +667,57 @@ Object& Room::build() {
     if (built_) return *object_;
     built_ = true;
     for (const auto& w : walls_) buildWall(*w);
-    // The renderer gives one object the four strongest lamps that reach it; a fifth would go dark
-    // somewhere in the room without anyone choosing where.
-    if (lamps_ > kLampsPerRoom)
-        world_.log(label_ + ": " + std::to_string(lamps_) + " lamps and windows, but a room is lit by " +
-                   std::to_string(kLampsPerRoom));
     shadeGrime();
-    std::vector<const art::Geometry*> gs;
-    std::vector<Surface> surfaces;
-    for (auto& [s, g] : parts_) {
-        surfaces.push_back(s);
-        gs.push_back(&g);
-    }
-    Mesh& mesh = art::keptMesh("room/" + label_, [&](Mesh& m) { art::toMesh(m, gs); });
-    Object& shell = world_.create("Shell", object_);
-    auto& r = shell.add<MeshRenderer>();
-    r.mesh = &mesh;
-    if (litBy_) r.room = litBy_;
-    applyMaterials(r, surfaces);
+    buildShell();
     parts_.clear();
     return *object_;
+}
+
+std::vector<LampReach> Room::lampsOnTheShell() const {
+    std::vector<LampReach> out;
+    for (Light* l : object_->getAllInChildren<Light>(true)) {
+        const nl::Room* owner = l->room ? l->room.get() : l->object().getInParents<nl::Room>();
+        if (owner == room_)
+            out.push_back(
+                {l->transform().position(), l->range, l->intensity, l->type == Light::Type::Directional});
+    }
+    return out;
+}
+
+void Room::buildShell() {
+    std::vector<Surface> surfaces;
+    for (auto& [s, g] : parts_) surfaces.push_back(s);
+    // A boxed-in space takes the lamps of the room round it, which this room does not know: one piece.
+    const std::vector<LampReach> lamps = litBy_ ? std::vector<LampReach>{} : lampsOnTheShell();
+    const ShellPlan plan =
+        planShell(room_->boundsMin, room_->boundsMax, lamps, kLampsPerPiece, kSmallestPiece);
+    // A lamp past the last would go dark somewhere in the room without anyone choosing where.
+    if (plan.mostLamps > kLampsPerPiece)
+        world_.log(label_ + ": " + std::to_string(plan.mostLamps) +
+                   " lamps light one piece of its shell, but a piece takes " +
+                   std::to_string(kLampsPerPiece));
+    // The pieces are cut once, the first time the room is built, and kept with its meshes.
+    std::vector<std::vector<art::Geometry>> cut;
+    auto piece = [&](int i) -> Mesh& {
+        const std::string name =
+            plan.pieces() == 1 ? "room/" + label_ : "room/" + label_ + "/" + std::to_string(i);
+        return art::keptMesh(name, [&](Mesh& m) {
+            if (cut.empty())
+                for (auto& [s, g] : parts_) cut.push_back(cutAlong(g, plan));
+            std::vector<const art::Geometry*> gs;
+            for (auto& bySurface : cut) gs.push_back(&bySurface[static_cast<std::size_t>(i)]);
+            art::toMesh(m, gs);
+        });
+    };
+    for (int i = 0; i < plan.pieces(); ++i) {
+        Mesh& mesh = piece(i);
+        if (mesh.indices.empty()) continue;
+        Object& shell = world_.create("Shell", object_);
+        auto& r = shell.add<MeshRenderer>();
+        r.mesh = &mesh;
+        if (litBy_) r.room = litBy_;
+        applyMaterials(r, surfaces);
+    }
 }
 
 }  // namespace nl::scenes::kit

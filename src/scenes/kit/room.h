@@ -10,8 +10,9 @@
 //
 // Everything a room file says is in the room's own terms: x and z from its south-west corner at
 // floor level, and places along a wall measured from that wall's left end as you face it from
-// inside. The kit turns that into shell meshes (one mesh for the room, one submesh a surface),
-// static colliders, trims, lamps and the Room component that lights and culling go by.
+// inside. The kit turns that into shell meshes (one submesh a surface, and as many pieces as the
+// room's lamps need), static colliders, trims, lamps and the Room component that lights and
+// culling go by.
 
 #include <deque>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "art/props.h"
 #include "art/shapes.h"
 #include "platform/physics/physics.h"
+#include "scenes/kit/shell.h"
 #include "shared/doors.h"
 #include "shared/names.h"
 
@@ -125,6 +127,13 @@ struct Lamp {
     vec3 position{0};  // room terms; for a sconce, the point on the wall
     Side wall = Side::North;
     float range = 11, intensity = 2.3f;
+    /// The same lamp with a shorter or longer reach: lamps hung close down a long room reach less
+    /// far each, so that they make pools rather than one even wash.
+    Lamp reaching(float r) const {
+        Lamp l = *this;
+        l.range = r;
+        return l;
+    }
 };
 /// A lamp hanging on its cord over (x, z), its shade `drop` below the ceiling.
 Lamp hanging(float x, float z, float drop = 1.4f);
@@ -204,6 +213,10 @@ private:
     Object& shutLeaf(const WallLine& line, float from, float to, float bottom, float top);
     void moonlightAt(const WallLine& line, float at, float sill, float height);
     void shadeGrime();
+    /// The lights standing in the room by the time it is built that light its walls.
+    std::vector<LampReach> lampsOnTheShell() const;
+    /// The shell's meshes: one, or as many pieces as its lamps need.
+    void buildShell();
     void note(Passage::Kind kind, vec3 at, vec3 beyond, Object* leaf = nullptr, vec3 lo = vec3(0),
               vec3 hi = vec3(0));
 
@@ -215,7 +228,6 @@ private:
     std::vector<std::unique_ptr<Wall>> walls_;
     std::deque<std::pair<Surface, art::Geometry>> parts_;  // references stay good as parts are added
     nl::Room* litBy_ = nullptr;
-    int lamps_ = 0;  // lamps and windows
     bool built_ = false;
 };
 

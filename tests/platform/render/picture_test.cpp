@@ -129,6 +129,34 @@ TEST_F(RenderHouse, FogDarkensFarThings) {
     EXPECT_GT(farColor.r, 5) << "not yet fully fogged";
 }
 
+// Past the fog's end a wall need not vanish into one flat colour: it may keep a share of its
+// ambient light and of its lamplight, so the far end of a long room is a room in the dark.
+TEST_F(RenderHouse, PastTheFogsEndAFaceKeepsWhatItIsToldOfItsLight) {
+    test::placeCamera(world, {0, 2, -6}, {0, 0, 1});
+    put(*box, nullptr, {-8, 2, 24});  // 31 units away, in the dark
+    put(*box, nullptr, {8, 2, 24});   // as far, under a lamp
+    lamp(nullptr, {8, 4.5f, 22}, 6);
+    RenderSettings& s = renderSettings(world);
+    s.fog = true, s.fogStart = 4, s.fogEnd = 20, s.fogColor = vec3(0.1f);
+    s.ambient = vec3(0.5f);
+    Camera& camera = *world.find("Camera")->get<Camera>();
+    auto red = [&](const test::Picture& p, vec3 at) {
+        const vec3 v = camera.worldToViewport(at + vec3(0, 0, -1));
+        return p.at(int(v.x * 320), int((1 - v.y) * 180)).r;
+    };
+    const test::Picture flat = draw(renderer, world);
+    EXPECT_NEAR(red(flat, {-8, 2, 24}), 25.5f, 1.5f) << "all fog";
+    EXPECT_NEAR(red(flat, {8, 2, 24}), 25.5f, 1.5f) << "all fog";
+    s.fogKeepsAmbient = 0.5f;
+    const test::Picture dim = draw(renderer, world);
+    EXPECT_GT(red(dim, {-8, 2, 24}), 25.5f + 0.5f * 0.5f * 0.8f * 255 * 0.8f);
+    EXPECT_NEAR(red(dim, {8, 2, 24}), red(dim, {-8, 2, 24}), 2) << "the lamp is lost in the fog";
+    s.fogKeepsLamps = 0.5f;
+    const test::Picture glowing = draw(renderer, world);
+    EXPECT_NEAR(red(glowing, {-8, 2, 24}), red(dim, {-8, 2, 24}), 1);
+    EXPECT_GT(red(glowing, {8, 2, 24}), red(glowing, {-8, 2, 24}) + 20) << "the lamp glows through";
+}
+
 TEST_F(RenderHouse, CameraDrawsIntoATextureBeforeTheMainPicture) {
     // A red box seen by a small camera; its picture hangs on a square in front of the main camera.
     Material red{"red", Material::Shader::Unlit};
