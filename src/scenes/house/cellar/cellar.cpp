@@ -119,23 +119,6 @@ void rocks(kit::Room& room, vec3 min, vec3 max, int count, unsigned seed, float 
 
 }  // namespace below
 
-namespace {
-
-void join(nl::Room* a, nl::Room* b) {
-    if (!a || !b) return;
-    a->neighbours.push_back(b);
-    b->neighbours.push_back(a);
-}
-
-// The rooms of the floors in between may be built before these or after: each side joins what it
-// finds already standing.
-void joinTo(World& w, nl::Room* mine, const char* label) {
-    if (Object* o = w.find(label))
-        if (nl::Room* theirs = o->get<nl::Room>()) join(mine, theirs);
-}
-
-}  // namespace
-
 void buildCellarAndAttic(World& w, Piece& piece) {
     Depths d;
     d.piece = &piece;
@@ -153,43 +136,6 @@ void buildCellarAndAttic(World& w, Piece& piece) {
     backStair(w, d);
     attic(w, d);
     terrace(w, d);
-
-    // Rooms seen from each other through their doorways and grates.
-    join(d.den, d.cave);
-    join(d.cave, d.tunnel);
-    join(d.tunnel, d.tunnelRoom);
-    join(d.tunnelRoom, d.rubbishRoom);
-    join(d.tunnelRoom, d.grateHallEast);
-    join(d.rubbishRoom, d.passage);
-    join(d.passage, d.grateHallWest);
-    join(d.passage, d.boilerRoom);
-    join(d.passage, d.cageRoom);
-    join(d.passage, d.backStair[0]);
-    join(d.grateHallWest, d.grateHallEast);
-    join(d.grateHallWest, d.boilerRoom);
-    join(d.grateHallEast, d.wineCellar);
-    join(d.boilerRoom, d.wineCellar);
-    join(d.boilerRoom, d.wineNook);
-    join(d.wineCellar, d.wineNook);
-    join(d.cageRoom, d.cistern);
-    join(d.cageRoom, d.backStair[0]);
-    join(d.cistern, d.coalCellar);
-    join(d.cistern, d.vault);
-    join(d.coalCellar, d.backStair[0]);
-    for (int i = 0; i < 3; ++i) join(d.backStair[i], d.backStair[i + 1]);
-    join(d.backStair[3], d.attic);
-    join(d.attic, d.terrace);
-    join(d.attic, d.roof);
-
-    // And to the storeys in between.
-    joinTo(w, d.passage, "BackHall");  // down the cellar steps
-    joinTo(w, d.backStair[1], "Kitchen");
-    joinTo(w, d.backStair[1], "BackHall");
-    joinTo(w, d.backStair[2], "PlayersRoom");
-    joinTo(w, d.backStair[2], "Bathroom");
-    joinTo(w, d.backStair[2], "UpperHall");
-    joinTo(w, d.backStair[3], "BoxRoom");
-    joinTo(w, d.backStair[3], "MachineRoom");
 }
 
 }  // namespace nl::scenes::house

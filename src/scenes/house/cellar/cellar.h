@@ -1,7 +1,7 @@
 #pragma once
 // The house below the ground floor and above the top one: the cave under the yard, the cellar, the
 // servants' stair that climbs from the cellar to the attic, and the attic with its terrace and the
-// roof walk. One function a room; `buildCellarAndAttic` builds them all and joins them.
+// roof walk. One function a room; `buildCellarAndAttic` builds them all.
 
 #include <string>
 
@@ -39,8 +39,8 @@ void backStair(World& w, Depths& d);
 void attic(World& w, Depths& d);
 void terrace(World& w, Depths& d);
 
-/// Builds the cave, the cellar, the back stair and the attic with its terrace, and joins them to each
-/// other and to whatever rooms of the house around them are already standing.
+/// Builds the cave, the cellar, the back stair and the attic with its terrace. Their doorways, grates,
+/// crawl holes and flights join them to each other and to the storeys between once the house stands.
 void buildCellarAndAttic(World& w, Piece& piece);
 
 // --- What the room files share ---------------------------------------------------------------------

@@ -37,6 +37,10 @@ void nook(World& w, Depths& d, nl::Room& cellar) {
     room.lamp(low);
     hidingPlace(room, "HidingPlace", {0.2f, 0, 0.2f}, {room.size().x - 0.2f, 1.9f, room.size().z - 0.2f},
                 Hiding::SafePlace);
+    // The nook stands inside the cellar with no opening of its own onto it: each must be told that
+    // the other is in sight, the cellar to draw the nook's boards and the nook to see out at its hole.
+    room.component().neighbours.push_back(&cellar);
+    cellar.neighbours.push_back(&room.component());
     d.wineNook = &room.component();
     room.build();
 }

@@ -37,7 +37,7 @@ void cellarSteps(Room& room) {
 
 }  // namespace
 
-void backHall(World& w, GroundFloor& g) {
+void backHall(World& w) {
     Room room(w, "BackHall", {-4 + kShared, 0, -4 + kAgainst}, {4 - kShared, kRoomHeight, 20});
     room.ceiling();
     palette(room, {0.62f, 0.74f, 0.62f}, {0.8f, 0.78f, 0.72f}, {0.45f, 0.55f, 0.45f});
@@ -72,7 +72,6 @@ void backHall(World& w, GroundFloor& g) {
     room.lamp(hanging(3.5f, 4.5f, 1.8f));
     room.lamp(hanging(2.5f, room.size().z - 3, 1.8f));
 
-    g.backHall = &room.component();
     room.build();
 }
 

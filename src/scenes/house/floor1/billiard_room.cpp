@@ -10,7 +10,7 @@ namespace nl::scenes::house {
 
 using namespace kit;
 
-void billiardRoom(World& w, GroundFloor& g) {
+void billiardRoom(World& w) {
     Room room(w, "BilliardRoom", {4 + kShared, 0, 4 + kShared}, {16 - kShared, kRoomHeight, 20});
     room.ceiling();
     palette(room, {0.45f, 0.6f, 0.72f}, {0.5f, 0.38f, 0.3f}, {0.5f, 0.35f, 0.28f});
@@ -42,7 +42,6 @@ void billiardRoom(World& w, GroundFloor& g) {
     room.lamp(hanging(cx - 1.5f, tz, 2.2f));
     room.lamp(hanging(cx + 1.5f, tz, 2.2f));
 
-    g.billiard = &room.component();
     room.build();
 }
 

@@ -9,7 +9,7 @@ namespace nl::scenes::house {
 
 using namespace kit;
 
-void cloakroom(World& w, GroundFloor& g) {
+void cloakroom(World& w) {
     Room room(w, "Cloakroom", {4 + kShared, 0, -4 + kAgainst}, {16, kRoomHeight, 4 - kShared});
     room.ceiling();
     palette(room, {0.62f, 0.72f, 1.0f}, {0.62f, 0.5f, 0.42f}, {0.55f, 0.45f, 0.55f});
@@ -50,7 +50,6 @@ void cloakroom(World& w, GroundFloor& g) {
 
     room.lamp(hanging(6, 4, 1.8f));
 
-    g.cloakroom = &room.component();
     room.build();
 }
 

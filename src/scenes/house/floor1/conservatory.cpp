@@ -67,7 +67,7 @@ void moonThroughTheGlass(World& w, Room& room, vec3 local) {
 
 }  // namespace
 
-void conservatory(World& w, GroundFloor& g) {
+void conservatory(World& w) {
     Room room(w, "Conservatory", {16 + kShared, 0, 4 + kShared}, {28, kRoomHeight, 20});
     palette(room, {0.9f, 0.92f, 0.85f}, {0.62f, 0.7f, 0.64f}, {0.85f, 0.88f, 0.82f});
     room.walls(Finish::Plaster);
@@ -101,7 +101,6 @@ void conservatory(World& w, GroundFloor& g) {
     moonThroughTheGlass(w, room, {s.x * 0.5f, s.y + 1.5f, s.z - 2});
     moonThroughTheGlass(w, room, {s.x + 1.0f, 3.0f, s.z * 0.4f});
 
-    g.conservatory = &room.component();
     room.build();
 }
 

@@ -9,7 +9,7 @@ namespace nl::scenes::house {
 
 using namespace kit;
 
-void diningRoom(World& w, GroundFloor& g) {
+void diningRoom(World& w) {
     Room room(w, "DiningRoom", {-16 + kShared, 0, -20}, {-4 - kAgainst, kRoomHeight, -4 - kShared});
     room.ceiling();
     palette(room, {0.85f, 0.5f, 0.45f}, {0.55f, 0.42f, 0.35f}, {0.6f, 0.42f, 0.35f});
@@ -41,7 +41,6 @@ void diningRoom(World& w, GroundFloor& g) {
     room.lamp(hanging(cx + 1.8f, tz, 1.6f));
     room.lamp(sconce(west, along(room, west, -16.8f), 3.4f));
 
-    g.dining = &room.component();
     room.build();
 }
 

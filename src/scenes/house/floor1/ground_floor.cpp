@@ -1,7 +1,5 @@
 #include "scenes/house/floor1/ground_floor.h"
 
-#include <algorithm>
-
 namespace nl::scenes::house {
 
 using namespace kit;
@@ -59,67 +57,18 @@ void palette(kit::Room& room, vec3 paper, vec3 boards, vec3 wood) {
     room.surface(Surface::Tile).tint = vec4(boards * 0.6f, 1);  // tiles gone grey with the years
 }
 
-namespace {
-
-void join(nl::Room* a, nl::Room* b) {
-    if (!a || !b) return;
-    auto has = [](nl::Room* r, nl::Room* o) {
-        return std::any_of(r->neighbours.begin(), r->neighbours.end(), [&](auto& n) { return n.get() == o; });
-    };
-    if (!has(a, b)) a->neighbours.push_back(b);
-    if (!has(b, a)) b->neighbours.push_back(a);
-}
-
-// A room of another storey's builder, found by a house point inside it; none if it is not built yet.
-nl::Room* roomAt(World& w, vec3 p) {
-    for (nl::Room* r : w.componentsOf<nl::Room>())
-        if (glm::all(glm::greaterThan(p, r->boundsMin)) && glm::all(glm::lessThan(p, r->boundsMax)) &&
-            r->boundsMax.y - r->boundsMin.y < 40)  // the yard and the reset zone span everything
-            return r;
-    return nullptr;
-}
-
-}  // namespace
-
-void buildGroundFloor(World& w, Piece& piece) {
-    GroundFloor g;
-    g.player = piece.player;
-    parlour(w, g);
-    diningRoom(w, g);
-    kitchen(w, g);
-    pantry(w, g);
-    backHall(w, g);
-    cloakroom(w, g);
-    billiardRoom(w, g);
-    workshop(w, g);
-    store(w, g);
-    conservatory(w, g);
-    yard(w, g);
-
-    join(g.parlour, g.dining);
-    join(g.parlour, g.kitchen);
-    join(g.dining, g.pantry);
-    join(g.dining, piece.hall);
-    join(g.kitchen, g.pantry);
-    join(g.pantry, g.backHall);
-    join(g.backHall, piece.hall);
-    join(g.backHall, g.cloakroom);
-    join(g.backHall, g.billiard);
-    join(g.backHall, g.yard);
-    join(g.cloakroom, g.billiard);
-    join(g.cloakroom, g.workshop);
-    join(g.workshop, g.conservatory);
-    join(g.workshop, g.store);
-    join(g.billiard, g.conservatory);
-    join(g.conservatory, g.yard);  // through the glass
-    join(g.yard, g.outhouse);
-    // The back stair beside the kitchen and the back hall, and the cellar passage at the foot of the
-    // cellar steps, are built with the storeys below; they join whichever of the two is made second.
-    for (vec3 p : {vec3(-8, 1, 18), vec3(-8, 1, 10)}) {
-        join(g.kitchen, roomAt(w, p));
-        join(g.backHall, roomAt(w, p));
-    }
-    join(g.backHall, roomAt(w, vec3(0, -3, 12)));
+void buildGroundFloor(World& w, Piece&) {
+    parlour(w);
+    diningRoom(w);
+    kitchen(w);
+    pantry(w);
+    backHall(w);
+    cloakroom(w);
+    billiardRoom(w);
+    workshop(w);
+    store(w);
+    conservatory(w);
+    yard(w);
 }
 
 }  // namespace nl::scenes::house

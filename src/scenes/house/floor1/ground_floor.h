@@ -13,14 +13,6 @@
 
 namespace nl::scenes::house {
 
-/// What the ground floor's rooms need while they are made, and what they leave for the joins.
-struct GroundFloor {
-    const PlayerActor* player = nullptr;
-    nl::Room *parlour = nullptr, *dining = nullptr, *kitchen = nullptr, *pantry = nullptr,
-             *backHall = nullptr, *cloakroom = nullptr, *billiard = nullptr, *workshop = nullptr,
-             *store = nullptr, *conservatory = nullptr, *yard = nullptr, *outhouse = nullptr;
-};
-
 // How far a wall stands back from the line it shares.
 inline constexpr float kShared = 0.15f;  // a wall between two rooms
 inline constexpr float kAgainst = 0.3f;  // a wall against the hall or the stairwell
@@ -46,19 +38,20 @@ void threshold(kit::Room& room, kit::Side side, float at, float width, float out
 /// takes the paper's colour too: a room with plastered walls makes its ceiling first.
 void palette(kit::Room& room, vec3 paper, vec3 boards, vec3 wood = vec3(1));
 
-void parlour(World& w, GroundFloor& g);
-void diningRoom(World& w, GroundFloor& g);
-void kitchen(World& w, GroundFloor& g);
-void pantry(World& w, GroundFloor& g);
-void backHall(World& w, GroundFloor& g);
-void cloakroom(World& w, GroundFloor& g);
-void billiardRoom(World& w, GroundFloor& g);
-void workshop(World& w, GroundFloor& g);
-void store(World& w, GroundFloor& g);
-void conservatory(World& w, GroundFloor& g);
-void yard(World& w, GroundFloor& g);
+void parlour(World& w);
+void diningRoom(World& w);
+void kitchen(World& w);
+void pantry(World& w);
+void backHall(World& w);
+void cloakroom(World& w);
+void billiardRoom(World& w);
+void workshop(World& w);
+void store(World& w);
+void conservatory(World& w);
+void yard(World& w);
 
-/// Builds the ground floor and the yard and joins them to each other and to the hall.
+/// Builds the ground floor and the yard. Every one of their rooms is seen from the next through a
+/// doorway, a stair or a window, which joins them by itself once the whole house stands.
 void buildGroundFloor(World& w, Piece& piece);
 
 }  // namespace nl::scenes::house

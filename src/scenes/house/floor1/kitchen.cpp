@@ -37,7 +37,7 @@ void ovenDoor(World& w, Room& room, const Object& range) {
 
 }  // namespace
 
-void kitchen(World& w, GroundFloor& g) {
+void kitchen(World& w) {
     Room room(w, "Kitchen", {-28, 0, -4 + kShared}, {-12 - kShared, kRoomHeight, 20});
     room.ceiling();
     palette(room, {0.92f, 0.86f, 0.68f}, {0.85f, 0.82f, 0.78f}, {0.7f, 0.62f, 0.5f});
@@ -98,7 +98,6 @@ void kitchen(World& w, GroundFloor& g) {
     overSink.range = 10;
     room.lamp(overSink);
 
-    g.kitchen = &room.component();
     room.build();
 }
 

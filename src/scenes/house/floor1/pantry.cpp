@@ -48,7 +48,7 @@ void larder(World& w, Room& room) {
 
 }  // namespace
 
-void pantry(World& w, GroundFloor& g) {
+void pantry(World& w) {
     Room room(w, "Pantry", {-12 + kShared, 0, -4 + kShared}, {-4 - kShared, kRoomHeight, 4 - kShared});
     room.ceiling();
     palette(room, {0.78f, 0.84f, 0.92f}, {0.75f, 0.75f, 0.78f}, {0.65f, 0.65f, 0.6f});
@@ -68,7 +68,6 @@ void pantry(World& w, GroundFloor& g) {
 
     room.lamp(hanging(4, 3.6f, 2.0f));
 
-    g.pantry = &room.component();
     room.build();
 }
 

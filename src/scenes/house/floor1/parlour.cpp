@@ -9,7 +9,7 @@ namespace nl::scenes::house {
 
 using namespace kit;
 
-void parlour(World& w, GroundFloor& g) {
+void parlour(World& w) {
     Room room(w, "Parlour", {-28, 0, -20}, {-16 - kShared, kRoomHeight, -4 - kShared});
     room.ceiling();
     palette(room, {0.95f, 0.66f, 0.74f}, {0.7f, 0.55f, 0.45f}, {0.75f, 0.6f, 0.5f});  // faded rose
@@ -40,7 +40,6 @@ void parlour(World& w, GroundFloor& g) {
     room.lamp(hanging(6, 7, 1.8f));
     room.lamp(tableLamp({9.4f, 1.35f, 13.9f}));
 
-    g.parlour = &room.component();
     room.build();
 }
 

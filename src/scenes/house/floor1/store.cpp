@@ -8,7 +8,7 @@ namespace nl::scenes::house {
 
 using namespace kit;
 
-void store(World& w, GroundFloor& g) {
+void store(World& w) {
     Room room(w, "Store", {16 + kAgainst, 0, -20}, {28, kRoomHeight, -12 - kShared});
     room.ceiling(Surface::Plaster);
     palette(room, {0.6f, 0.62f, 0.66f}, {0.58f, 0.58f, 0.6f}, {0.5f, 0.5f, 0.5f});
@@ -27,7 +27,6 @@ void store(World& w, GroundFloor& g) {
 
     room.lamp(hanging(6, 4, 2.2f));
 
-    g.store = &room.component();
     room.build();
 }
 

@@ -12,7 +12,7 @@ namespace nl::scenes::house {
 
 using namespace kit;
 
-void workshop(World& w, GroundFloor& g) {
+void workshop(World& w) {
     Room room(w, "Workshop", {16 + kAgainst, 0, -12 + kShared}, {28, kRoomHeight, 4 - kShared});
     room.ceiling(Surface::Boards);
     palette(room, {0.85f, 0.62f, 0.5f}, {0.62f, 0.58f, 0.52f}, {0.6f, 0.55f, 0.45f});
@@ -45,7 +45,6 @@ void workshop(World& w, GroundFloor& g) {
     room.lamp(hanging(5, 7.5f, 1.2f));
     room.lamp(sconce(west, along(room, west, -8), 3.2f));
 
-    g.workshop = &room.component();
     room.build();
 }
 

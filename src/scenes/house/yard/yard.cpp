@@ -62,7 +62,7 @@ void backOfTheHouse(Room& room) {
     for (const BackWindow& win : kBackWindows) backWindow(room, win);
 }
 
-void outhouse(World& w, GroundFloor& g) {
+void outhouse(World& w) {
     const plan::Rect r = plan::kOuthouse;
     Room room(w, "Outhouse", {r.x0, 0, r.z0}, {r.x1, 4.6f, r.z1});
     palette(room, {0.6f, 0.55f, 0.48f}, {0.6f, 0.55f, 0.48f}, {0.62f, 0.55f, 0.45f});
@@ -96,13 +96,12 @@ void outhouse(World& w, GroundFloor& g) {
     light.color = vec3(0.45f, 0.56f, 0.85f);
     light.intensity = 1.5f;
     light.range = 10;
-    g.outhouse = &room.component();
     room.build();
 }
 
 }  // namespace
 
-void yard(World& w, GroundFloor& g) {
+void yard(World& w) {
     const plan::Rect r = plan::kYard;
     Room room(w, names::rooms::Yard, {r.x0, 0, r.z0 + kAgainst}, {r.x1, 8, r.z1});
     palette(room, {0.7f, 0.62f, 0.58f}, {0.75f, 0.75f, 0.78f});
@@ -135,9 +134,8 @@ void yard(World& w, GroundFloor& g) {
     light.range = 48;
     room.lamp(sconce(south, along(room, south, plan::kYardDoor.x - 2.4f), 5.0f));
 
-    g.yard = &room.component();
     room.build();
-    outhouse(w, g);
+    outhouse(w);
 }
 
 }  // namespace nl::scenes::house
