@@ -8,6 +8,7 @@
 
 #include "art/geometry.h"
 #include "art/noise.h"
+#include "art/shapes.h"
 
 namespace nl::art::upstairs {
 
@@ -267,6 +268,78 @@ const Prop& desk() {
     });
 }
 
+const Prop& planChest() {
+    return kept("planchest", [] {
+        Maker m;
+        Geometry& w = m[Surface::Wood];
+        const float W = 3.2f, H = 1.35f, D = 1.3f;
+        w.tint = vec4(0.55f, 0.4f, 0.3f, 1);  // dark stained oak
+        w.block({-W / 2, 0.12f, -D / 2}, {W / 2, H - 0.06f, D / 2});
+        w.block({-W / 2 - 0.05f, H - 0.06f, -D / 2 - 0.03f}, {W / 2 + 0.05f, H, D / 2 + 0.05f});
+        w.block({-W / 2 + 0.05f, 0, -D / 2 + 0.05f}, {W / 2 - 0.05f, 0.12f, D / 2 - 0.05f});  // the plinth
+        // Seven shallow drawers across the whole width, each with two brass pulls and a card frame.
+        Geometry& brass = m[Surface::Rust];
+        brass.tint = vec4(1.3f, 1.05f, 0.6f, 1);
+        Geometry& card = m[Surface::Trim];
+        card.tint = vec4(0.9f, 0.86f, 0.72f, 1);
+        constexpr int drawers = 7;
+        const float step = (H - 0.24f) / drawers;
+        for (int i = 0; i < drawers; ++i) {
+            const float y0 = 0.14f + step * static_cast<float>(i);
+            w.tint = vec4(vec3(0.5f + 0.1f * lattice(i, 2, 31), 0.37f, 0.28f), 1);
+            w.block({-W / 2 + 0.05f, y0 + 0.01f, D / 2}, {W / 2 - 0.05f, y0 + step - 0.01f, D / 2 + 0.03f});
+            for (float x : {-W / 2 + 0.5f, W / 2 - 0.5f})
+                brass.block({x - 0.12f, y0 + step * 0.4f, D / 2 + 0.03f},
+                            {x + 0.12f, y0 + step * 0.6f, D / 2 + 0.06f});
+            card.block({-0.15f, y0 + step * 0.3f, D / 2 + 0.03f}, {0.15f, y0 + step * 0.7f, D / 2 + 0.04f});
+        }
+        // Drawings rolled and tied, and one spread flat under a weight.
+        Geometry& paper = m[Surface::Cloth];
+        for (int i = 0; i < 4; ++i) {
+            paper.tint = vec4(vec3(0.82f + 0.1f * lattice(i, 5, 3), 0.78f, 0.64f), 1);
+            const float z = -D / 2 + 0.25f + 0.2f * static_cast<float>(i);
+            paper.box({-0.6f + 0.15f * static_cast<float>(i), H + 0.08f + (i == 3 ? 0.15f : 0), z},
+                      {1.6f, 0.16f, 0.16f}, eulerToQuat({0, 6.0f * static_cast<float>(i) - 8, 0}));
+        }
+        paper.tint = vec4(0.62f, 0.7f, 0.82f, 1);  // a blueprint gone pale
+        paper.box({0.9f, H + 0.005f, 0.1f}, {1.1f, 0.01f, 0.9f}, eulerToQuat({0, -10, 0}));
+        groundShade(w, H);
+        return m.make("planchest", {W + 0.1f, H + 0.4f, D + 0.1f});
+    });
+}
+
+const Prop& pinnedPlans(float width) {
+    const std::string name = "pinnedplans" + std::to_string(static_cast<int>(width * 100));
+    return kept(name, [&] {
+        Maker m;
+        const float H = 1.8f, bottom = 2.2f;
+        Geometry& board = m[Surface::Wood];
+        board.tint = vec4(0.42f, 0.34f, 0.26f, 1);
+        board.block({-width / 2, bottom, -0.05f}, {width / 2, bottom + H, 0});
+        // Sheets of many sizes, pale, blue and browned, a little crooked, and lines drawn across them.
+        Geometry& paper = m[Surface::Cloth];
+        Geometry& ink = m[Surface::Beam];
+        float x = -width / 2 + 0.1f;
+        for (int i = 0; x < width / 2 - 0.5f; ++i) {
+            const float w = std::min(0.6f + 0.7f * lattice(i, 1, 17), width / 2 - 0.1f - x);
+            const float h = 0.9f + 0.7f * lattice(i, 2, 17),
+                        y = bottom + 0.1f + (H - 0.2f - h) * lattice(i, 3, 17);
+            const bool blue = lattice(i, 4, 17) < 0.35f;
+            paper.tint = blue ? vec4(0.5f, 0.6f, 0.78f, 1)
+                              : vec4(vec3(0.86f, 0.8f, 0.64f) * (0.8f + 0.25f * lattice(i, 5, 17)), 1);
+            const quat crooked = eulerToQuat({0, 0, (lattice(i, 6, 17) - 0.5f) * 6});
+            const vec3 c(x + w / 2, y + h / 2, 0.01f);
+            paper.box(c, {w, h, 0.01f}, crooked);
+            for (int l = 0; l < 3; ++l) {
+                const float ly = (static_cast<float>(l) - 1) * h * 0.25f;
+                ink.box(c + crooked * vec3(0, ly, 0.008f), {w * 0.7f, 0.02f, 0.004f}, crooked);
+            }
+            x += w + 0.05f;
+        }
+        return m.make(name, {width, bottom + H, 0.1f});
+    });
+}
+
 const Prop& bookshelf(float width) {
     const std::string name = "bookshelf" + std::to_string(static_cast<int>(width * 100));
     return kept(name, [&] {
@@ -514,6 +587,103 @@ const Prop& coveredPainting() {
         sheet.box({0, 2.45f, 0.32f}, {2.3f, 2.7f, 0.14f}, eulerToQuat({-10, 0, 0}));
         sheet.box({0, 1.15f, 0.38f}, {2.2f, 0.25f, 0.1f}, eulerToQuat({-6, 0, 0}));
         return m.make("covered", {2.4f, 3.8f, 1.0f});
+    });
+}
+
+const Prop& dustSheeted(vec3 size, float back) {
+    const std::string name = "sheeted" + std::to_string(static_cast<int>(size.x * 10)) + "x" +
+                             std::to_string(static_cast<int>(size.y * 10)) + "x" +
+                             std::to_string(static_cast<int>(size.z * 10)) + "b" +
+                             std::to_string(static_cast<int>(back * 10));
+    return kept(name, [&] {
+        Maker m;
+        Geometry& sheet = m[Surface::Cloth];
+        sheet.tint = vec4(0.78f, 0.76f, 0.7f, 1);
+        const float W = size.x, H = size.y, D = size.z, seat = H - back;
+        // The skirt hangs a little wider than what it covers, and is lifted off the boards here and there.
+        sheet.block({-W / 2, 0.04f, -D / 2}, {W / 2, seat, D / 2});
+        sheet.tint = vec4(0.7f, 0.68f, 0.62f, 1);
+        for (int i = 0; i < 5; ++i) {
+            const float x = -W / 2 + W * (static_cast<float>(i) + 0.5f) / 5;
+            sheet.box({x, seat * 0.45f, D / 2 + 0.03f}, {W / 5 * 0.6f, seat * 0.9f, 0.06f},
+                      eulerToQuat({3.0f * (lattice(i, 1, 41) - 0.5f), 0, 0}));
+        }
+        if (back > 0) {
+            // The back: higher in the middle, sloping to the arms, the sheet draped over it.
+            sheet.tint = vec4(0.82f, 0.8f, 0.74f, 1);
+            sheet.block({-W / 2 + 0.05f, seat, -D / 2}, {W / 2 - 0.05f, H - back * 0.3f, -D / 2 + D * 0.35f});
+            sheet.box({0, H - back * 0.2f, -D / 2 + D * 0.17f}, {W * 0.6f, back * 0.4f, D * 0.34f});
+            for (float x : {-W / 2 + 0.2f, W / 2 - 0.2f})
+                sheet.block({x - 0.2f, seat, -D / 2}, {x + 0.2f, seat + back * 0.35f, D / 2});
+        }
+        // A fold across the top where the sheet sags.
+        sheet.tint = vec4(0.6f, 0.58f, 0.54f, 1);
+        sheet.box({0, seat + 0.01f, D * 0.15f}, {W * 0.8f, 0.03f, 0.12f}, eulerToQuat({0, 12, 0}));
+        groundShade(sheet, H);
+        return m.make(name, {W + 0.06f, H, D + 0.1f});
+    });
+}
+
+const Prop& dressForm() {
+    return kept("dressform", [] {
+        Maker m;
+        Geometry& cloth = m[Surface::Cloth];
+        cloth.tint = vec4(0.2f, 0.17f, 0.16f, 1);  // black sateen gone brown
+        // Hips, waist, bust and shoulders, one over the other: a body read by its outline alone.
+        struct Band {
+            float y, w, d, h;
+        };
+        for (const Band& b : {Band{1.55f, 0.78f, 0.5f, 0.35f}, Band{1.9f, 0.56f, 0.4f, 0.35f},
+                              Band{2.25f, 0.74f, 0.5f, 0.35f}, Band{2.52f, 0.86f, 0.4f, 0.2f}})
+            cloth.box({0, b.y, 0}, {b.w, b.h, b.d});
+        cloth.box({0, 2.7f, 0}, {0.2f, 0.18f, 0.2f});  // the neck, capped
+        Geometry& w = m[Surface::Wood];
+        w.tint = vec4(0.5f, 0.38f, 0.28f, 1);
+        cylinder(w, {0, 0.1f, 0}, 0.05f, 1.3f, 8);
+        for (int i = 0; i < 3; ++i) {
+            const float a = kTau * static_cast<float>(i) / 3;
+            w.box({std::sin(a) * 0.28f, 0.05f, std::cos(a) * 0.28f}, {0.08f, 0.08f, 0.6f},
+                  eulerToQuat({0, glm::degrees(a), 0}));
+        }
+        return m.make("dressform", {0.9f, 2.8f, 0.7f});
+    });
+}
+
+const Prop& rolledCarpet(float length) {
+    const std::string name = "rolledcarpet" + std::to_string(static_cast<int>(length * 10));
+    return kept(name, [&] {
+        Maker m;
+        Geometry& cloth = m[Surface::Cloth];
+        constexpr float r = 0.32f;
+        cloth.tint = vec4(0.42f, 0.2f, 0.16f, 1);
+        bar(cloth, -length / 2, length / 2, r, 0, r, 10);
+        cloth.tint = vec4(0.25f, 0.13f, 0.1f, 1);  // the ends, where the turns show dark
+        for (float end : {-1.0f, 1.0f})
+            for (int i = 0; i < 10; ++i) {
+                const float a0 = kTau * static_cast<float>(i) / 10,
+                            a1 = kTau * static_cast<float>(i + 1) / 10;
+                const float x = end * length / 2;
+                cloth.triangle({x, r, 0}, {x, r + std::sin(a0) * r, std::cos(a0) * r},
+                               {x, r + std::sin(a1) * r, std::cos(a1) * r}, {end, 0, 0});
+            }
+        cloth.tint = vec4(0.7f, 0.62f, 0.44f, 1);  // the string
+        for (float x : {-length * 0.3f, length * 0.3f}) bar(cloth, x - 0.03f, x + 0.03f, r, 0, r + 0.02f, 10);
+        return m.make(name, {length, 2 * r, 2 * r});
+    });
+}
+
+const Prop& raft(float size) {
+    const std::string name = "raft" + std::to_string(static_cast<int>(size * 100));
+    return kept(name, [&] {
+        Maker m;
+        constexpr float H = 0.3f;
+        Geometry& iron = m[Surface::Rust];
+        for (float x : {-size / 2 + 0.3f, size / 2 - 0.3f})
+            iron.block({x - 0.08f, 0, -size / 2}, {x + 0.08f, H - 0.06f, size / 2});
+        Geometry& boards = m[Surface::Boards];
+        boards.tint = vec4(0.85f, 0.78f, 0.66f, 1);
+        planks(boards, {0, H - 0.06f, -size / 2}, {0, H - 0.06f, size / 2}, size / 6.5f, 6, 83);
+        return m.make(name, {size, H, size});
     });
 }
 

@@ -23,6 +23,11 @@ const Prop& washstand();
 const Prop& wallCabinet();
 /// A writing desk with a drawer pedestal.
 const Prop& desk();
+/// A wide, low plan chest of shallow drawers, rolled drawings on its top.
+const Prop& planChest();
+/// Drawings of the mill and its machines pinned edge to edge on a board, for a wall, its bottom 2.2
+/// above the floor.
+const Prop& pinnedPlans(float width);
 /// Shelves to the ceiling, loaded with books.
 const Prop& bookshelf(float width);
 /// A deep armchair.
@@ -43,6 +48,16 @@ const Prop& slattedShelves(float width, int levels);
 const Prop& cogMachine();
 /// A covered easel: the painting under its dust sheet.
 const Prop& coveredPainting();
+/// Furniture put away under a dust sheet: the sheet's pale shape over a seat, a press or a sofa,
+/// sagging between the high points and hanging to the boards. `back` is how much of the height the
+/// back stands above the seat (0 for a box).
+const Prop& dustSheeted(vec3 size, float back);
+/// A dressmaker's form on its stand: a headless body in dark cloth on a turned pole and three feet.
+const Prop& dressForm();
+/// A rolled carpet lying on the boards, `length` long, tied with string.
+const Prop& rolledCarpet(float length);
+/// A square raft of planks on two iron runners, `size` across and 0.3 deep, for a moving platform.
+const Prop& raft(float size);
 /// A rocking horse, its paint long gone.
 const Prop& rockingHorse();
 

@@ -1,8 +1,10 @@
-// The library: shelves to the ceiling on every wall, a reading table under the north windows. One
-// bookcase in the east wall turns on a pivot into a narrow closet; north of the closet the rubbish
-// chute drops through its boarded shaft from the machine room to the cellar.
+// The library: books from wall to wall and nearly to the ceiling, broken only by the door, the two
+// north windows and the bookcase in the east wall that turns on a pivot into a narrow closet, with a
+// reading table in the middle and a step ladder left against the shelves. North of the closet the
+// rubbish chute drops through its boarded shaft from the machine room to the cellar.
 
 #include "art/furniture_C.h"
+#include "art/shapes.h"
 #include "player/hub/door_interaction.h"
 #include "scenes/house/upstairs.h"
 
@@ -70,19 +72,42 @@ nl::Room& library(World& w, const Piece&, nl::Room*& closetRoom) {
     ceiling(room, Surface::Plaster);
     room.beams(4, true);
 
-    room.add(furniture::bookshelf(4), against(west, 2.5f));
-    room.add(furniture::bookshelf(4), against(west, 8.5f));
-    room.add(furniture::bookshelf(3), against(east, 2.4f));
-    room.add(furniture::bookshelf(3), against(east, 10.4f));
-    room.add(furniture::bookshelf(3), against(south, 2));
-    room.add(furniture::bookshelf(3), against(south, 13.5f));
-    room.add(furniture::bookshelf(2.6f), against(north, 8));
+    // Bookcases end to end along the walls, the corners left as dark niches. Along each wall from its
+    // left end as seen from inside, so that the gaps fall where the doors and windows are.
+    const vec3 size = room.size();
+    constexpr float corner = 1.5f;
+    auto run = [&](Side side, float from, float to) {
+        room.add(furniture::bookshelf(to - from), against(side, (from + to) / 2));
+    };
+    const float westEnd = size.z - corner, southDoor = along(r, south, 6, r.z0);
+    run(west, corner, glm::mix(corner, westEnd, 1 / 3.0f));
+    run(west, glm::mix(corner, westEnd, 1 / 3.0f), glm::mix(corner, westEnd, 2 / 3.0f));
+    run(west, glm::mix(corner, westEnd, 2 / 3.0f), westEnd);
+    run(north, corner, 3.35f);  // the windows at 4.5 and 11.5
+    run(north, 5.65f, 10.35f);
+    run(north, 12.65f, size.x - corner);
+    run(east, corner, 4.6f);  // the turning bookcase and its button
+    run(east, 8.5f, size.z - corner);
+    run(south, corner, southDoor - plan::kDoorWidth / 2 - 0.2f);
+    run(south, southDoor + plan::kDoorWidth / 2 + 0.2f, 11.1f);
+    run(south, 11.1f, size.x - corner);
+    // The step ladder for the top shelves, left leaning on the west run.
+    art::Geometry& steps = room.surface(Surface::Wood);
+    steps.tint = vec4(0.75f, 0.6f, 0.45f, 1);
+    const vec3 foot = room.world({1.9f, 0, 5.2f}), head = room.world({0.95f, 3.9f, 5.2f});
+    for (float dz : {-0.45f, 0.45f})
+        art::beam(steps, foot + vec3(0, 0, dz), head + vec3(0, 0, dz), 0.1f, 0.08f);
+    for (int i = 1; i < 8; ++i) {
+        const vec3 p = glm::mix(foot, head, static_cast<float>(i) / 8.0f);
+        steps.block(p - vec3(0.12f, 0.03f, 0.45f), p + vec3(0.12f, 0.03f, 0.45f));
+    }
+    room.collider("StepLadder", room.world({1.45f, 1.95f, 5.2f}), {1.0f, 3.9f, 1.0f});
     // Beside the bookcase, so that whoever presses it is in its sweep as it turns.
     room.add(doors::bookcaseButton(), against(east, 5.1f));
     room.add(art::table(), at(10.5f, 6, 0), "ReadingTable");
     room.add(art::chair(), at(9.6f, 4.7f, 10));
     room.add(art::chair(), at(11.6f, 7.4f, 200));
-    room.add(furniture::armchair(), at(13.2f, 9.0f, 235));  // by the reading lamp, turned to the room
+    room.add(furniture::armchair(), at(3.6f, 7.6f, 110));  // by the ladder, turned to the lamp
 
     room.lamp(tableLamp({10.0f, 1.35f, 6.1f}));  // on the reading table
     room.lamp(hanging(6, 4, 1.6f));

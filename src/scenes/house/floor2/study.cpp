@@ -1,5 +1,8 @@
-// The study: a green room of books and a big desk, where the family keeps its money in an iron safe
-// against the north wall. A hole low in the west wall comes through from the guest room's cubby.
+// The study: the mill-owner's desk room, green-walled, with not a book in it. The big desk stands out
+// on its rug facing the door, a chair for whoever was called in before it; the mill's drawings lie
+// in plan chests and are pinned over them along the east wall, and the family keeps its money in an
+// iron safe against the north wall. A hole low in the west wall comes through from the guest room's
+// cubby.
 
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
@@ -28,10 +31,20 @@ nl::Room& study(World& w, const Piece&) {
     room.beams(3);
 
     room.add(furniture::safe(), against(north, 3), "Safe");
+    // A worn Turkey rug under the desk and the two chairs, the one bright thing in the room.
+    art::Geometry& rug = room.surface(Surface::Cloth);
+    rug.tint = vec4(0.45f, 0.16f, 0.12f, 1);
+    rug.block(room.world({3.2f, 0, 6.6f}), room.world({8.8f, 0.02f, 12.6f}));
+    rug.tint = vec4(0.2f, 0.16f, 0.28f, 1);  // its border
+    rug.block(room.world({3.5f, 0.02f, 6.9f}), room.world({8.5f, 0.025f, 7.2f}));
+    rug.block(room.world({3.5f, 0.02f, 12.0f}), room.world({8.5f, 0.025f, 12.3f}));
     room.add(furniture::desk(), at(6, 9.5f, 180), "StudyDesk");
     room.add(art::chair(), at(6.2f, 11.2f, 170));
-    room.add(furniture::bookshelf(3), against(east, 3));
-    room.add(furniture::bookshelf(3), against(east, 13));
+    room.add(art::chair(), at(5.6f, 7.4f, 15));  // for whoever was called in
+    room.add(furniture::planChest(), against(east, 3.4f));
+    room.add(furniture::planChest(), against(east, 12.4f));
+    room.add(furniture::pinnedPlans(3.4f), against(east, 3.4f));
+    room.add(furniture::pinnedPlans(3.4f), against(east, 12.4f));
     room.add(furniture::armchair(), at(9.5f, 2.6f, 20));
     room.add(art::longcaseClock(), against(west, 12.5f));
     room.hangPicture(north, 11, 3.0f, 1.1f, 1.4f);

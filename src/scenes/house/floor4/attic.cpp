@@ -9,7 +9,10 @@
 
 #include "art/doors.h"
 #include "art/furniture_A.h"
+#include "art/furniture_C.h"
 #include "art/hatch_lids.h"
+#include "art/noise.h"
+#include "art/shapes.h"
 #include "player/hub/door_interaction.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/house/upstairs.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr float kEaves = 3.6f;  // the knee walls under the roof's foot
 constexpr float kRidgeX = -10;  // the ridge runs north and south over this line
+constexpr float kPlatformSize = 2.4f;
 
 struct Hole {
     float x0, z0, x1, z1;
@@ -94,15 +98,25 @@ void roof(Room& room) {
     }
 }
 
-// A wall of planks nailed up between two room points, with its collider.
+// A wall of planks nailed edge on across posts between two room points, with its collider: rough
+// boards of odd shades, not quite level, one here and there gone so that the dark shows between.
 void barrier(Room& room, vec3 a, vec3 b, float height, unsigned seed) {
     const vec3 span = b - a;
-    const int boards = static_cast<int>(height / 0.35f);
+    const float length = glm::length(span), yaw = glm::degrees(std::atan2(span.x, span.z));
+    art::Geometry& wood = room.surface(Surface::Wood);
+    const vec4 saved = wood.tint;
+    constexpr float board = 0.32f, pitch = 0.36f;
+    const int boards = static_cast<int>(height / pitch);
     for (int i = 0; i < boards; ++i) {
-        const float y = 0.15f + 0.35f * static_cast<float>(i);
-        art::planks(room.surface(Surface::Wood), room.world(a + vec3(0, y, 0)), room.world(b + vec3(0, y, 0)),
-                    0.3f, 1, seed + static_cast<unsigned>(i));
+        if (art::lattice(i, 1, seed) < 0.1f) continue;  // prised off
+        const float y = 0.2f + pitch * static_cast<float>(i) + board / 2;
+        const float tilt = (art::lattice(i, 2, seed) - 0.5f) * 3.0f,
+                    shorter = art::lattice(i, 3, seed) * 0.8f;
+        wood.tint = saved * vec4(vec3(0.6f + 0.45f * art::lattice(i, 4, seed)), 1);
+        const vec3 middle = a + span * (0.5f - shorter / length / 2) + vec3(0, y, 0);
+        wood.box(room.world(middle), {0.05f, board, length - shorter}, eulerToQuat(vec3(tilt, yaw, 0)));
     }
+    wood.tint = saved;
     for (float t : {0.02f, 0.5f, 0.98f}) {
         const vec3 p = a + span * t;
         room.surface(Surface::Beam)
@@ -110,6 +124,19 @@ void barrier(Room& room, vec3 a, vec3 b, float height, unsigned seed) {
     }
     room.collider("Barrier", room.world((a + b) * 0.5f + vec3(0, height / 2, 0)),
                   {std::max(std::abs(span.x), 0.2f), height, std::max(std::abs(span.z), 0.2f)});
+}
+
+// The platform that will carry a man over the hole waits at its west edge, its top level with the
+// boards: moved by the game, it shoves what it meets and carries what stands on it.
+void platformDeck(Room& room, Object& path, vec3 at) {
+    const art::Prop& raft = art::upstairs::raft(kPlatformSize);
+    Object& deck = room.object().world().create("Platform", &path);
+    deck.transform().setPosition(room.world(at - vec3(0, raft.size.y, 0)));
+    auto& look = deck.add<MeshRenderer>();
+    look.mesh = raft.mesh;
+    for (Surface s : raft.surfaces) look.materials.push_back(&art::material(s));
+    deck.add<BoxCollider>(raft.size, vec3(0, raft.size.y / 2, 0));
+    deck.add<RigidBody>().setKinematic(true);
 }
 
 }  // namespace
@@ -152,13 +179,12 @@ void attic(World& w, Depths& d) {
     // The boards that broke, hanging into the hole.
     art::planks(room.surface(Surface::Boards), room.world({gapLo.x + 0.4f, -0.5f, gapLo.z}),
                 room.world({gapLo.x + 1.2f, -1.6f, gapLo.z + 2.0f}), 0.4f, 2, 29);
+    // Its stops are inside the hole, a hand's breadth from each edge, so that it is stepped on level.
     Object& platform = mark(room, "PlatformPath", (gapLo + gapHi) * 0.5f);
-    w.create("From", &platform)
-        .transform()
-        .setPosition(room.world({gapLo.x - 1.2f, 0, (gapLo.z + gapHi.z) / 2}));
-    w.create("To", &platform)
-        .transform()
-        .setPosition(room.world({gapHi.x + 1.2f, 0, (gapLo.z + gapHi.z) / 2}));
+    const float midZ = (gapLo.z + gapHi.z) / 2, reach = kPlatformSize / 2 + 0.05f;
+    w.create("From", &platform).transform().setPosition(room.world({gapLo.x + reach, 0, midZ}));
+    w.create("To", &platform).transform().setPosition(room.world({gapHi.x - reach, 0, midZ}));
+    platformDeck(room, platform, {gapLo.x + reach, 0, midZ});
     // The monster hatch: a plank trap door let into the boards over the box room, hinged on its
     // south edge, that falls open into the room below.
     Object& trap = upstairs::flap(room, "MonsterHatch", h + vec3(-hw, -art::kTrapDoorThickness, -hw), 0,
@@ -199,6 +225,20 @@ void attic(World& w, Depths& d) {
     room.addLoose(art::crate(), at(28.6f, 8.0f, 35), 4);
     room.add(art::chair(), at(10.0f, 31.0f, 200));
     room.add(art::table(), at(11.5f, 31.5f, 10));
+    // Under the eaves, what nobody wanted and nobody threw out: sheeted chairs and a sofa, a press,
+    // carpets rolled up, a dressmaker's form standing where a man might.
+    namespace furniture = art::upstairs;
+    room.add(furniture::dustSheeted({3.6f, 2.2f, 1.6f}, 0.9f), at(1.3f, 16.0f, 90));  // a sofa
+    room.add(furniture::dustSheeted({1.6f, 2.3f, 1.5f}, 1.0f), at(4.0f, 11.5f, 70));  // a wing chair
+    room.add(furniture::dustSheeted({2.6f, 3.0f, 1.2f}, 0), at(1.0f, 31.5f, 90));     // a press
+    room.add(furniture::dustSheeted({1.5f, 2.2f, 1.4f}, 1.0f), at(34.4f, 14.0f, -100));
+    room.add(furniture::dustSheeted({2.2f, 1.4f, 1.2f}, 0), at(34.6f, 19.5f, -90));  // a chest
+    room.add(furniture::dressForm(), at(31.8f, 21.5f, -120));
+    room.add(furniture::rolledCarpet(4.5f), at(2.0f, 7.5f, 80));
+    room.add(furniture::rolledCarpet(3.6f), at(34.0f, 34.0f, 95));
+    room.add(furniture::rockingHorse(), at(13.0f, 2.6f, 30));
+    room.add(art::chair(), at(33.8f, 37.2f, 200));
+    room.add(art::chair(), at(24.5f, 2.0f, 160));
     mark(room, "PlasmaGunBox", local(-24, -16));
     art::Geometry& box = room.surface(Surface::Wood);
     box.tint = vec4(0.4f, 0.42f, 0.38f, 1);
