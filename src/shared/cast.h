@@ -1,0 +1,67 @@
+#pragma once
+// The four people who hunt the player, and every fixed string of theirs that more than one file
+// needs: their names, the markers a noise leaves for each of them, and the clips their bodies play.
+
+#include <array>
+#include <cstddef>
+
+namespace nl {
+
+/// The cast, in the order the registry and the catch lock go through them.
+enum class Enemy { Bob, Buck, Morva, Grandpa, Count };
+inline constexpr std::size_t kEnemies = static_cast<std::size_t>(Enemy::Count);
+inline constexpr std::array<Enemy, kEnemies> kCast{Enemy::Bob, Enemy::Buck, Enemy::Morva, Enemy::Grandpa};
+
+constexpr std::size_t index(Enemy e) {
+    return static_cast<std::size_t>(e);
+}
+
+}  // namespace nl
+
+namespace nl::cast {
+
+/// Their objects' names.
+inline constexpr std::array<const char*, kEnemies> kNames{"Bob", "Buck", "Morva", "Grandpa"};
+
+/// The marker a noise leaves for each of them, as the enemy finds it by name while it is live.
+/// Without "(Clone)" it is meant for nobody; with "Old" after it, it belongs to a noise gone by.
+inline constexpr std::array<const char*, kEnemies> kMarkerNames{
+    "TempNavObjectsBob(Clone)", "TempNavObjectsBuck(Clone)", "TempNavObjectsMorva(Clone)",
+    "TempNavObjectsGrandpa(Clone)"};
+/// The tag every marker of an enemy carries, live or not: picking a new waypoint clears them all.
+inline constexpr std::array<const char*, kEnemies> kMarkerTags{"bobNoise", "buckNoise", "morvaNoise",
+                                                               "noiseobjectgranpa"};
+
+constexpr const char* name(Enemy e) {
+    return kNames[index(e)];
+}
+constexpr const char* markerName(Enemy e) {
+    return kMarkerNames[index(e)];
+}
+constexpr const char* markerTag(Enemy e) {
+    return kMarkerTags[index(e)];
+}
+
+/// The bone the head's motor turns, under each body's own object.
+inline constexpr const char* HeadBone = "Hips/Spine/Chest/Neck/Head";
+
+}  // namespace nl::cast
+
+namespace nl::cast::clips {
+
+inline constexpr const char* Walk = "Walk";
+inline constexpr const char* Idle = "idle";
+/// Standing still and looking round: a search, or a noise heard.
+inline constexpr const char* Look = "Look";
+inline constexpr const char* Attack = "Attack1";
+/// Bob's coffee at his table; Buck on his seat.
+inline constexpr const char* Coffee = "Kaffe";
+inline constexpr const char* Seat = "BuckSitShit";
+inline constexpr const char* ArrowHitBob = "arrowHitBob";
+inline constexpr const char* ArrowHitBuck = "arrowHitBuck";
+/// Both brothers fall the same way to a dart.
+inline constexpr const char* DartHitTwins = "TranquilizerHitTwins";
+/// The gone text's own clip.
+inline constexpr const char* GoneText = "EnemyGoneTextAnim";
+
+}  // namespace nl::cast::clips
