@@ -79,6 +79,7 @@ private:
     Json shot(const Args&);
     Json view(const Args&);
     Json listen(const Args&);
+    Json figure(const Args&);
     // Setting up.
     Json pref(const Args&);
     Json load(const Args&);

@@ -1,0 +1,77 @@
+// Looking at the people: one of them stood in the loaded scene, in the pose a move has after so many
+// seconds, for `view` to take pictures of from every side.
+
+#include <fmt/format.h>
+
+#include "art/people/body.h"
+#include "art/people/clips.h"
+#include "rig/rig.h"
+
+namespace nl::rig {
+
+namespace {
+
+struct Person {
+    const char* name;
+    const art::people::Look& (*look)();
+};
+constexpr Person kPeople[] = {{"bob", &art::people::bob}, {"buck", &art::people::buck}};
+
+struct NamedMove {
+    const char* name;
+    art::people::Move move;
+};
+constexpr NamedMove kMoves[] = {
+    {"idle", art::people::Move::Idle},     {"walk", art::people::Move::Walk},
+    {"run", art::people::Move::Run},       {"look", art::people::Move::Look},
+    {"catch", art::people::Move::Catch},   {"coffee", art::people::Move::Coffee},
+    {"sit", art::people::Move::SitBreak},  {"shock", art::people::Move::ShockFall},
+    {"dart", art::people::Move::DartFall},
+};
+
+float number(const std::string& s, const char* what) {
+    try {
+        std::size_t used = 0;
+        const float v = std::stof(s, &used);
+        if (used == s.size()) return v;
+    } catch (const std::exception&) {
+    }
+    throw CommandError(fmt::format("{} wants a number, not {}", what, s));
+}
+
+}  // namespace
+
+Json Rig::figure(const Args& a) {
+    if (a.size() != 8) throw CommandError("usage: figure bob|buck MOVE SECONDS X Y Z YAW");
+    const Person* who = nullptr;
+    for (const Person& p : kPeople)
+        if (a[1] == p.name) who = &p;
+    if (!who) throw CommandError(fmt::format("no such person: {}", a[1]));
+    const NamedMove* move = nullptr;
+    for (const NamedMove& m : kMoves)
+        if (a[2] == m.name) move = &m;
+    if (!move) {
+        std::string known;
+        for (const NamedMove& m : kMoves) known += std::string(known.empty() ? "" : "|") + m.name;
+        throw CommandError(fmt::format("no such move: {} ({})", a[2], known));
+    }
+    const float seconds = number(a[3], "SECONDS");
+    const vec3 at{number(a[4], "X"), number(a[5], "Y"), number(a[6], "Z")};
+    const float yaw = number(a[7], "YAW");
+
+    // One figure a person, made again at each command so that it is always the look as it stands.
+    const std::string name = fmt::format("Figure {}", who->name);
+    if (Object* old = world_->find(name)) world_->destroy(*old);
+    Object& root = world_->create(name);
+    root.transform().setPose(at, eulerToQuat({0, yaw, 0}));
+    const art::people::Look& look = who->look();
+    const art::people::Figure fig = art::people::build(root, look);
+    art::people::pose(fig, look, move->move, seconds);
+    using art::people::Carry;
+    if (Object* cup = fig.carry(Carry::CoffeeCup)) cup->setActive(move->move == art::people::Move::Coffee);
+    if (Object* spark = fig.carry(Carry::BatonSpark))
+        spark->setActive(move->move == art::people::Move::Catch && seconds >= 1.0f && seconds < 3.8f);
+    return Json().add("figure", name).add("length", art::people::length(look, move->move));
+}
+
+}  // namespace nl::rig
