@@ -7,7 +7,9 @@
 
 #include "art/cellar_doors.h"
 #include "art/doors.h"
+#include "art/noise.h"
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/upstairs.h"
 #include "scenes/kit/zones.h"
 #include "shared/doors.h"
 
@@ -68,7 +70,7 @@ void tunnel(World& w, Depths& d) {
     const plan::Rect r = plan::kTunnel;
     Room room(w, "Tunnel", low(r, plan::kCaveY), {r.x1 - kHalfWall, plan::kCaveTop, r.z1});
     room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.42f, 0.36f, 0.3f});  // raw earth and rock
+    tint(room, Surface::Plaster, {0.7f, 0.64f, 0.58f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Rock, {0.55f, 0.5f, 0.44f});
     room.wall(north).none();  // it opens into the cave
@@ -99,6 +101,7 @@ void tunnel(World& w, Depths& d) {
 
     d.tunnel = &room.component();
     room.build();
+    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
 }
 
 constexpr float kHatchHigh = 3.0f;
@@ -141,14 +144,55 @@ void denHatch(Room& room, const plan::Door& h) {
                       vec3(0.26f, kHatchHigh, deep), quat(1, 0, 0, 0));
 }
 
+// Where it sleeps: a trodden ring of sticks and straw round a hollow lined with rags, and what it
+// brought back to gnaw scattered at the edge. `at` is the middle of the hollow, on the floor.
+void nest(Room& room, vec3 at) {
+    art::Geometry& straw = room.surface(Surface::Wood);
+    const vec4 saved = straw.tint;
+    constexpr int kSticks = 22;
+    for (int i = 0; i < kSticks; ++i) {
+        const float a =
+            glm::two_pi<float>() * static_cast<float>(i) / kSticks + 0.3f * art::lattice(i, 1, 61);
+        const float r = 0.95f + 0.25f * art::lattice(i, 2, 61), len = 0.7f + 0.6f * art::lattice(i, 3, 61);
+        const vec3 mid = at + vec3(std::cos(a) * r, 0.06f + 0.1f * art::lattice(i, 4, 61), std::sin(a) * r);
+        const vec3 along =
+            vec3(-std::sin(a), 0, std::cos(a)) * (len / 2) + vec3(0, 0.05f, 0) * art::lattice(i, 5, 61);
+        straw.tint = vec4(vec3(0.62f, 0.52f, 0.32f) * (0.6f + 0.5f * art::lattice(i, 6, 61)), 1);
+        art::beam(straw, room.world(mid - along), room.world(mid + along), 0.07f, 0.07f);
+    }
+    // Bones: long ones cracked for the marrow, gnawed pale.
+    straw.tint = vec4(0.86f, 0.8f, 0.68f, 1);
+    for (int i = 0; i < 6; ++i) {
+        const float a = 1.7f + static_cast<float>(i) * 0.6f;
+        const vec3 p = at + vec3(std::cos(a) * 1.6f, 0.04f, std::sin(a) * 1.5f);
+        const vec3 d =
+            vec3(std::cos(a * 3), 0, std::sin(a * 3)) * (0.25f + 0.08f * static_cast<float>(i % 3));
+        art::beam(straw, room.world(p - d), room.world(p + d), 0.07f, 0.07f);
+        straw.box(room.world(p + d), {0.12f, 0.1f, 0.12f});
+    }
+    straw.tint = saved;
+    // Rags dragged in from the house above, pressed flat where it lies.
+    art::Geometry& rags = room.surface(Surface::Cloth);
+    const vec4 was = rags.tint;
+    const vec3 colours[] = {{0.45f, 0.4f, 0.34f}, {0.32f, 0.3f, 0.36f}, {0.5f, 0.36f, 0.3f}};
+    for (int i = 0; i < 5; ++i) {
+        rags.tint = vec4(colours[i % 3], 1);
+        const vec3 p = at + vec3(0.5f * art::lattice(i, 1, 67) - 0.25f, 0.03f + 0.03f * static_cast<float>(i),
+                                 0.5f * art::lattice(i, 2, 67) - 0.25f);
+        rags.box(room.world(p), {0.9f - 0.1f * static_cast<float>(i), 0.06f, 0.7f},
+                 eulerToQuat(vec3(0, 37.0f * static_cast<float>(i), 0)));
+    }
+    rags.tint = was;
+}
+
 // The den is made first so that a camera inside it is found in it, not in the cave around it.
 void den(World& w, Depths& d) {
     const plan::Rect r = plan::kDen;
     Room room(w, "Den", low(r, plan::kCaveY), high(r, plan::kCaveY + 3.2f));
     room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.3f, 0.26f, 0.22f});
+    tint(room, Surface::Plaster, {0.5f, 0.45f, 0.4f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, kEarth);
-    tint(room, Surface::Rock, {0.4f, 0.36f, 0.32f});
+    tint(room, Surface::Rock, {0.5f, 0.45f, 0.4f});
     room.wall(north).none();  // the cave's own rock closes it on these sides
     room.wall(east).none();
     const plan::Door h = plan::kDenHatch;
@@ -168,7 +212,14 @@ void den(World& w, Depths& d) {
         boards.box(room.world({1.8f + u * 0.55f, 0.04f + 0.02f * static_cast<float>(i % 2), 2.8f + u * 0.3f}),
                    {0.28f, 0.07f, 2.2f - 0.25f * u}, eulerToQuat(vec3(0, 55 + 23 * u, 0)));
     }
-    rocks(room, {0.3f, 0, 4.6f}, {7.2f, 0.1f, 5.4f}, 6, 43, 0.9f);
+    rocks(room, {0.3f, 0, 4.6f}, {5.0f, 0.1f, 5.4f}, 5, 43, 0.9f);
+    // The cave's own rock walls it in at the back and the side, bulging in over the floor.
+    const vec3 size = room.size();
+    rocks(room, {size.x - 0.2f, 0.3f, 0.4f}, {size.x - 0.2f, 1.0f, size.z - 0.3f}, 6, 47, 1.1f);
+    rocks(room, {0.4f, 0.3f, size.z - 0.2f}, {size.x - 0.4f, 1.0f, size.z - 0.2f}, 7, 49, 1.1f);
+    rocks(room, {size.x - 0.1f, 1.9f, 0.3f}, {size.x - 0.1f, 2.6f, size.z}, 5, 51, 1.3f, false);
+    rocks(room, {0.3f, 1.9f, size.z - 0.1f}, {size.x, 2.6f, size.z - 0.1f}, 6, 53, 1.3f, false);
+    nest(room, {5.6f, 0, 3.2f});
     Lamp gaps = chinks({4, 2.6f, 1.0f});  // the lantern outside, through the hatch's planks
     gaps.intensity = 1.6f;
     gaps.range = 8;
@@ -179,15 +230,16 @@ void den(World& w, Depths& d) {
     room.lamp(deep);
     d.den = &room.component();
     room.build();
+    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
 }
 
 void caveItself(World& w, Depths& d) {
     const plan::Rect r = plan::kCave;
     Room room(w, "Cave", {r.x0 + kHalfWall, plan::kCaveY, r.z0}, high(r, plan::kCaveTop));
     room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.3f, 0.27f, 0.23f});
+    tint(room, Surface::Plaster, {0.55f, 0.5f, 0.45f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, kEarth);
-    tint(room, Surface::Rock, {0.5f, 0.47f, 0.42f});
+    tint(room, Surface::Rock, {0.6f, 0.56f, 0.5f});
     const vec3 o = room.origin(), size = room.size();
     const float tunnelFrom = along(room, south, plan::kTunnel.x1 - kHalfWall, r.z0),
                 tunnelTo = along(room, south, plan::kTunnel.x0 + kHalfWall, r.z0);
@@ -278,6 +330,7 @@ void caveItself(World& w, Depths& d) {
 
     d.cave = &room.component();
     room.build();
+    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
 }
 
 }  // namespace
