@@ -1,10 +1,12 @@
-// The machine room: brick and oil, the mill's last cog machine bolted to the floor. Two brick walls
-// with iron grates in them close off its east end, bay by bay; a lever by the door and a cog in the
-// wall of the first bay lift all three grates of this floor. In the last bay the rubbish chute's
-// hatch lies in the floor.
+// The machine room: brick and oil, the mill's last cog machine bolted to the floor. Two walls with
+// iron grates in them close off its east end, bay by bay; a lever by the door and a cog in the wall
+// of the first bay lift all three grates of this floor. The first bay is the gear housing, lined in
+// riveted steel under a line shaft; the last is limewashed and sooty, with a concrete floor round the
+// rubbish chute's hatch.
 
 #include "art/doors.h"
 #include "art/furniture_C.h"
+#include "art/shapes.h"
 #include "player/hub/door_interaction.h"
 #include "scenes/house/upstairs.h"
 
@@ -29,10 +31,27 @@ void dress(Room& room) {
     colours(room, {1, 1, 1}, {1, 1, 1}, {0.62f, 0.58f, 0.52f});
 }
 
+// A shaft along the bay under the ceiling on iron hangers, with two pulleys on it: what once drove
+// the machines through the wall.
+void lineShaft(Room& room) {
+    art::Geometry& iron = room.surface(Surface::Rust);
+    const vec3 size = room.size();
+    const float y = size.y - 0.9f, x = size.x / 2;
+    art::beam(iron, room.world({x, y, 0.2f}), room.world({x, y, size.z - 0.2f}), 0.14f, 0.14f);
+    for (float z : {2.0f, 6.0f, 10.0f}) {
+        iron.block(room.world({x - 0.05f, y, z - 0.05f}), room.world({x + 0.05f, size.y, z + 0.05f}));
+        iron.block(room.world({x - 0.3f, size.y - 0.1f, z - 0.1f}), room.world({x + 0.3f, size.y, z + 0.1f}));
+    }
+    for (float z : {4.0f, 8.0f})
+        for (float turn : {0.0f, 45.0f})
+            iron.box(room.world({x, y, z}), {0.9f, 0.9f, 0.2f}, eulerToQuat(vec3(0, 0, turn)));
+}
+
 nl::Room& cogBay(World& w) {
     constexpr plan::Rect r = kCogBay;
     Room room(w, "CogBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     dress(room);
+    room.surface(Surface::Brick).tint = vec4(0.8f, 0.82f, 0.85f, 1);  // grey steel, rust at its rivets
     sill(room, west, along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth);
     room.wall(west).door(along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
     sill(room, east, along(r, east, r.x1, plan::kGrate6.z), plan::kDoorWidth);
@@ -43,9 +62,11 @@ nl::Room& cogBay(World& w) {
     room.add(doors::wallCog(), against(north, 1.9f));
     room.add(art::crate(), at(2.4f, 1.4f, 12));
     room.add(art::crate(), at(2.0f, 2.8f, -20));
+    lineShaft(room);
     room.lamp(hanging(1.9f, 6, 1.8f));
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Brick, Surface::Steel);
     return component;
 }
 
@@ -53,6 +74,7 @@ nl::Room& chuteBay(World& w) {
     constexpr plan::Rect r = kChuteBay;
     Room room(w, "ChuteBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     dress(room);
+    room.surface(Surface::Brick).tint = vec4(0.95f, 0.93f, 0.86f, 1);  // limewash over the brick
     sill(room, west, along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth);
     room.wall(west).door(along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(east).window(8.5f);
@@ -62,7 +84,7 @@ nl::Room& chuteBay(World& w) {
     constexpr plan::Door hatch = plan::kChuteHatch;
     const float h = hatch.width / 2;
     const Area hole{hatch.x - h - r.x0, hatch.z - h - r.z0, hatch.x + h - r.x0, hatch.z + h - r.z0};
-    floorAround(room, Surface::Boards, {hole});
+    floorAround(room, Surface::Concrete, {hole});
     Object& lid = flap(room, "ChuteHatch", {hole.x0, -0.06f, hole.z0}, 0,
                        furniture::hatchLid(hole.x1 - hole.x0, hole.z1 - hole.z0),
                        art::doors::tilt("sopLuckaOpen", 0, -100, 0.8f));
@@ -70,9 +92,16 @@ nl::Room& chuteBay(World& w) {
     ceiling(room, Surface::Plaster);
     room.beams(2, true);
     room.add(art::bench(), at(1.9f, 2.0f, 90));
+    // What was swept up for the chute and never sent down it, and the soot it breathes out.
+    room.add(art::bucket(), at(0.8f, 9.6f, 20));
+    art::Geometry& soot = room.surface(Surface::Concrete);
+    soot.tint = vec4(0.25f, 0.24f, 0.23f, 1);
+    soot.block(room.world({hole.x0 - 0.5f, 0, hole.z0 - 0.6f}),
+               room.world({hole.x1 + 0.1f, 0.01f, hole.z0 - 0.1f}));
     room.lamp(hanging(1.9f, 5, 1.8f));
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Brick, Surface::Concrete);
     return component;
 }
 
