@@ -9,8 +9,13 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <mutex>
+#include <thread>
 
 #include "platform/physics/physics.h"
 
@@ -33,6 +38,10 @@ constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxVisited = 16;
 constexpr unsigned short kWalkableFlag = 1;
+// Threads that build tiles at once; the house has a few dozen tiles.
+constexpr unsigned kBuilders = 8;
+// Meshes kept for the next build of the same house: the game's own, and the two the rig walks by.
+constexpr std::size_t kKeptMeshes = 4;
 
 // An agent this near its end has arrived.
 constexpr float kArrived = 1e-3f;
@@ -156,7 +165,6 @@ struct WalkableFlags : dtTileCacheMeshProcess {
 }  // namespace
 
 struct Navigation::Internal {
-    rcContext ctx{false};
     PlainTiles tiles;
     WalkableFlags flags;
     dtTileCacheAlloc alloc;
@@ -242,12 +250,311 @@ struct Navigation::Internal {
         if (dtStatusSucceed(query->getPolyHeight(ref, result, &h))) at.y = h;
         return at;
     }
-
-    void buildTile(const rcConfig& cfg, const Soup& soup, const std::vector<unsigned char>& areas, int tx,
-                   int ty);
 };
 
 // ---- the mesh --------------------------------------------------------------------------------------
+
+namespace {
+
+/// Everything a mesh is made from: the house's triangles and the agent it is for. Two plans that
+/// compare equal make the same mesh.
+struct Plan {
+    Soup soup;
+    std::vector<float> settings;
+    float agentRadius, agentHeight, agentClimb, maxSlope;
+
+    /// Equal plans hash alike: a zero is a zero whatever its sign, as they compare.
+    std::uint64_t hash() const {
+        std::uint64_t h = 14695981039346656037ull;
+        auto word = [&h](std::uint32_t w) { h = (h ^ w) * 1099511628211ull; };
+        auto floats = [&](const std::vector<float>& v) {
+            for (float f : v) word(std::bit_cast<std::uint32_t>(f == 0 ? 0.0f : f));
+        };
+        floats(soup.verts), floats(settings);
+        for (int i : soup.tris) word(static_cast<std::uint32_t>(i));
+        return h;
+    }
+    bool sameAs(const Plan& o) const {
+        return settings == o.settings && soup.verts == o.soup.verts && soup.tris == o.soup.tris;
+    }
+};
+
+/// A tile as built: its layers as the tile cache keeps them, and the polygons of those layers that
+/// have any, as the navigation mesh takes them.
+struct BuiltTile {
+    std::vector<std::vector<unsigned char>> layers, polygons;
+};
+using BuiltMesh = std::vector<BuiltTile>;
+
+/// The grid over the house: Recast's settings for one tile, placed at the house's corner.
+struct Grid {
+    rcConfig cfg{};
+    int tilesX = 0, tilesZ = 0;
+    float tileWidth() const { return static_cast<float>(cfg.tileSize) * cfg.cs; }
+    float border() const { return static_cast<float>(cfg.borderSize) * cfg.cs; }
+};
+
+Grid gridFor(const Plan& plan) {
+    Grid g;
+    rcConfig& cfg = g.cfg;
+    cfg.cs = kCell;
+    cfg.ch = kCellHeight;
+    cfg.walkableSlopeAngle = plan.maxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(plan.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(plan.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(plan.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12 / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 4;
+    cfg.mergeRegionArea = 400;
+    cfg.maxVertsPerPoly = 6;
+    cfg.tileSize = kTileCells;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    const Soup& soup = plan.soup;
+    rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), cfg.bmin, cfg.bmax);
+    cfg.bmax[1] += plan.agentHeight;
+    // Heights are kept in whole cells, rounded up. Floors lie a round distance above the lowest
+    // point, so starting a hair above it rounds them onto themselves rather than a cell higher.
+    cfg.bmin[1] += kCellHeight * 0.02f;
+    int gridW = 0, gridH = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
+    g.tilesX = (gridW + kTileCells - 1) / kTileCells;
+    g.tilesZ = (gridH + kTileCells - 1) / kTileCells;
+    return g;
+}
+
+/// The triangles that reach into each tile (its border included), so that a tile rasterises only
+/// its own share of the house rather than passing over all of it.
+struct TileShare {
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+};
+
+std::vector<TileShare> shareOut(const Grid& g, const Soup& soup, const std::vector<unsigned char>& areas) {
+    std::vector<TileShare> shares(static_cast<std::size_t>(g.tilesX * g.tilesZ));
+    const float w = g.tileWidth(), border = g.border();
+    auto tileOf = [w](float at, float origin) { return static_cast<int>(std::floor((at - origin) / w)); };
+    for (std::size_t t = 0; t < areas.size(); ++t) {
+        const int* tri = &soup.tris[t * 3];
+        vec3 lo = soup.at(tri[0]), hi = lo;
+        for (int k = 1; k < 3; ++k) lo = glm::min(lo, soup.at(tri[k])), hi = glm::max(hi, soup.at(tri[k]));
+        // A tile more each way than the bounds say: Recast clips exactly, so a spare one costs nothing.
+        const int x0 = std::max(tileOf(lo.x - border, g.cfg.bmin[0]) - 1, 0),
+                  x1 = std::min(tileOf(hi.x + border, g.cfg.bmin[0]) + 1, g.tilesX - 1),
+                  z0 = std::max(tileOf(lo.z - border, g.cfg.bmin[2]) - 1, 0),
+                  z1 = std::min(tileOf(hi.z + border, g.cfg.bmin[2]) + 1, g.tilesZ - 1);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                TileShare& s = shares[static_cast<std::size_t>(z * g.tilesX + x)];
+                s.tris.insert(s.tris.end(), tri, tri + 3);
+                s.areas.push_back(areas[t]);
+            }
+    }
+    return shares;
+}
+
+/// Builds tiles one after another; each thread has its own, since Recast's steps share nothing but
+/// what they are handed.
+class TileBuilder {
+public:
+    TileBuilder(const Plan& plan, const Grid& grid) : plan_(plan), grid_(grid) {}
+
+    BuiltTile build(const TileShare& share, int tx, int tz) {
+        BuiltTile tile;
+        tile.layers = layers(share, tx, tz);
+        for (auto& layer : tile.layers)
+            if (auto polygons = polygonsOf(layer); !polygons.empty())
+                tile.polygons.push_back(std::move(polygons));
+        return tile;
+    }
+
+private:
+    /// The heightfield of one tile, cut into the layers that lie over each other in it.
+    std::vector<std::vector<unsigned char>> layers(const TileShare& share, int tx, int tz) {
+        rcConfig cfg = grid_.cfg;
+        const float w = grid_.tileWidth(), border = grid_.border();
+        cfg.bmin[0] = grid_.cfg.bmin[0] + static_cast<float>(tx) * w - border;
+        cfg.bmin[2] = grid_.cfg.bmin[2] + static_cast<float>(tz) * w - border;
+        cfg.bmax[0] = grid_.cfg.bmin[0] + static_cast<float>(tx + 1) * w + border;
+        cfg.bmax[2] = grid_.cfg.bmin[2] + static_cast<float>(tz + 1) * w + border;
+
+        const Soup& soup = plan_.soup;
+        rcHeightfield* solid = rcAllocHeightfield();
+        rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+        rcHeightfieldLayerSet* set = rcAllocHeightfieldLayerSet();
+        const bool built =
+            rcCreateHeightfield(&ctx_, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
+            rcRasterizeTriangles(&ctx_, soup.verts.data(), static_cast<int>(soup.verts.size() / 3),
+                                 share.tris.data(), share.areas.data(), static_cast<int>(share.areas.size()),
+                                 *solid, cfg.walkableClimb) &&
+            [&] {
+                rcFilterLowHangingWalkableObstacles(&ctx_, cfg.walkableClimb, *solid);
+                rcFilterLedgeSpans(&ctx_, cfg.walkableHeight, cfg.walkableClimb, *solid);
+                rcFilterWalkableLowHeightSpans(&ctx_, cfg.walkableHeight, *solid);
+                return true;
+            }() &&
+            rcBuildCompactHeightfield(&ctx_, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
+            rcErodeWalkableArea(&ctx_, cfg.walkableRadius, *compact) &&
+            rcBuildHeightfieldLayers(&ctx_, *compact, cfg.borderSize, cfg.walkableHeight, *set);
+        std::vector<std::vector<unsigned char>> out;
+        for (int i = 0; built && i < set->nlayers; ++i) {
+            const rcHeightfieldLayer& layer = set->layers[i];
+            dtTileCacheLayerHeader header{};
+            header.magic = DT_TILECACHE_MAGIC;
+            header.version = DT_TILECACHE_VERSION;
+            header.tx = tx, header.ty = tz, header.tlayer = i;
+            dtVcopy(header.bmin, layer.bmin);
+            dtVcopy(header.bmax, layer.bmax);
+            header.width = static_cast<unsigned char>(layer.width);
+            header.height = static_cast<unsigned char>(layer.height);
+            header.minx = static_cast<unsigned char>(layer.minx);
+            header.maxx = static_cast<unsigned char>(layer.maxx);
+            header.miny = static_cast<unsigned char>(layer.miny);
+            header.maxy = static_cast<unsigned char>(layer.maxy);
+            header.hmin = static_cast<unsigned short>(layer.hmin);
+            header.hmax = static_cast<unsigned short>(layer.hmax);
+            unsigned char* data = nullptr;
+            int size = 0;
+            if (dtStatusSucceed(dtBuildTileCacheLayer(&tiles_, &header, layer.heights, layer.areas,
+                                                      layer.cons, &data, &size)))
+                out.emplace_back(data, data + size);
+            dtFree(data);
+        }
+        rcFreeHeightfieldLayerSet(set);
+        rcFreeCompactHeightfield(compact);
+        rcFreeHeightField(solid);
+        return out;
+    }
+
+    /// The polygons of one layer, made as the tile cache makes them when nothing is cut out of it.
+    std::vector<unsigned char> polygonsOf(std::vector<unsigned char>& layerData) {
+        const auto* header = reinterpret_cast<const dtTileCacheLayerHeader*>(layerData.data());
+        const int climb = static_cast<int>(plan_.agentClimb / kCellHeight);
+        dtTileCacheLayer* layer = nullptr;
+        dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&alloc_);
+        dtTileCachePolyMesh* polys = dtAllocTileCachePolyMesh(&alloc_);
+        std::vector<unsigned char> out;
+        const bool made =
+            contours && polys &&
+            dtStatusSucceed(dtDecompressTileCacheLayer(&alloc_, &tiles_, layerData.data(),
+                                                       static_cast<int>(layerData.size()), &layer)) &&
+            dtStatusSucceed(dtBuildTileCacheRegions(&alloc_, *layer, climb)) &&
+            dtStatusSucceed(dtBuildTileCacheContours(&alloc_, *layer, climb, grid_.cfg.maxSimplificationError,
+                                                     *contours)) &&
+            dtStatusSucceed(dtBuildTileCachePolyMesh(&alloc_, *contours, *polys));
+        if (made && polys->npolys > 0) {
+            dtNavMeshCreateParams params{};
+            params.verts = polys->verts;
+            params.vertCount = polys->nverts;
+            params.polys = polys->polys;
+            params.polyAreas = polys->areas;
+            params.polyFlags = polys->flags;
+            params.polyCount = polys->npolys;
+            params.nvp = DT_VERTS_PER_POLYGON;
+            params.walkableHeight = plan_.agentHeight;
+            params.walkableRadius = plan_.agentRadius;
+            params.walkableClimb = plan_.agentClimb;
+            params.tileX = header->tx;
+            params.tileY = header->ty;
+            params.tileLayer = header->tlayer;
+            params.cs = kCell;
+            params.ch = kCellHeight;
+            dtVcopy(params.bmin, header->bmin);
+            dtVcopy(params.bmax, header->bmax);
+            flags_.process(&params, polys->areas, polys->flags);
+            unsigned char* data = nullptr;
+            int size = 0;
+            if (dtCreateNavMeshData(&params, &data, &size)) out.assign(data, data + size);
+            dtFree(data);
+        }
+        dtFreeTileCachePolyMesh(&alloc_, polys);
+        dtFreeTileCacheContourSet(&alloc_, contours);
+        dtFreeTileCacheLayer(&alloc_, layer);
+        return out;
+    }
+
+    const Plan& plan_;
+    const Grid& grid_;
+    rcContext ctx_{false};
+    PlainTiles tiles_;
+    WalkableFlags flags_;
+    dtTileCacheAlloc alloc_;
+};
+
+/// All the tiles, shared out among a few threads: each takes the next tile not yet taken.
+BuiltMesh buildTiles(const Plan& plan, const Grid& grid) {
+    const Soup& soup = plan.soup;
+    std::vector<unsigned char> areas(soup.tris.size() / 3, 0);
+    rcContext ctx(false);
+    rcMarkWalkableTriangles(&ctx, grid.cfg.walkableSlopeAngle, soup.verts.data(),
+                            static_cast<int>(soup.verts.size() / 3), soup.tris.data(),
+                            static_cast<int>(areas.size()), areas.data());
+    const std::vector<TileShare> shares = shareOut(grid, soup, areas);
+
+    BuiltMesh mesh(shares.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        TileBuilder builder(plan, grid);
+        for (std::size_t i; (i = next++) < shares.size();) {
+            const int tx = static_cast<int>(i) % grid.tilesX, tz = static_cast<int>(i) / grid.tilesX;
+            mesh[i] = builder.build(shares[i], tx, tz);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kBuilders) - 1, shares.size() - 1);
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    return mesh;
+}
+
+/// Meshes built earlier in this process. The tests and the rig load the same house again and
+/// again, and each load would otherwise build the same mesh anew. An entry answers only a plan equal
+/// to its own, triangle for triangle and setting for setting, so a house changed anywhere, or an
+/// agent of another size, is built afresh.
+class KeptMeshes {
+public:
+    std::shared_ptr<const BuiltMesh> find(const Plan& plan, std::uint64_t hash) {
+        const std::lock_guard lock(mutex_);
+        for (auto it = kept_.begin(); it != kept_.end(); ++it)
+            if (it->hash == hash && it->plan.sameAs(plan)) {
+                kept_.splice(kept_.end(), kept_, it);  // the newest is the last to go
+                return kept_.back().mesh;
+            }
+        return nullptr;
+    }
+    void keep(Plan plan, std::uint64_t hash, std::shared_ptr<const BuiltMesh> mesh) {
+        const std::lock_guard lock(mutex_);
+        kept_.push_back({std::move(plan), hash, std::move(mesh)});
+        if (kept_.size() > kKeptMeshes) kept_.pop_front();
+    }
+
+private:
+    struct Entry {
+        Plan plan;
+        std::uint64_t hash;
+        std::shared_ptr<const BuiltMesh> mesh;
+    };
+    std::mutex mutex_;
+    std::list<Entry> kept_;
+};
+
+KeptMeshes& keptMeshes() {
+    static KeptMeshes kept;
+    return kept;
+}
+
+/// A copy in Detour's memory, for the tile cache or the mesh to own and free.
+unsigned char* handOver(const std::vector<unsigned char>& blob) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(blob.size(), DT_ALLOC_PERM));
+    std::memcpy(data, blob.data(), blob.size());
+    return data;
+}
+
+}  // namespace
 
 Navigation::Navigation(World& world) : System(world), internal_(std::make_unique<Internal>()) {}
 Navigation::~Navigation() = default;
@@ -265,115 +572,39 @@ void Navigation::sceneUnloading() {
     for (NavObstacle* o : obstacles_) o->carved_ = 0;
 }
 
-void Navigation::Internal::buildTile(const rcConfig& base, const Soup& soup,
-                                     const std::vector<unsigned char>& areas, int tx, int ty) {
-    rcConfig cfg = base;
-    const float tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
-    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
-    cfg.bmin[0] = base.bmin[0] + static_cast<float>(tx) * tileWidth - border;
-    cfg.bmin[2] = base.bmin[2] + static_cast<float>(ty) * tileWidth - border;
-    cfg.bmax[0] = base.bmin[0] + static_cast<float>(tx + 1) * tileWidth + border;
-    cfg.bmax[2] = base.bmin[2] + static_cast<float>(ty + 1) * tileWidth + border;
-
-    rcHeightfield* solid = rcAllocHeightfield();
-    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
-    rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
-    const int nverts = static_cast<int>(soup.verts.size() / 3),
-              ntris = static_cast<int>(soup.tris.size() / 3);
-    const bool built =
-        rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) &&
-        rcRasterizeTriangles(&ctx, soup.verts.data(), nverts, soup.tris.data(), areas.data(), ntris, *solid,
-                             cfg.walkableClimb) &&
-        [&] {
-            rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-            rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-            rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-            return true;
-        }() &&
-        rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
-        rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact) &&
-        rcBuildHeightfieldLayers(&ctx, *compact, cfg.borderSize, cfg.walkableHeight, *layers);
-    for (int i = 0; built && i < layers->nlayers; ++i) {
-        const rcHeightfieldLayer& layer = layers->layers[i];
-        dtTileCacheLayerHeader header{};
-        header.magic = DT_TILECACHE_MAGIC;
-        header.version = DT_TILECACHE_VERSION;
-        header.tx = tx, header.ty = ty, header.tlayer = i;
-        dtVcopy(header.bmin, layer.bmin);
-        dtVcopy(header.bmax, layer.bmax);
-        header.width = static_cast<unsigned char>(layer.width);
-        header.height = static_cast<unsigned char>(layer.height);
-        header.minx = static_cast<unsigned char>(layer.minx);
-        header.maxx = static_cast<unsigned char>(layer.maxx);
-        header.miny = static_cast<unsigned char>(layer.miny);
-        header.maxy = static_cast<unsigned char>(layer.maxy);
-        header.hmin = static_cast<unsigned short>(layer.hmin);
-        header.hmax = static_cast<unsigned short>(layer.hmax);
-        unsigned char* data = nullptr;
-        int size = 0;
-        if (dtStatusFailed(
-                dtBuildTileCacheLayer(&tiles, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
-            continue;
-        if (dtStatusFailed(cache->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) dtFree(data);
-    }
-    rcFreeHeightfieldLayerSet(layers);
-    rcFreeCompactHeightfield(compact);
-    rcFreeHeightField(solid);
-}
-
 void Navigation::build() {
     Internal& in = *internal_;
     in.clear();
+    reused_ = false;
     for (NavObstacle* o : obstacles_) o->carved_ = 0;
 
-    Soup soup;
+    Plan plan{.agentRadius = agentRadius,
+              .agentHeight = agentHeight,
+              .agentClimb = agentClimb,
+              .maxSlope = maxSlope};
     for (Collider* c : physics(world()).staticColliders())
-        if (partOfTheHouse(*c)) addCollider(soup, *c);
-    if (soup.tris.empty()) return;
-
-    rcConfig cfg{};
-    cfg.cs = kCell;
-    cfg.ch = kCellHeight;
-    cfg.walkableSlopeAngle = maxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(agentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12 / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 4;
-    cfg.mergeRegionArea = 400;
-    cfg.maxVertsPerPoly = 6;
-    cfg.tileSize = kTileCells;
-    cfg.borderSize = cfg.walkableRadius + 3;
-    cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    cfg.detailSampleDist = cfg.cs * 6;
-    cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(soup.verts.data(), static_cast<int>(soup.verts.size() / 3), cfg.bmin, cfg.bmax);
-    cfg.bmax[1] += agentHeight;
-    // Heights are kept in whole cells, rounded up. Floors lie a round distance above the lowest
-    // point, so starting a hair above it rounds them onto themselves rather than a cell higher.
-    cfg.bmin[1] += kCellHeight * 0.02f;
-    int gridW = 0, gridH = 0;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
-    const int tilesX = (gridW + kTileCells - 1) / kTileCells, tilesZ = (gridH + kTileCells - 1) / kTileCells;
+        if (partOfTheHouse(*c)) addCollider(plan.soup, *c);
+    if (plan.soup.tris.empty()) return;
+    plan.settings = {kCell, kCellHeight, kTileCells, agentRadius, agentHeight, agentClimb, maxSlope};
+    const Grid grid = gridFor(plan);
 
     dtTileCacheParams tp{};
-    dtVcopy(tp.orig, cfg.bmin);
-    tp.cs = cfg.cs;
-    tp.ch = cfg.ch;
+    dtVcopy(tp.orig, grid.cfg.bmin);
+    tp.cs = kCell;
+    tp.ch = kCellHeight;
     tp.width = tp.height = kTileCells;
     tp.walkableHeight = agentHeight;
     tp.walkableRadius = agentRadius;
     tp.walkableClimb = agentClimb;
-    tp.maxSimplificationError = cfg.maxSimplificationError;
-    tp.maxTiles = tilesX * tilesZ * kLayersPerTile;
+    tp.maxSimplificationError = grid.cfg.maxSimplificationError;
+    tp.maxTiles = grid.tilesX * grid.tilesZ * kLayersPerTile;
     tp.maxObstacles = kMaxObstacles;
 
     const int tileBits =
         std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tp.maxTiles)))), 14);
     dtNavMeshParams mp{};
-    dtVcopy(mp.orig, cfg.bmin);
-    mp.tileWidth = mp.tileHeight = kTileCells * cfg.cs;
+    dtVcopy(mp.orig, grid.cfg.bmin);
+    mp.tileWidth = mp.tileHeight = grid.tileWidth();
     mp.maxTiles = 1 << tileBits;
     mp.maxPolys = 1 << (22 - tileBits);
 
@@ -387,14 +618,27 @@ void Navigation::build() {
         return;
     }
 
-    std::vector<unsigned char> areas(soup.tris.size() / 3, 0);
-    rcMarkWalkableTriangles(&in.ctx, cfg.walkableSlopeAngle, soup.verts.data(),
-                            static_cast<int>(soup.verts.size() / 3), soup.tris.data(),
-                            static_cast<int>(areas.size()), areas.data());
-    for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx) in.buildTile(cfg, soup, areas, tx, tz);
-    for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx) in.cache->buildNavMeshTilesAt(tx, tz, in.mesh);
+    const std::uint64_t hash = plan.hash();
+    std::shared_ptr<const BuiltMesh> built = keptMeshes().find(plan, hash);
+    reused_ = built != nullptr;
+    if (!built) {
+        built = std::make_shared<const BuiltMesh>(buildTiles(plan, grid));
+        keptMeshes().keep(std::move(plan), hash, built);
+    }
+    for (const BuiltTile& tile : *built) {
+        for (const auto& layer : tile.layers) {
+            unsigned char* data = handOver(layer);
+            if (dtStatusFailed(in.cache->addTile(data, static_cast<int>(layer.size()),
+                                                 DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+                dtFree(data);
+        }
+        for (const auto& polygons : tile.polygons) {
+            unsigned char* data = handOver(polygons);
+            if (dtStatusFailed(
+                    in.mesh->addTile(data, static_cast<int>(polygons.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+                dtFree(data);
+        }
+    }
     ++in.version;
 }
 

@@ -93,9 +93,13 @@ public:
     void sceneLoaded() override;
     void sceneUnloading() override;
 
-    /// Builds the mesh from the static colliders now (a scene does this after it loads).
+    /// Builds the mesh from the static colliders now (a scene does this after it loads). A house
+    /// met before in this process, the same to the last triangle and built for the same agent, gets
+    /// the mesh made then.
     void build();
     bool ready() const;
+    /// Whether the last build took a mesh made before rather than making one.
+    bool reused() const { return reused_; }
     /// Nearest point on the mesh within maxDistance.
     std::optional<vec3> samplePosition(vec3 p, float maxDistance) const;
     /// The corners of a path along the mesh, from the mesh under `from` to the reachable point
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<Internal> internal_;
     std::vector<NavAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
+    bool reused_ = false;
 };
 
 inline Navigation& navigation(World& w) {

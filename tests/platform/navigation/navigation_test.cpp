@@ -231,4 +231,67 @@ TEST_F(NavigationWorld, MovingTheObjectMovesTheAgent) {
     EXPECT_LT(along(a.path()), 4.0f);
 }
 
+TEST_F(NavigationWorld, AKeptMeshServesOnlyTheSameHouseForTheSameAgent) {
+    // A wall no other test builds, so that the first build here makes its mesh.
+    Object& w = block("Wall", vec3(1.37f, 1.5f, 0), vec3(13.1f, 3, 0.4f));
+    const vec3 from(0, 0, -5), to(0, 0, 5);
+    nav.build();
+    ASSERT_TRUE(nav.ready());
+    EXPECT_FALSE(nav.reused());
+    const std::vector<vec3> around = nav.findPath(from, to);
+    ASSERT_EQ(crossings(around).size(), 1u);
+    const float side = crossings(around)[0];  // round one end of the wall
+
+    nav.build();
+    EXPECT_TRUE(nav.reused());
+    EXPECT_EQ(nav.findPath(from, to), around);
+
+    struct Case {
+        const char* change;
+        void (*make)(Object& wall, nl::Navigation& nav, bool changed);
+    };
+    const Case cases[] = {
+        {"the wall moved a hair",
+         [](Object& wall, nl::Navigation&, bool changed) {
+             wall.transform().setPosition(vec3(changed ? 1.371f : 1.37f, 1.5f, 0));
+         }},
+        {"the wall turned a hair",
+         [](Object& wall, nl::Navigation&, bool changed) {
+             wall.transform().setRotation(eulerToQuat(vec3(0, changed ? 0.01f : 0, 0)));
+         }},
+        {"a wider agent",
+         [](Object&, nl::Navigation& nav, bool changed) { nav.agentRadius = changed ? 0.501f : 0.5f; }},
+        {"a taller agent",
+         [](Object&, nl::Navigation& nav, bool changed) { nav.agentHeight = changed ? 2.001f : 2.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make(w, nav, true);
+        nav.build();
+        EXPECT_FALSE(nav.reused());
+        // Put back as it was, the house gets its own mesh again.
+        c.make(w, nav, false);
+        nav.build();
+        EXPECT_TRUE(nav.reused());
+        EXPECT_EQ(nav.findPath(from, to), around);
+    }
+
+    // A kept mesh can still be cut.
+    nav.setCuts({{vec3(side - 2, 0, -1), vec3(side + 2, 3, 1)}});
+    const std::vector<float> cut = crossings(nav.findPath(from, to));
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_LT(cut[0] * side, 0);  // round the other end
+}
+
+TEST_F(NavigationWorld, AChangedHouseGetsAMeshOfItsOwn) {
+    Object& w = block("Wall", vec3(0.43f, 1.5f, 0), vec3(13.3f, 3, 0.4f));
+    nav.build();
+    const float around = along(nav.findPath(vec3(0, 0, -5), vec3(0, 0, 5)));
+    // Halved, the wall is walked round much nearer.
+    w.transform().setLocalScale(vec3(0.5f, 1, 1));
+    nav.build();
+    EXPECT_FALSE(nav.reused());
+    EXPECT_LT(along(nav.findPath(vec3(0, 0, -5), vec3(0, 0, 5))), around - 3);
+}
+
 }  // namespace
