@@ -23,7 +23,9 @@ void coalCellar(World& w, Depths& d) {
     doorway(room, south, -20, 4, DoorKind::Inner);
     doorway(room, east, -12, 5.25f);
 
-    room.floor(Surface::Stone);
+    // Coal dust and slack trodden into the floor until no flag shows through.
+    tint(room, Surface::Gravel, {0.24f, 0.23f, 0.23f});
+    room.floor(Surface::Gravel, tags::Floor);
     lid(room, Surface::Plaster);
     tint(room, Surface::Beam, {0.5f, 0.45f, 0.42f});
     room.beams(4, true);

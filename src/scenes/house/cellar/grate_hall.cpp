@@ -17,10 +17,10 @@ constexpr float kSplit = plan::kGrate2.x;  // the wall the middle grate stands i
 void westHalf(World& w, Depths& d) {
     const plan::Rect r{plan::kGrateHall.x0, plan::kGrateHall.z0, kSplit, plan::kGrateHall.z1};
     Room room(w, "GrateHallWest", low(r, plan::kCellarY), high(r, kCellarTop));
-    // The same old brick as beyond the bars, one hall cut in two, but limewashed long ago to a sour
-    // yellow that still clings to it.
-    room.walls(Finish::Brick);
-    tint(room, Surface::Brick, {0.74f, 0.66f, 0.5f});
+    // The same old brick as beyond the bars, one hall cut in two, but this half was rendered and
+    // limewashed long ago, to a sour yellow that has cracked and gone brown with the damp.
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.88f, 0.82f, 0.62f});
     tint(room, Surface::Trim, {0.42f, 0.36f, 0.3f});
     tint(room, Surface::Stone, {0.55f, 0.52f, 0.5f});
     const vec3 size = room.size();
@@ -30,7 +30,7 @@ void westHalf(World& w, Depths& d) {
     grate(room, east, plan::kGrate2, 2);
 
     room.floor(Surface::Stone);
-    lid(room, Surface::Plaster);
+    lid(room, Surface::Brick);  // the render stops at the walls' heads
     room.beams(3, true);
 
     room.add(doors::lever(1), against(north, 5.5f), "Lever");
@@ -60,15 +60,17 @@ void eastHalf(World& w, Depths& d) {
     doorway(room, south, 22, -4);
     grate(room, north, plan::kGrate3, 3);
 
-    room.floor(Surface::Stone);
+    // The east half was floored in concrete when the locker and its shelves came down here.
+    tint(room, Surface::Concrete, {0.85f, 0.84f, 0.82f});
+    room.floor(Surface::Concrete);
     lid(room, Surface::Brick);
     room.beams(3, true);
 
     // The locker against the east wall, and room to stand in it.
     room.add(doors::locker(), against(Side::East, 6), "Locker");
     room.add(art::shelves(), against(south, 9.5f));
-    room.add(art::crate(), at(2.6f, 8.6f, 30));
-    room.add(art::crate(), at(3.2f, 9.9f, 5));
+    room.add(art::barrel(), at(2.6f, 8.6f, 30));
+    room.add(art::sacks(), at(3.4f, 9.9f, 5));
 
     // The grates are what this hall is for: a bulb over each, the hall itself left dim.
     Lamp overGrate3 = sconce(north, along(room, north, plan::kGrate3.x, plan::kGrate3.z) + 2.0f, 3.8f);

@@ -1,8 +1,10 @@
-// The tunnel room: the oldest part of the cellar, rough brick and an earth floor. In its north wall a
-// doorway was bricked up long ago; the tunnel beyond goes down under the yard.
+// The tunnel room: the oldest part of the cellar, dug out of the rock before there was a house, its
+// walls the bare rock and its floor trodden earth. In its north wall a doorway was stopped up with
+// brick long after; the tunnel beyond goes down under the yard.
 
 #include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house {
 
@@ -19,7 +21,7 @@ void brickedUp(Room& room, vec3 center, vec3 size) {
     auto& r = wall.add<MeshRenderer>();
     r.mesh = &art::keptMesh("room/BrickWall", [size](Mesh& m) {
         art::Geometry g;
-        g.tint = vec4(0.7f, 0.52f, 0.44f, 1);
+        g.tint = vec4(1.0f, 0.86f, 0.7f, 1);  // yellow stocks, newer than anything else down here
         g.block(-size * 0.5f, size * 0.5f);
         art::toMesh(m, {&g});
     });
@@ -32,8 +34,9 @@ void brickedUp(Room& room, vec3 center, vec3 size) {
 void tunnelRoom(World& w, Depths& d) {
     const plan::Rect r = plan::kTunnelRoom;
     Room room(w, "TunnelRoom", low(r, plan::kCellarY), high(r, kCellarTop));
-    room.walls(Finish::Brick);
-    tint(room, Surface::Brick, {0.68f, 0.58f, 0.5f});
+    room.walls(Finish::Plaster);
+    tint(room, Surface::Plaster, {0.78f, 0.72f, 0.66f});  // raw rock, once the shell is dressed in it
+    tint(room, Surface::Trim, {0.3f, 0.26f, 0.22f});
     const vec3 o = room.origin();
 
     doorway(room, Side::West, 16, 14);
@@ -61,6 +64,7 @@ void tunnelRoom(World& w, Depths& d) {
 
     d.tunnelRoom = &room.component();
     room.build();
+    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
 }
 
 }  // namespace nl::scenes::house

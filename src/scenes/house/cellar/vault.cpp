@@ -22,9 +22,9 @@ void vault(World& w, Depths& d) {
     doorway(room, west, plan::kVaultDoor.x, plan::kVaultDoor.z);
 
     room.floor(Surface::Stone);
-    lid(room, Surface::Stone);
+    lid(room, Surface::Concrete);  // poured over it when it was made strong
     // Steel plates lining the walls to head height, riveted at their seams.
-    art::Geometry& steel = room.surface(Surface::Rust);
+    art::Geometry& steel = room.surface(Surface::Steel);
     const vec3 size = room.size();
     constexpr float kLining = 3.4f, kPlate = 1.6f, t = 0.05f;
     auto lining = [&](vec3 from, vec3 to, vec3 inward) {
