@@ -207,7 +207,7 @@ public:
     /// How far a lamp's light wraps round a shape onto the faces turned from it, 0..1: a little
     /// keeps the back of a chair from going flat black.
     float lampWrap = 0;
-    /// How much the deepest shadows are brightened at the end, 0..2 (1 doubles the darkest shades),
+    /// How much the deepest shadows are brightened at the end, 0..3 (1 doubles the darkest shades),
     /// fading out by mid-grey: a shape in a dark corner still reads on a phone while lamplight and
     /// the lamps' pools stay as they are.
     float shadowLift = 0;

@@ -343,7 +343,7 @@ private:
         glUniform3fv(p.fogColor, 1, &settings_.fogColor[0]);
         glUniform2f(p.fogKeeps, clamp01(settings_.fogKeepsAmbient), clamp01(settings_.fogKeepsLamps));
         glUniform3f(p.shading, clamp01(settings_.lampWrap), clamp01(settings_.ambientFromAbove),
-                    std::clamp(settings_.shadowLift, 0.0f, 2.0f));
+                    std::clamp(settings_.shadowLift, 0.0f, 3.0f));
         glUniform1i(p.tex, 0);
         glActiveTexture(GL_TEXTURE0);
         boundMesh_ = nullptr;

@@ -37,15 +37,15 @@ Material& nightSky() {
 void night(World& w) {
     RenderSettings& r = renderSettings(w);
     r.fog = true;
-    r.fogColor = vec3(0.026f, 0.025f, 0.028f);
+    r.fogColor = vec3(0.014f, 0.013f, 0.015f);
     r.fogStart = kFogStartPowerOn;
     r.fogEnd = kFogEnd;
-    r.fogKeepsAmbient = 0.6f;
+    r.fogKeepsAmbient = 0.7f;
     r.fogKeepsLamps = 0.3f;
     r.ambient = vec3(0.11f, 0.115f, 0.15f);
     r.ambientFromAbove = 0.35f;
     r.lampWrap = 0.3f;
-    r.shadowLift = 1.5f;
+    r.shadowLift = 2.4f;
     r.sky = &nightSky();
     r.moonDirection = kTowardsTheMoon;
 }

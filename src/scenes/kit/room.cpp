@@ -615,8 +615,10 @@ void Room::buildWall(const Wall& w) {
                 note(Passage::Crawl, middle, beyond, nullptr, lo, hi);
                 break;
             case Wall::Opening::Window:
+                // The panes stay within this room's half of the wall: whatever stands against the
+                // other half (the back of the house seen from the yard) must not cover them.
                 art::window(surface(Surface::Trim), surface(Surface::Moonlight), line.start, line.along,
-                            line.normal, o.from, o.to, o.bottom, o.top, kWallThickness * 2);
+                            line.normal, o.from, o.to, o.bottom, o.top, kWallThickness);
                 moonlightAt(line, (o.from + o.to) * 0.5f, o.bottom, o.top - o.bottom);
                 note(Passage::Window, middle, beyond);
                 break;

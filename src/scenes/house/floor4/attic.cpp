@@ -245,16 +245,17 @@ void attic(World& w, Depths& d) {
     box.block(room.world(local(-25.4f, -16.5f)), room.world(local(-22.6f, -15.5f) + vec3(0, 0.7f, 0)));
     room.collider("GunBox", room.world(local(-24, -16) + vec3(0, 0.35f, 0)), {2.8f, 0.7f, 1.0f});
 
-    // Three bulbs hung from the ridge down its length, the end ones near the gables, so that from
-    // either end the far one still shows the stack, the plank walls and the trunks instead of a dark
-    // hole under the roof.
+    // Bulbs hung from the ridge its whole length, the end ones near the gables, each its own pool
+    // with the dark between, so that from either end the far ones still show the stack, the plank
+    // walls and the trunks instead of a dark hole under the roof.
     const float ridgeX = kRidgeX - o.x;
-    for (float z : {5.0f, 21.0f, 35.0f}) {
-        Lamp bulb = hanging(ridgeX, z, 2.2f);
-        bulb.range = 19;  // a long bare room: the light carries to the eaves
+    for (float z : {2.5f, 9.5f, 16.5f, 23.5f, 30.5f, 37.5f}) {
+        Lamp bulb = hanging(ridgeX, z, 2.2f).reaching(11);
         bulb.intensity = 3.4f;
         room.lamp(bulb);
     }
+    // The landing's light comes up through the fallen boards, so the gap reads as a drop.
+    room.lamp(chinks((gapLo + gapHi) * 0.5f + vec3(0, 0.3f, 0)));
 
     d.attic = &room.component();
     room.build();
