@@ -40,6 +40,10 @@ namespace nl::test {
 
 namespace kit = scenes::kit;
 
+inline float flatDistance(vec3 a, vec3 b) {
+    return glm::distance(vec2(a.x, a.z), vec2(b.x, b.z));
+}
+
 struct BrainHouse {
     Preferences prefs;
     World world{WorldSetup{.prefs = &prefs}};
@@ -61,8 +65,8 @@ struct BrainHouse {
     std::unique_ptr<Sprite> sprites[2];
 
     static constexpr vec3 kBobStart{3, 0, 3}, kBuckStart{9, 0, 3};
-    /// In front of the locker against the south room's east wall.
-    static constexpr vec3 kLocker{11.4f, 0, 9};
+    /// Inside the locker against the south room's east wall, whose door faces west.
+    static constexpr vec3 kLocker{11.2f, 0, 9};
 
     explicit BrainHouse(Difficulty level = Difficulty::Normal) {
         prefs.setInt(prefkey::Difficulty, static_cast<int>(level));
@@ -178,9 +182,9 @@ private:
         south.walls(kit::Finish::Plaster);
         south.floor();
         south.wall(kit::north).door(doors::Kind::Inner, 6);
-        south.add(kit::doors::locker(), kit::against(kit::east, 9));
+        south.add(kit::doors::locker(), kit::against(kit::east, 3));
         south.build();
-        kit::Room north(world, "NorthRoom", {0, 0, 12}, {12, 6, 12});
+        kit::Room north(world, "NorthRoom", {0, 0, 12}, {12, 6, 24});
         north.walls(kit::Finish::Plaster);
         north.floor();
         north.wall(kit::south).door(6);
