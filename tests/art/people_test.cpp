@@ -78,6 +78,32 @@ TEST(People, BobAndBuckAreToldApartByTheirShapes) {
               w.find("Bob")->child(bonePath(Bone::Head))->get<MeshRenderer>()->mesh.get());
 }
 
+TEST(People, TheHeadTurnsToWhatItWatchesAsFarAsTheNeckLets) {
+    World w;
+    for (const Look* look : kBrothers) {
+        SCOPED_TRACE(look->name);
+        Object& root = w.create(look->name);
+        const Figure fig = build(root, *look);
+        pose(fig, *look, Move::Idle, 0);
+        const vec3 head = fig.bone(Bone::Head).transform().position();
+        struct Case {
+            vec3 at;
+            float yaw, pitch;  // expected, degrees; the pitch positive down
+        } cases[] = {
+            {head + vec3(0, 0, 6), 0, 0},                    // straight ahead, at his eyes' height
+            {head + vec3(-4, 0, 4), -45, 0},                 // half left
+            {head + vec3(5, 0, 0.01f), look->reach.yaw, 0},  // beside him: as far as he turns
+            {head + vec3(0, 20, 2), 0, -look->reach.up},     // overhead
+            {head + vec3(0, -look->height, 0.5f), 0, look->reach.down},  // at his feet
+        };
+        for (const Case& c : cases) {
+            const vec3 e = quatToEuler(headTowards(fig, *look, c.at));
+            EXPECT_NEAR(deltaAngle(0, e.y), c.yaw, 8) << c.at.x << " " << c.at.y << " " << c.at.z;
+            EXPECT_NEAR(deltaAngle(0, e.x), c.pitch, 8) << c.at.x << " " << c.at.y << " " << c.at.z;
+        }
+    }
+}
+
 struct Named {
     Move move;
     const char* name;

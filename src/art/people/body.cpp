@@ -136,6 +136,8 @@ Kit& kitOf(const Look& look) {
         m->texture = &texture(Surface::Cloth);
         m->textureScale = vec2(1.0f / tile);
     }
+    // Aprons and skirts are open sheets, seen from inside when they swing.
+    k.materials[OverStuff]->doubleSided = true;
     make(Boots, "boots", look.boots);
     make(Leather, "leather", look.leather);
     make(Ware, "ware", vec3(1));
@@ -207,21 +209,22 @@ struct Tailor {
     }
 
     void apronSkirt(Piece& p) {
-        // Canvas to the knee, stiff with what has dried on it, standing off the thighs.
+        // Canvas to the knee over the belly, stiff with what has dried on it, darker low down where
+        // hands are wiped.
         const float belly = look.belly * 0.04f * H;
-        const float front = 0.072f * H * b + belly * 0.8f;
+        const float top = 0.066f * H * b + belly * 0.7f + 0.008f * H;
+        std::vector<Ring> rings;
+        for (int i = 0; i <= 6; ++i) {
+            const float t = static_cast<float>(i) / 6;
+            const float y = glm::mix(0.062f * H, -0.23f * H, t);
+            const float half = 0.095f * H * b + belly * 0.6f + 0.012f * H * t;
+            rings.push_back({y, {half, top + 0.02f * H * t}, {0, belly * 0.3f - 0.01f * H * t}});
+        }
         Sculpt a = s;
-        a.place = glm::translate(mat4(1), vec3(0, 0, front));
         for (int i = 0; i < 6; ++i) {
-            // Dark stains low on the cloth, where hands are wiped.
-            a.tint = vec4(vec3(i > 2 ? 0.78f - 0.05f * static_cast<float>(i) : 1.0f), 1);
-            const float y0 = 0.06f * H - static_cast<float>(i) * 0.042f * H;
-            const float y1 = y0 - 0.042f * H;
-            const float f0 = 0.006f * H * static_cast<float>(i), f1 = 0.006f * H * static_cast<float>(i + 1);
-            a.loft(p[OverStuff],
-                   {{y0, {0.088f * H * b + f0 * 0.6f, 0.006f * H}, {0, f0}, 4},
-                    {y1, {0.088f * H * b + f1 * 0.6f, 0.006f * H}, {0, f1}, 4}},
-                   8);
+            a.tint = vec4(vec3(i > 2 ? 1.05f - 0.1f * static_cast<float>(i) : 1.0f), 1);
+            a.loft(p[OverStuff], {rings[static_cast<std::size_t>(i)], rings[static_cast<std::size_t>(i + 1)]},
+                   24, 62);
         }
     }
 
@@ -248,11 +251,19 @@ struct Tailor {
              {0.12f * H, {0.095f * H * b, 0.066f * H * b}}},
             20);
         if (look.overGarment == Over::Apron) {
-            Sculpt a = s;
-            a.loft(p[OverStuff],
-                   {{-0.01f * H, {0.086f * H * b, 0.005f * H}, {0, 0.072f * H * b + belly * 1.3f}, 4},
-                    {0.12f * H, {0.076f * H * b, 0.005f * H}, {0, 0.068f * H * b + belly * 0.2f}, 4}},
-                   8);
+            const float over = 0.008f * H;
+            s.loft(p[OverStuff],
+                   {{-0.01f * H,
+                     {0.092f * H * b + belly * 0.6f + over, 0.066f * H * b + belly * 0.7f + over},
+                     {0, belly * 0.3f}},
+                    {0.04f * H,
+                     {0.094f * H * b + belly * 0.8f + over, 0.068f * H * b + belly + over},
+                     {0, belly * 0.55f}},
+                    {0.085f * H,
+                     {0.094f * H * b + belly * 0.4f + over, 0.066f * H * b + belly * 0.5f + over},
+                     {0, belly * 0.3f}},
+                    {0.12f * H, {0.095f * H * b + over, 0.066f * H * b + over}}},
+                   24, 58);
         }
     }
 
@@ -276,9 +287,10 @@ struct Tailor {
         if (look.overGarment == Over::Apron) {
             // The bib, and the strap round the neck.
             s.loft(p[OverStuff],
-                   {{-0.012f * H, {0.076f * H * b, 0.005f * H}, {0, d * 1.05f + 0.004f * H}, 4},
-                    {0.075f * H, {0.06f * H * b, 0.005f * H}, {0, d * 1.05f + 0.006f * H}, 4}},
-                   8);
+                   {{-0.012f * H, {0.095f * H * b + 0.008f * H, 0.066f * H * b + 0.008f * H}, {0, 0}, 2.4f},
+                    {0.055f * H, {w + 0.008f * H, d * 1.05f + 0.008f * H}, {0, 0.002f * H}, 2.6f},
+                    {0.08f * H, {w * 0.99f + 0.008f * H, d * 0.97f + 0.008f * H}, {0, -0.001f * H}, 2.6f}},
+                   24, 42);
             for (float side : {-1.0f, 1.0f})
                 s.limb(p[OverStuff], {side * 0.05f * H * b, 0.075f * H, d * 1.05f + 0.004f * H},
                        {side * 0.035f * H, 0.135f * H, -0.004f * H}, 0.006f * H, 0.006f * H, 6);
@@ -402,8 +414,11 @@ struct Tailor {
         const vec3 r = vec3(0.39f * wide, 0.47f, 0.47f) * u * 1.05f;
         if (look.hair == Hair::Fringe) {
             // What is left of it: a greasy horseshoe round the back, and three strands across the crown.
-            s.egg(p[HairStuff], c, r, quat(1, 0, 0, 0), 20,
-                  [](vec3 d) { return d.y > -0.3f && d.y < 0.5f && d.z < 0.3f; });
+            s.egg(p[HairStuff], c, r, quat(1, 0, 0, 0), 20, [](vec3 d) {
+                const bool back = d.z < -0.3f && d.y > -0.45f && d.y < 0.45f;
+                const bool aboveEars = d.z < 0.05f && d.y > -0.3f && d.y < 0.15f;
+                return back || aboveEars;
+            });
             for (int i = 0; i < 3; ++i) {
                 const float z = (0.06f - 0.09f * static_cast<float>(i)) * u;
                 s.egg(p[HairStuff], c + vec3(0, r.y * 0.985f - std::abs(z) * 0.3f, z),
@@ -516,7 +531,7 @@ struct Tailor {
 
     void cup(Piece& p) {
         // A chipped enamel mug with a blue rim, full.
-        const float r = 0.026f * H, tall = 0.05f * H;
+        const float r = 0.032f * H, tall = 0.058f * H;
         Sculpt w = s;
         w.tint = vec4(0.88f, 0.86f, 0.8f, 1);
         w.loft(p[Ware], {{0, {r * 0.92f, r * 0.92f}}, {tall * 0.9f, {r, r}}}, 16);
@@ -601,6 +616,20 @@ Placement placementOf(Carry c) {
 }
 
 }  // namespace
+
+quat headTowards(const Figure& figure, const Look& look, vec3 target) {
+    const Transform& head = figure.bone(Bone::Head).transform();
+    const quat neck = figure.bone(Bone::Neck).transform().rotation();
+    // From between the eyes, in the neck's own space.
+    const vec3 eyes = head.position() + neck * vec3(0, 0.06f * look.height * look.headSize, 0);
+    const vec3 way = target - eyes;
+    if (glm::dot(way, way) < 1e-8f) return quat(1, 0, 0, 0);
+    const vec3 d = glm::normalize(glm::inverse(neck) * way);
+    const float yaw = glm::clamp(glm::degrees(std::atan2(d.x, d.z)), -look.reach.yaw, look.reach.yaw);
+    const float pitch =
+        glm::clamp(glm::degrees(std::asin(glm::clamp(-d.y, -1.0f, 1.0f))), -look.reach.up, look.reach.down);
+    return eulerToQuat({pitch, yaw, 0});
+}
 
 Material& skinOf(const Look& look) {
     return *kitOf(look).materials[Skin];

@@ -134,6 +134,10 @@ struct Figure {
 /// time a look is built and kept; the carried things start hidden.
 Figure build(Object& root, const Look& look);
 
+/// The Head bone's turn that looks at a point in the world, from where the neck holds it now, as far
+/// as the look's reach allows: what a head motor sets each frame, after the clips have posed the neck.
+quat headTowards(const Figure& figure, const Look& look, vec3 target);
+
 /// The material of the person's bare skin, shared by all of its pieces: a poison can turn it.
 Material& skinOf(const Look& look);
 

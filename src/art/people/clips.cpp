@@ -333,10 +333,11 @@ Timeline coffee(const Look& look) {
     tl.length = 6;
     tl.loop = true;
     Pose hold = bearing(look) + standingLegs();
-    hold.add(Bone::UpperArmR, -18, 0, 8).add(Bone::LowerArmR, -95, 30).add(Bone::HandR, -10, 0, -20);
+    hold.add(Bone::UpperArmR, -18, 0, -12).add(Bone::LowerArmR, -95, -20).add(Bone::HandR, -10, 0, -20);
     hold.add(Bone::UpperArmL, -8).add(Bone::LowerArmL, -30, 0, 20);
+    // Up to his mouth: the elbow out and high, the mug tipped towards him.
     Pose sip = hold;
-    sip.add(Bone::UpperArmR, -48, 0, -8).add(Bone::LowerArmR, -40, 10).add(Bone::HandR, 20);
+    sip.add(Bone::UpperArmR, -48, 0, -4).add(Bone::LowerArmR, -40, -10).add(Bone::HandR, 20);
     sip.add(Bone::Neck, -16).add(Bone::Chest, -5);
     Pose breathe = hold;
     breathe.add(Bone::Chest, -1.5f).add(Bone::Neck, 3);
@@ -441,7 +442,7 @@ Timeline dartFall(const Look& look) {
         .add(Bone::Spine, 6, 0, 20)
         .add(Bone::Chest, 0, 0, 10)
         .add(Bone::Neck, 0, 0, 18);
-    side.add(Bone::UpperArmR, 0, 0, 40);
+    side.add(Bone::UpperArmR, 0, 0, 40).add(Bone::UpperArmL, 45, 0, 10).add(Bone::LowerArmL, 50);
     side.hips += vec3(0.05f, -0.05f, 0) * H;
     tl.key(0, stand);
     tl.key(0.35f, clutch);

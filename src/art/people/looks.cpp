@@ -16,10 +16,10 @@ const Look& bob() {
         .belly = 1.0f,
         .limbs = 1.08f,
         .neck = 0.7f,
-        .stoop = 16,
+        .stoop = 22,
         .headSize = 1.2f,
         .skin = rgb(0xb4907c),
-        .hairColour = rgb(0x3a342c),
+        .hairColour = rgb(0x5c564c),  // gone grey
         .shirt = rgb(0x8e8672),
         .trousers = rgb(0x4c3c2c),
         .over = rgb(0x9c8c6a),

@@ -95,7 +95,7 @@ void Sculpt::cap(Geometry& g, const std::vector<vec3>& row, vec3 middle, vec3 ou
     }
 }
 
-void Sculpt::loft(Geometry& g, const std::vector<Ring>& rings, int sides) const {
+void Sculpt::loft(Geometry& g, const std::vector<Ring>& rings, int sides, float arc) const {
     std::vector<std::vector<vec3>> rows;
     std::vector<vec3> middles;
     for (const Ring& r : rings) {
@@ -106,6 +106,14 @@ void Sculpt::loft(Geometry& g, const std::vector<Ring>& rings, int sides) const 
         }
         rows.push_back(std::move(row));
         middles.push_back({r.centre.x, r.y, r.centre.y});
+    }
+    if (arc < 180) {
+        const float most = glm::radians(arc);
+        grid(g, rows, middles, [&](int, int j) {
+            const float a = kTau * (static_cast<float>(j) + 0.5f) / static_cast<float>(sides);
+            return std::abs(std::remainder(a - kPi * 0.5f, kTau)) < most;
+        });
+        return;
     }
     grid(g, rows, middles);
     const float dir = rings.back().y >= rings.front().y ? 1.0f : -1.0f;

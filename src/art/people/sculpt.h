@@ -25,8 +25,10 @@ public:
     mat4 place{1};
     vec4 tint{1};
 
-    /// Rings from one end to the other become a closed solid with smooth sides and flat ends.
-    void loft(Geometry& g, const std::vector<Ring>& rings, int sides = 18) const;
+    /// Rings from one end to the other become a closed solid with smooth sides and flat ends. With
+    /// `arc` under 180 only the part within that many degrees of the front (+z) is made, open and
+    /// without ends: an apron over a belly, a lapel over a chest.
+    void loft(Geometry& g, const std::vector<Ring>& rings, int sides = 18, float arc = 180) const;
     /// A round limb from a to b, `ra` thick at a and `rb` at b, with a ball at each end so that
     /// the joints close when it bends.
     void limb(Geometry& g, vec3 a, vec3 b, float ra, float rb, int sides = 12) const;
