@@ -717,7 +717,10 @@ void Room::buildShell() {
         Object& shell = world_.create("Shell", object_);
         auto& r = shell.add<MeshRenderer>();
         r.mesh = &mesh;
-        if (litBy_) r.room = litBy_;
+        if (litBy_) {
+            r.room = litBy_;
+            r.alsoLitBy.push_back(room_);
+        }
         applyMaterials(r, surfaces);
     }
 }

@@ -134,6 +134,12 @@ struct Lamp {
         l.range = r;
         return l;
     }
+    /// The same lamp burning brighter or dimmer.
+    Lamp burning(float i) const {
+        Lamp l = *this;
+        l.intensity = i;
+        return l;
+    }
 };
 /// A lamp hanging on its cord over (x, z), its shade `drop` below the ceiling.
 Lamp hanging(float x, float z, float drop = 1.4f);
@@ -191,7 +197,7 @@ public:
     Room& hangPicture(Side side, float at, float height, float width, float tall);
 
     /// A boxed-in space standing inside a bigger room: its boards take that room's lamps, so that it
-    /// is seen from outside, while what is inside it keeps its own light.
+    /// is seen from outside, as well as its own, while what is inside it keeps its own light.
     Room& litBy(nl::Room& outer) {
         litBy_ = &outer;
         return *this;

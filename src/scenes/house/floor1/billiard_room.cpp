@@ -41,6 +41,8 @@ void billiardRoom(World& w) {
     // The long lamp over the table, two shades on one bar.
     room.lamp(hanging(cx - 1.5f, tz, 2.2f));
     room.lamp(hanging(cx + 1.5f, tz, 2.2f));
+    // A reading light on the wall over the armchair, so the near end is not lost.
+    room.lamp(sconce(west, 3.2f, 3.2f).burning(1.4f));
 
     room.build();
 }

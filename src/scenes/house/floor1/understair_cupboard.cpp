@@ -18,7 +18,7 @@ void understairCupboard(World& w, Piece& piece) {
     room.litBy(*piece.stairwell);
 
     room.add(art::bucket(), at(2.4f, 0.6f, 0));
-    room.lamp(chinks({1.5f, 1.9f, 4}));
+    room.lamp(chinks({1.5f, 1.9f, 4}).burning(1.3f));
     hidingPlace(room, "HidingPlace", {0.2f, 0, 1.2f}, {2.8f, 2.0f, 7.3f}, Hiding::SafePlace);
 
     piece.cupboard = &room.component();

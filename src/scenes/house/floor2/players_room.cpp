@@ -48,6 +48,8 @@ nl::Room& playersRoom(World& w, const Piece&) {
 
     room.lamp(tableLamp({15.4f, 1.8f, 5}));  // on the chest of drawers
     room.lamp(hanging(8, 18.5f, 1.6f));
+    // A night light on the nursery's wall beyond the partition, so its corner is not a hole.
+    room.lamp(sconce(east, 4.5f, 2.8f).burning(1.1f).reaching(7));
 
     // Whoever steps through the doorway, either way, is noticed.
     room.zone(names::NewDayTrigger, {15.3f, 0, 8.1f}, {16.7f, 4.5f, 10.4f});

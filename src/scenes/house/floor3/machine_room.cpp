@@ -63,7 +63,7 @@ nl::Room& cogBay(World& w) {
     room.add(art::crate(), at(2.4f, 1.4f, 12));
     room.add(art::crate(), at(2.0f, 2.8f, -20));
     lineShaft(room);
-    room.lamp(hanging(1.9f, 6, 1.8f));
+    room.lamp(hanging(1.9f, 6, 1.8f).burning(1.3f).reaching(6.5f));  // a dim bulb: it is a narrow bay
     nl::Room& component = room.component();
     room.build();
     repaper(room, Surface::Brick, Surface::Steel);
@@ -98,7 +98,7 @@ nl::Room& chuteBay(World& w) {
     soot.tint = vec4(0.25f, 0.24f, 0.23f, 1);
     soot.block(room.world({hole.x0 - 0.5f, 0, hole.z0 - 0.6f}),
                room.world({hole.x1 + 0.1f, 0.01f, hole.z0 - 0.1f}));
-    room.lamp(hanging(1.9f, 5, 1.8f));
+    room.lamp(hanging(1.9f, 5, 1.8f).burning(1.3f).reaching(6.5f));
     nl::Room& component = room.component();
     room.build();
     repaper(room, Surface::Brick, Surface::Concrete);

@@ -85,8 +85,8 @@ void outhouse(World& w) {
     room.add(art::bucket(), at(0.7f, 0.8f));
     // A little lamp somebody left on the seat's lid: enough to see the grate by.
     Lamp lamp = tableLamp({cx + 0.8f, 1.1f, room.size().z - 0.45f});
-    lamp.intensity = 1.2f;
-    lamp.range = 6;
+    lamp.intensity = 1.5f;
+    lamp.range = 6.5f;
     room.lamp(lamp);
     // The moon on its door, which falls in through the doorway as well: from in front of it no other
     // face of the shed is lit from outside.
