@@ -24,10 +24,12 @@ nl::Room& bathroom(World& w, const Piece&) {
     room.beams(2, true);
 
     room.add(furniture::bath(), at(1.05f, 4, 0));
-    room.add(furniture::washstand(), against(south, 1.2f));
-    room.add(furniture::wallCabinet(), against(north, 6.9f), "Cabinet");
-    // Its door, hinged on the east, which the hand swings open.
-    flap(room, "BadrumsSkopsDoor", {6.9f + 0.62f, 2.75f, room.size().z - 0.56f}, 180,
+    // The cabinet hangs over the washstand, where a man shaves; its door, hinged on the west, is the
+    // one the hand swings open.
+    constexpr float basin = 1.2f;
+    room.add(furniture::washstand(), against(south, basin));
+    room.add(furniture::wallCabinet(), against(south, basin), "Cabinet");
+    flap(room, "BadrumsSkopsDoor", {room.size().x - basin - 0.62f, 2.75f, 0.56f}, 0,
          furniture::panel(1.24f, 1.3f, Surface::Wood), art::doors::swing("badrumsDoorOpen", 0, -105, 0.6f));
     room.add(art::chair(), at(1.0f, 1.0f, 40), "BucksSeat");  // in the corner, clear of the doors
     mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);     // pinned over the bath

@@ -3,8 +3,11 @@
 // the south-west the ceiling has fallen in with the landing above; its joists hang broken.
 
 #include <array>
+#include <cmath>
 
 #include "art/furniture_C.h"
+#include "art/noise.h"
+#include "art/shapes.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house::upstairs {
@@ -30,6 +33,44 @@ void brokenCeiling(Room& room) {
               room.world({kHole.x0 + 1.6f, y0 - 0.7f, 2.7f}), 0.25f, 0.3f);
     art::beam(timber, room.world({kHole.x1 - 0.1f, y0 + 0.2f, 5.0f}),
               room.world({kHole.x1 - 1.1f, y0 - 1.2f, 4.6f}), 0.25f, 0.3f);
+    // The ceiling's edge is torn, not cut: laths hang from it at all angles with lumps of plaster
+    // still on them, and the plaster round it has come away in flakes.
+    art::Geometry& laths = room.surface(Surface::Wood);
+    art::Geometry& plaster = room.surface(Surface::Plaster);
+    const vec3 size = room.size();
+    // A point round the hole's three open sides (west, north and east) and the way out from it.
+    struct Edge {
+        vec3 at, out;
+    };
+    auto edge = [&](float t) {
+        const float w = kHole.x1 - kHole.x0, d = kHole.z1 - kHole.z0, s = t * (2 * d + w);
+        if (s < d) return Edge{{kHole.x0, 0, kHole.z0 + s}, {-1, 0, 0}};
+        if (s < d + w) return Edge{{kHole.x0 + (s - d), 0, kHole.z1}, {0, 0, 1}};
+        return Edge{{kHole.x1, 0, kHole.z1 - (s - d - w)}, {1, 0, 0}};
+    };
+    for (int i = 0; i < 14; ++i) {
+        const vec3 at = edge((static_cast<float>(i) + art::lattice(i, 1, 53)) / 14).at;
+        const float hang = 0.4f + 1.2f * art::lattice(i, 2, 53), swing = art::lattice(i, 3, 53) * 360;
+        const vec3 top = at + vec3(0, size.y - 0.02f, 0);
+        const vec3 tip =
+            top + vec3(std::sin(glm::radians(swing)) * 0.5f, -hang, std::cos(glm::radians(swing)) * 0.5f);
+        art::beam(laths, room.world(top), room.world(tip), 0.1f, 0.03f);
+        if (i % 3 == 0) {
+            plaster.tint = vec4(0.85f, 0.8f, 0.7f, 1);
+            const vec3 lump = glm::mix(top, tip, 0.6f);
+            plaster.box(room.world(lump), {0.35f, 0.05f, 0.3f},
+                        eulerToQuat(vec3(40.0f * art::lattice(i, 4, 53), swing, 20)));
+        }
+    }
+    for (int i = 0; i < 10; ++i) {  // flakes gone from round the edge, showing the laths' dark
+        const Edge e = edge((static_cast<float>(i) + 0.5f) / 10);
+        const float r = 0.3f + 0.5f * art::lattice(i, 5, 53);
+        const vec3 at = e.at + e.out * (r + 0.26f);  // clear of the joists boxing the hole
+        art::Geometry& dark = room.surface(Surface::Beam);
+        dark.box(room.world(at + vec3(0, size.y - 0.01f, 0)),
+                 {r * 2, 0.01f, r * (1.2f + art::lattice(i, 6, 53))},
+                 eulerToQuat(vec3(0, art::lattice(i, 7, 53) * 90, 0)));
+    }
     // What came down with them lies under the hole.
     art::planks(room.surface(Surface::Boards), room.world({kHole.x0 + 0.4f, 0.02f, 1.0f}),
                 room.world({kHole.x1 - 0.5f, 0.1f, 5.5f}), 0.45f, 5, 31);
@@ -86,8 +127,11 @@ void hang(Room& room, Side side, float at, float bottom, float width, float tall
 
 nl::Room& gallery(World& w, const Piece&) {
     Room room(w, "Gallery", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    // Flat oxblood distemper over the dado, as picture rooms were painted, instead of any paper:
+    // the frames stand out on it. The ceiling stays pale.
     room.walls(Finish::Papered);
-    colours(room, {0.75f, 0.4f, 0.38f}, {0.5f, 0.38f, 0.32f}, {0.9f, 0.82f, 0.75f});
+    colours(room, {0.62f, 0.2f, 0.17f}, {0.42f, 0.3f, 0.24f}, {0.9f, 0.82f, 0.75f});
+    room.surface(Surface::Plaster).tint = vec4(0.85f, 0.8f, 0.72f, 1);
     doorway(room, r, north, 0, r.z1, DoorKind::Inner);
     doorway(room, r, west, r.x0, -12);
     doorway(room, r, east, r.x1, -5.8f, DoorKind::Inner);
@@ -113,6 +157,7 @@ nl::Room& gallery(World& w, const Piece&) {
 
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Wallpaper, Surface::Plaster);
     return component;
 }
 
