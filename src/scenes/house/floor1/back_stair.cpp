@@ -1,10 +1,13 @@
-// The back stair: the servants' way from the cellar to the attic, boxed in bare brick and lit
-// by a bare bulb on each storey. Its flights climb a storey each, turning at the landings round a
-// narrow well that drops all the way to the cellar floor; the last flight comes up through the attic
-// floor. It meets every storey beside the rooms of the west side.
+// The back stair: the servants' way from the cellar to the attic, lit by a bare bulb on each storey.
+// Each storey of the shaft was done out when its floor was: bare sooty brick in the cellar, the
+// kitchen passage's green distemper on the ground floor, buff on the first, and boards under the
+// roof, so that a glance tells the player which floor he has climbed to. Its flights climb a storey each,
+// turning at the landings round a narrow well that drops all the way to the cellar floor; the last flight
+// comes up through the attic floor. It meets every storey beside the rooms of the west side.
 
 #include <cmath>
 
+#include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
 
 namespace nl::scenes::house {
@@ -25,14 +28,40 @@ struct Storey {
     const char* label;
     plan::Spot foot, head;  // of the flight that starts on this storey
     bool northLanding;      // else the landing is on the south side
-    vec3 brick;             // each storey's walls have darkened differently
+    Finish finish;
+    Surface walls;  // what that finish is made of, to be tinted
+    vec3 colour;
 };
 
 constexpr Storey kStoreys[4]{
-    {"BackStairCellar", plan::kBackFoot0, plan::kBackHead0, false, {0.72f, 0.7f, 0.64f}},
-    {"BackStairGround", plan::kBackFoot1, plan::kBackHead1, true, {0.86f, 0.82f, 0.72f}},
-    {"BackStairFirst", plan::kBackFoot2, plan::kBackHead2, false, {0.8f, 0.8f, 0.76f}},
-    {"BackStairSecond", plan::kBackFoot3, plan::kBackHead3, true, {0.78f, 0.74f, 0.7f}},
+    {"BackStairCellar",
+     plan::kBackFoot0,
+     plan::kBackHead0,
+     false,
+     Finish::Brick,
+     Surface::Brick,
+     {0.58f, 0.55f, 0.52f}},
+    {"BackStairGround",
+     plan::kBackFoot1,
+     plan::kBackHead1,
+     true,
+     Finish::Plaster,
+     Surface::Plaster,
+     {0.62f, 0.78f, 0.6f}},
+    {"BackStairFirst",
+     plan::kBackFoot2,
+     plan::kBackHead2,
+     false,
+     Finish::Plaster,
+     Surface::Plaster,
+     {0.92f, 0.8f, 0.6f}},
+    {"BackStairSecond",
+     plan::kBackFoot3,
+     plan::kBackHead3,
+     true,
+     Finish::Boarded,
+     Surface::Wainscot,
+     {1.3f, 1.15f, 0.95f}},
 };
 
 // The board under a flight, seen from below; the steps themselves show only their faces.
@@ -53,9 +82,9 @@ void backStair(World& w, Depths& d) {
         const Storey& s = kStoreys[i];
         const float y = plan::kCellarY + kStorey * static_cast<float>(i);
         Room room(w, s.label, low(plan::kBackStair, y), high(plan::kBackStair, y + kStorey));
-        room.walls(Finish::Brick);
+        room.walls(s.finish);
         for (Side side : {north, south, east, west}) room.wall(side).height(kStorey);
-        tint(room, Surface::Brick, s.brick);
+        tint(room, s.walls, s.colour);
         const vec3 o = room.origin(), size = room.size();
 
         // Doors onto each storey.
@@ -69,6 +98,9 @@ void backStair(World& w, Depths& d) {
             case 1:
                 doorway(room, west, -12, 18.25f);
                 doorway(room, east, -4, 18.25f);
+                // The kitchen's mop and bucket, and a chair to sit on while the bell is answered.
+                room.add(art::bucket(), at(size.x / 2 - 0.6f, size.z - 0.5f));
+                room.add(art::chair(), at(size.x / 2 + 0.6f, size.z - 0.5f, 180));
                 break;
             case 2:
                 doorway(room, west, -12, 5.25f);
@@ -78,6 +110,7 @@ void backStair(World& w, Depths& d) {
             case 3:
                 doorway(room, west, -12, 18.25f);
                 doorway(room, east, -4, 18.25f);
+                room.add(art::trunk(), against(north, size.x / 2));  // carried up, never carried further
                 break;
         }
 
