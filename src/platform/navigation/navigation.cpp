@@ -15,6 +15,7 @@
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/physics/physics.h"
@@ -505,9 +506,16 @@ BuiltMesh buildTiles(const Plan& plan, const Grid& grid) {
     };
     const std::size_t helpers = std::min<std::size_t>(
         std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kBuilders) - 1, shares.size() - 1);
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+    {
+        // All are done with the tiles before they are handed back.
+        std::vector<std::jthread> threads;
+        try {
+            for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No more threads to be had: those there are build the rest.
+        }
+        work();
+    }
     return mesh;
 }
 
