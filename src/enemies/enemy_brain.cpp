@@ -471,8 +471,8 @@ void EnemyBrain::spawned() {
     clips().setSpeed(cast::clips::Walk, walkAnimSpeed);
 }
 
-// A break cut short by a new day or a respawn: he is off it, sees and speaks again, and has put
-// down what he had in his hands.
+// A break cut short by a new day or a respawn: he is off it, sees and speaks again, has put down
+// what he had in his hands, and is bound elsewhere, as after a break that ran its time.
 void EnemyBrain::standUpFromBreak() {
     const bool wasOn = onBreak;
     onBreak = false;
@@ -480,7 +480,10 @@ void EnemyBrain::standUpFromBreak() {
     eye->setActive(true);
     putBreakAway();
     navComponent->setStopped(false);
-    if (wasOn) clips().crossFade(cast::clips::Idle);
+    if (!wasOn) return;
+    clips().crossFade(cast::clips::Idle);
+    rollDie(values.dieAfterBreak);
+    pickWaypoint();
 }
 
 // Whatever hit him last, he starts again visible, unhit, with no knock-out still to come.
