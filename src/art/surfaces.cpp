@@ -356,6 +356,15 @@ vec4 rock(vec2 uv) {
     return opaque(c);
 }
 
+// A camera's picture on an old tube, seen from too far to make out: a cold glow in fine lines, the
+// picture's blur of light and dark moving across it, and the corners gone dim.
+vec4 screen(vec2 uv) {
+    const float picture = fbm(uv * 3.0f, {3, 3}, 4, 231);
+    const float line = 0.8f + 0.2f * std::sin(uv.y * 256 * 3.1416f);
+    vec3 c = glm::mix(rgb(0x5d7a8c), rgb(0xc4dbe8), picture) * line;
+    return opaque(c * (0.85f + 0.15f * fbm(uv * 40.0f, {40, 40}, 2, 232)));
+}
+
 vec4 dark(vec2) {
     return vec4(0, 0, 0, 1);
 }
@@ -391,6 +400,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"steel", steel, 3.0f, Material::Shader::Lit},
     {"concrete", concrete, 4.0f, Material::Shader::Lit},
     {"rock", rock, 3.5f, Material::Shader::Lit},
+    {"screen", screen, 1.0f, Material::Shader::Unlit},
 }};
 
 const Recipe& recipe(Surface s) {

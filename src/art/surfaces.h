@@ -33,6 +33,7 @@ enum class Surface {
     Steel,         // riveted plates, rust bleeding from the rivets
     Concrete,      // poured against boards, their marks left in it
     Rock,          // raw bedded rock, split and fallen: the cave and its tunnel
+    Screen,        // a lit picture tube: a grey-blue glow in fine lines, brighter at its middle
     Count
 };
 
