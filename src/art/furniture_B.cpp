@@ -401,7 +401,7 @@ const Prop& billiardTable() {
         for (float x : {-W / 2 + 0.4f, 0.0f, W / 2 - 0.4f})
             for (float z : {-D / 2 + 0.4f, D / 2 - 0.4f}) drum(w, {x, 0, z}, 0.2f, H - 0.5f, 8);
         Geometry& baize = m[Surface::Cloth];
-        baize.tint = vec4(0.18f, 0.42f, 0.24f, 1);
+        baize.tint = vec4(0.32f, 1.0f, 0.45f, 1);  // the cloth is grey-brown: the green must be strong
         baize.block({-W / 2 + rail, H - 0.1f, -D / 2 + rail}, {W / 2 - rail, H - 0.02f, D / 2 - rail});
         Geometry& pockets = m[Surface::Void];
         for (float x : {-W / 2 + rail, 0.0f, W / 2 - rail})

@@ -1,8 +1,9 @@
-// The store behind the electric door: a windowless brick box of steel racks and tea chests, lit by one
-// bare bulb.
+// The store behind the electric door: a windowless concrete box of steel racks and tea chests, poured
+// when the door was hung so that nothing gets in but through it, lit by one bare bulb.
 
 #include "art/furniture_B.h"
 #include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house {
 
@@ -11,8 +12,8 @@ using namespace kit;
 void store(World& w) {
     Room room(w, "Store", {16 + kAgainst, 0, -20}, {28, kRoomHeight, -12 - kShared});
     room.ceiling(Surface::Plaster);
-    palette(room, {0.6f, 0.62f, 0.66f}, {0.58f, 0.58f, 0.6f}, {0.5f, 0.5f, 0.5f});
-    room.walls(Finish::Brick);
+    palette(room, {0.9f, 0.9f, 0.92f}, {0.58f, 0.58f, 0.6f}, {0.5f, 0.5f, 0.5f});
+    room.walls(Finish::Plaster);  // dressed in concrete once it is built
     room.wall(north).door(along(room, north, 22), 2.6f,
                           4.5f);  // the electric door hangs on the workshop side
     threshold(room, north, along(room, north, 22), 2.6f, kShared);
@@ -28,6 +29,7 @@ void store(World& w) {
     room.lamp(hanging(6, 4, 2.2f));
 
     room.build();
+    upstairs::repaper(room, Surface::Plaster, Surface::Concrete);
 }
 
 }  // namespace nl::scenes::house

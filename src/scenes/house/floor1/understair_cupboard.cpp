@@ -16,6 +16,13 @@ void understairCupboard(World& w, Piece& piece) {
     room.wall(east).none();
     room.ceiling(Surface::Boards);
     room.litBy(*piece.stairwell);
+    // Boarded over inside as well, so the stairwell's paper and rails do not show between the boards.
+    const vec3 size = room.size();
+    constexpr float kLining = 0.1f;  // deep enough to cover the stairwell's dado rail
+    room.block("Lining", {size.x - kLining, 0, 0}, {size.x, size.y, size.z - kLining}, Surface::Wainscot,
+               tags::Untagged);
+    room.block("Lining", {0, 0, size.z - kLining}, {size.x, size.y, size.z}, Surface::Wainscot,
+               tags::Untagged);
 
     room.add(art::bucket(), at(2.4f, 0.6f, 0));
     room.lamp(chinks({1.5f, 1.9f, 4}).burning(1.3f));
