@@ -45,7 +45,7 @@ nl::Room& study(World& w, const Piece&) {
     room.add(furniture::planChest(), against(east, 12.4f));
     room.add(furniture::pinnedPlans(3.4f), against(east, 3.4f));
     room.add(furniture::pinnedPlans(3.4f), against(east, 12.4f));
-    room.add(furniture::armchair(), at(9.5f, 2.6f, 20));
+    room.add(furniture::armchair(), at(7.6f, 2.6f, 20));  // by the window, clear of the chests
     room.add(art::longcaseClock(), against(west, 12.5f));
     room.hangPicture(north, 11, 3.0f, 1.1f, 1.4f);
 

@@ -16,12 +16,12 @@ namespace {
 // picture, a little brighter or darker than its neighbour; over them a third row of sets on a wall
 // shelf, so that the whole end of the room is a wall of cold light the moment one comes in.
 void screensLit(Room& room, float middle) {
-    art::Geometry& glass = room.surface(Surface::LampGlow);
+    art::Geometry& glass = room.surface(Surface::Screen);
     art::Geometry& casing = room.surface(Surface::Rust);
     casing.tint = vec4(0.3f, 0.3f, 0.29f, 1);
     auto screen = [&](float x, float y, float front, float w, float h, int shade) {
-        const float k = 0.55f + 0.09f * static_cast<float>(shade % 4);
-        glass.tint = vec4(0.3f * k, 0.55f * k, 1.0f * k, 1);
+        const float k = 0.75f + 0.08f * static_cast<float>(shade % 4);
+        glass.tint = vec4(k, k, k, 1);
         glass.face(room.world({x - w, y, front}), room.world({x + w, y, front}),
                    room.world({x + w, y + h, front}), room.world({x - w, y + h, front}), kForward);
     };
@@ -45,8 +45,10 @@ void screensLit(Room& room, float middle) {
 nl::Room& cctvRoom(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kCctvRoom, {.west = kShared, .east = kShared, .north = kShared});
     Room room(w, "CctvRoom", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    room.walls(Finish::Papered);
-    colours(room, {0.72f, 0.62f, 0.52f}, {0.35f, 0.35f, 0.32f}, {0.65f, 0.6f, 0.55f});
+    // Boarded to the ceiling and painted a dull grey-green, like a signal box: no paper in here, and
+    // nothing on the walls to draw the eye from the screens.
+    room.walls(Finish::Boarded);
+    colours(room, {0.72f, 0.62f, 0.52f}, {0.42f, 0.5f, 0.45f}, {0.65f, 0.6f, 0.55f});
     doorway(room, r, north, -14, r.z1);
     doorway(room, r, west, r.x0, -14);
     doorway(room, r, east, r.x1, -8, DoorKind::Inner);

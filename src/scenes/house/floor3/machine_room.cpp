@@ -51,7 +51,7 @@ nl::Room& cogBay(World& w) {
     constexpr plan::Rect r = kCogBay;
     Room room(w, "CogBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     dress(room);
-    room.surface(Surface::Brick).tint = vec4(0.8f, 0.82f, 0.85f, 1);  // grey steel, rust at its rivets
+    room.surface(Surface::Brick).tint = vec4(0.55f, 0.57f, 0.6f, 1);  // dark steel, rust at its rivets
     sill(room, west, along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth);
     room.wall(west).door(along(r, west, r.x0, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
     sill(room, east, along(r, east, r.x1, plan::kGrate6.z), plan::kDoorWidth);
@@ -74,7 +74,7 @@ nl::Room& chuteBay(World& w) {
     constexpr plan::Rect r = kChuteBay;
     Room room(w, "ChuteBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
     dress(room);
-    room.surface(Surface::Brick).tint = vec4(0.95f, 0.93f, 0.86f, 1);  // limewash over the brick
+    room.surface(Surface::Brick).tint = vec4(0.62f, 0.6f, 0.55f, 1);  // limewash gone grey with soot
     sill(room, west, along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth);
     room.wall(west).door(along(r, west, r.x0, plan::kGrate6.z), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(east).window(8.5f);

@@ -160,7 +160,10 @@ void attic(World& w, Depths& d) {
     // And out on to the roof: shut until the blue padlock is opened.
     const plan::Door out = plan::kRoofDoor;
     room.wall(north).lockedDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
+    // A window high in each gable under the ridge, so that from either end the far one shows where
+    // the roof stops.
     room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, 3.2f, 2.6f);
+    room.wall(north).window(along(room, north, kRidgeX, r.z1), 2.4f, 3.2f, 2.6f);
 
     // The floor, open over the back stair and where the boards have fallen through.
     const vec3 stairLo = local(-12, plan::kBackHead3.z), stairHi = local(-7, plan::kBackFoot3.z);
@@ -176,6 +179,20 @@ void attic(World& w, Depths& d) {
     room.rail({stairHi.x, 0, stairLo.z}, {stairHi.x, 0, stairHi.z});
     room.rail({stairHi.x, 0, stairHi.z}, {stairLo.x, 0, stairHi.z});
     room.rail({stairLo.x + plan::kFlightWidth, 0, stairLo.z}, {stairHi.x, 0, stairLo.z});
+    // Under the hole the joists show, dark across the drop clear of the platform's way, and the
+    // boards round it end in split stubs of odd lengths.
+    art::Geometry& joists = room.surface(Surface::Beam);
+    for (float z : {gapLo.z + 1.0f, gapHi.z - 1.0f})
+        joists.block(room.world({gapLo.x, -0.4f, z - 0.12f}), room.world({gapHi.x, -0.06f, z + 0.12f}));
+    art::Geometry& stubs = room.surface(Surface::Boards);
+    for (int i = 0; i < 10; ++i) {
+        const bool northEdge = i % 2 == 0;
+        const float x = gapLo.x + 0.4f + (gapHi.x - gapLo.x - 0.8f) * (static_cast<float>(i / 2) + 0.5f) / 5;
+        const float reach = 0.15f + 0.45f * art::lattice(i, 1, 71), sag = 0.1f * art::lattice(i, 2, 71);
+        const float edge = northEdge ? gapHi.z : gapLo.z, into = northEdge ? -1.0f : 1.0f;
+        stubs.block(room.world({x - 0.2f, -0.06f - sag, std::min(edge, edge + into * reach)}),
+                    room.world({x + 0.2f, -0.01f - sag, std::max(edge, edge + into * reach)}));
+    }
     // The boards that broke, hanging into the hole.
     art::planks(room.surface(Surface::Boards), room.world({gapLo.x + 0.4f, -0.5f, gapLo.z}),
                 room.world({gapLo.x + 1.2f, -1.6f, gapLo.z + 2.0f}), 0.4f, 2, 29);
@@ -259,6 +276,16 @@ void attic(World& w, Depths& d) {
 
     d.attic = &room.component();
     room.build();
+    // The hole and the monster hatch are holes in the boards, not openings in a wall: each of the
+    // rooms beneath them is seen through them, and sees the attic's rafters.
+    for (nl::Room* below : w.componentsOf<nl::Room>()) {
+        bool under = false;
+        for (vec3 p : {vec3(gap.x0 + 0.3f, 0, gap.z0 + 0.3f), vec3(gap.x1 - 0.3f, 0, gap.z0 + 0.3f),
+                       vec3(gap.x0 + 0.3f, 0, gap.z1 - 0.3f), vec3(gap.x1 - 0.3f, 0, gap.z1 - 0.3f),
+                       vec3(hatch.x, 0, hatch.z)})
+            under |= below->contains(p + vec3(0, plan::kFloor3Y + 1, 0));
+        if (under) upstairs::join(room.component(), *below);
+    }
 }
 
 }  // namespace nl::scenes::house
