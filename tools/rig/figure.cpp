@@ -5,6 +5,7 @@
 
 #include "art/people/body.h"
 #include "art/people/clips.h"
+#include "platform/render/render.h"
 #include "rig/rig.h"
 
 namespace nl::rig {
@@ -71,7 +72,17 @@ Json Rig::figure(const Args& a) {
     if (Object* cup = fig.carry(Carry::CoffeeCup)) cup->setActive(move->move == art::people::Move::Coffee);
     if (Object* spark = fig.carry(Carry::BatonSpark))
         spark->setActive(move->move == art::people::Move::Catch && seconds >= 1.0f && seconds < 3.8f);
-    return Json().add("figure", name).add("length", art::people::length(look, move->move));
+    // What it costs to draw: the pieces and their triangles.
+    std::size_t triangles = 0, draws = 0;
+    for (const MeshRenderer* r : root.getAllInChildren<MeshRenderer>()) {
+        triangles += r->mesh->triangleCount();
+        draws += r->mesh->submeshes.size();
+    }
+    return Json()
+        .add("figure", name)
+        .add("length", art::people::length(look, move->move))
+        .add("triangles", static_cast<int>(triangles))
+        .add("draws", static_cast<int>(draws));
 }
 
 }  // namespace nl::rig

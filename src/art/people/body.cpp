@@ -250,6 +250,7 @@ struct Tailor {
              {0.085f * H, {0.094f * H * b + belly * 0.4f, 0.066f * H * b + belly * 0.5f}, {0, belly * 0.3f}},
              {0.12f * H, {0.095f * H * b, 0.066f * H * b}}},
             20);
+        if (look.overGarment == Over::Coat) buttons(p, 0.1f * H, 0.0f, 0.066f * H * b + 0.002f * H, 3);
         if (look.overGarment == Over::Apron) {
             const float over = 0.008f * H;
             s.loft(p[OverStuff],
@@ -285,15 +286,12 @@ struct Tailor {
             s.egg(p[top()], {0, 0.1f * H, -0.03f * H}, vec3(0.075f * b, 0.05f, 0.05f) * H);
         }
         if (look.overGarment == Over::Apron) {
-            // The bib, and the strap round the neck.
+            // The bib over the chest.
             s.loft(p[OverStuff],
                    {{-0.012f * H, {0.095f * H * b + 0.008f * H, 0.066f * H * b + 0.008f * H}, {0, 0}, 2.4f},
                     {0.055f * H, {w + 0.008f * H, d * 1.05f + 0.008f * H}, {0, 0.002f * H}, 2.6f},
                     {0.08f * H, {w * 0.99f + 0.008f * H, d * 0.97f + 0.008f * H}, {0, -0.001f * H}, 2.6f}},
                    24, 42);
-            for (float side : {-1.0f, 1.0f})
-                s.limb(p[OverStuff], {side * 0.05f * H * b, 0.075f * H, d * 1.05f + 0.004f * H},
-                       {side * 0.035f * H, 0.135f * H, -0.004f * H}, 0.006f * H, 0.006f * H, 6);
         }
         if (look.overGarment == Over::Coat) {
             // A pale collar inside the coat's turned-up one.
@@ -305,12 +303,18 @@ struct Tailor {
                    {{0.118f * H, {0.062f * H, 0.056f * H}, {0, -0.008f * H}},
                     {0.175f * H, {0.058f * H, 0.05f * H}, {0, -0.016f * H}}},
                    16);
-            for (float side : {-1.0f, 1.0f}) {
-                Sculpt lapel = s;
-                lapel.tint = vec4(0.8f, 0.8f, 0.8f, 1);
-                lapel.limb(p[OverStuff], {side * 0.03f * H, 0.11f * H, d * 0.9f},
-                           {side * 0.055f * H, 0.01f * H, d * 1.0f}, 0.012f * H, 0.02f * H, 8);
-            }
+            buttons(p, 0.1f * H, -0.01f * H, d * 1.02f, 3);
+        }
+    }
+
+    /// Brass buttons down the coat's front from y0 to y1, where its front is at z.
+    void buttons(Piece& p, float y0, float y1, float z, int count) {
+        Sculpt brass = s;
+        brass.tint = vec4(0.7f, 0.7f, 0.7f, 1);
+        for (int i = 0; i < count; ++i) {
+            const float y =
+                glm::mix(y0, y1, static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1)));
+            brass.egg(p[Brass], {0.004f * H, y, z}, vec3(0.008f, 0.008f, 0.004f) * H, quat(1, 0, 0, 0), 8);
         }
     }
 
@@ -323,7 +327,7 @@ struct Tailor {
         const float u = 0.125f * H * look.headSize;
         const Face& f = look.face;
         const float wide = glm::mix(1.0f, b, 0.3f);
-        s.egg(p[Skin], {0, 0.6f * u, -0.03f * u}, vec3(0.39f * wide, 0.47f, 0.47f) * u, quat(1, 0, 0, 0), 22);
+        s.egg(p[Skin], {0, 0.6f * u, -0.03f * u}, vec3(0.39f * wide, 0.47f, 0.47f) * u, quat(1, 0, 0, 0), 18);
         // The face from the chin up: rings whose fronts make chin, mouth, cheeks and cheekbones.
         struct FaceRing {
             float y, half, depth, centre;
@@ -365,7 +369,7 @@ struct Tailor {
             Sculpt socket = s;
             socket.tint = vec4(0.32f, 0.24f, 0.22f, 1);
             socket.egg(p[Skin], {x, eyeY, z - 0.035f * u * f.sunk},
-                       vec3(0.1f, 0.075f, 0.06f) * u * glm::max(f.eyes, 0.9f));
+                       vec3(0.1f, 0.075f, 0.06f) * u * glm::max(f.eyes, 0.9f), quat(1, 0, 0, 0), 10);
             Sculpt white = s;
             white.tint = vec4(0.86f, 0.82f, 0.7f, 1);
             const float er = 0.05f * u * f.eyes;
@@ -377,7 +381,7 @@ struct Tailor {
                      quat(1, 0, 0, 0), 10);
             // The ridge over the eye, then the hairs on it.
             s.egg(p[Skin], {x, 0.585f * u, front(0.585f * u, x) - 0.035f * u},
-                  vec3(0.14f, 0.05f * f.brows, 0.06f) * u);
+                  vec3(0.14f, 0.05f * f.brows, 0.06f) * u, quat(1, 0, 0, 0), 10);
             const quat tilt = glm::angleAxis(glm::radians(side * f.scowl), vec3(0, 0, 1));
             s.egg(p[HairStuff], {x, 0.6f * u, front(0.6f * u, x) + 0.005f * u},
                   vec3(0.12f, 0.028f * f.brows, 0.03f) * u, tilt, 10);
@@ -388,16 +392,18 @@ struct Tailor {
         s.limb(p[Skin], {0, 0.49f * u, front(0.49f * u, 0) - 0.02f * u},
                {0, tipY + 0.02f * u, tipZ - 0.02f * u}, 0.03f * u * f.noseWidth, 0.045f * u * f.noseWidth,
                10);
-        s.egg(p[Skin], {0, tipY, tipZ - 0.03f * u}, vec3(0.055f * f.noseWidth, 0.05f, 0.045f) * u);
+        s.egg(p[Skin], {0, tipY, tipZ - 0.03f * u}, vec3(0.055f * f.noseWidth, 0.05f, 0.045f) * u,
+              quat(1, 0, 0, 0), 10);
         for (float side : {-1.0f, 1.0f})
             s.egg(p[Skin], {side * 0.05f * u * f.noseWidth, tipY - 0.01f * u, tipZ - 0.07f * u},
-                  vec3(0.04f, 0.035f, 0.04f) * u);
+                  vec3(0.04f, 0.035f, 0.04f) * u, quat(1, 0, 0, 0), 10);
         // A mouth: pale lips round a dark slit.
         const float mouthY = 0.2f * u;
         const float mz = front(mouthY, 0);
         Sculpt lips = s;
         lips.tint = vec4(0.78f, 0.58f, 0.55f, 1);
-        lips.egg(p[Skin], {0, mouthY, mz - 0.02f * u}, vec3(0.13f * f.mouth, 0.04f, 0.04f) * u);
+        lips.egg(p[Skin], {0, mouthY, mz - 0.02f * u}, vec3(0.13f * f.mouth, 0.04f, 0.04f) * u,
+                 quat(1, 0, 0, 0), 10);
         Sculpt slit = s;
         slit.tint = vec4(0.06f, 0.03f, 0.03f, 1);
         slit.egg(p[Eyes], {0, mouthY, mz + 0.012f * u}, vec3(0.115f * f.mouth, 0.009f, 0.012f) * u,
@@ -405,7 +411,7 @@ struct Tailor {
         // Ears.
         for (float side : {-1.0f, 1.0f})
             s.egg(p[Skin], {side * 0.37f * u * wide, 0.45f * u, -0.02f * u},
-                  vec3(0.04f, 0.12f * f.ears, 0.075f * f.ears) * u);
+                  vec3(0.04f, 0.12f * f.ears, 0.075f * f.ears) * u, quat(1, 0, 0, 0), 10);
         hair(p, u, wide);
     }
 
@@ -413,22 +419,16 @@ struct Tailor {
         const vec3 c(0, 0.6f * u, -0.03f * u);
         const vec3 r = vec3(0.39f * wide, 0.47f, 0.47f) * u * 1.05f;
         if (look.hair == Hair::Fringe) {
-            // What is left of it: a greasy horseshoe round the back, and three strands across the crown.
+            // What is left of it: a greasy grey horseshoe round the back, above the ears.
             s.egg(p[HairStuff], c, r, quat(1, 0, 0, 0), 20, [](vec3 d) {
                 const bool back = d.z < -0.3f && d.y > -0.45f && d.y < 0.45f;
                 const bool aboveEars = d.z < 0.05f && d.y > -0.3f && d.y < 0.15f;
                 return back || aboveEars;
             });
-            for (int i = 0; i < 3; ++i) {
-                const float z = (0.06f - 0.09f * static_cast<float>(i)) * u;
-                s.egg(p[HairStuff], c + vec3(0, r.y * 0.985f - std::abs(z) * 0.3f, z),
-                      vec3(0.33f * u * wide, 0.012f * u, 0.025f * u), glm::angleAxis(0.15f, vec3(0, 1, 0)),
-                      10);
-            }
         } else {
             // Long and lank: a cap over the crown and the back, hanks down past the ears.
             s.egg(p[HairStuff], c + vec3(0, 0.01f * u, -0.005f * u), r * vec3(1.02f, 1.0f, 1.02f),
-                  quat(1, 0, 0, 0), 22, [](vec3 d) {
+                  quat(1, 0, 0, 0), 18, [](vec3 d) {
                       return (d.y > 0.28f || d.z < -0.1f) && d.y > -0.55f && !(d.z > 0.5f && d.y < 0.32f);
                   });
             for (int i = 0; i < 7; ++i) {
@@ -437,7 +437,7 @@ struct Tailor {
                 const vec3 top = c + out * r.x * 0.95f + vec3(0, 0.1f * u, 0);
                 const vec3 end =
                     top + out * 0.06f * u + vec3(0, -0.62f * u + 0.04f * u * static_cast<float>(i % 2), 0);
-                s.limb(p[HairStuff], top, end, 0.07f * u, 0.035f * u, 8);
+                s.limb(p[HairStuff], top, end, 0.07f * u, 0.035f * u, 6);
             }
             // A hank fallen over the forehead.
             s.limb(p[HairStuff], c + vec3(-0.1f * u, 0.42f * u, 0.28f * u),
@@ -447,13 +447,13 @@ struct Tailor {
 
     void upperArm(Piece& p) {
         const Stuff sleeve = top();
-        s.limb(p[sleeve], {0, 0, 0}, {0, -sk.upperArm, 0}, 0.035f * H * l, 0.029f * H * l, 14);
+        s.limb(p[sleeve], {0, 0, 0}, {0, -sk.upperArm, 0}, 0.035f * H * l, 0.029f * H * l, 12);
         s.egg(p[sleeve], {0, -0.05f * H, 0}, vec3(0.037f, 0.06f, 0.037f) * H * l);
     }
 
     void forearm(Piece& p, float side) {
         const Stuff arm = look.sleevesRolled ? Skin : top();
-        s.limb(p[arm], {0, 0, 0}, {0, -sk.forearm, 0}, 0.032f * H * l, 0.022f * H * l, 14);
+        s.limb(p[arm], {0, 0, 0}, {0, -sk.forearm, 0}, 0.032f * H * l, 0.022f * H * l, 12);
         s.egg(p[arm], {side * 0.003f * H, -0.04f * H, 0.004f * H}, vec3(0.034f, 0.055f, 0.032f) * H * l);
         if (look.sleevesRolled) {
             // The shirt rolled up above the elbow.
@@ -480,20 +480,20 @@ struct Tailor {
             const vec3 knuckle(in * 0.002f * k, -0.05f * k, z);
             const vec3 mid = knuckle + vec3(in * 0.008f * k, -len * 0.55f, 0);
             const vec3 tip = mid + vec3(in * 0.014f * k, -len * 0.4f, 0);
-            s.limb(p[Skin], knuckle, mid, 0.0062f * k, 0.0055f * k, 8);
-            s.limb(p[Skin], mid, tip, 0.0055f * k, 0.0045f * k, 8);
+            s.limb(p[Skin], knuckle, mid, 0.0062f * k, 0.0055f * k, 5);
+            s.limb(p[Skin], mid, tip, 0.0055f * k, 0.0045f * k, 5);
         }
         s.limb(p[Skin], {in * 0.006f * k, -0.012f * k, 0.018f * k}, {in * 0.012f * k, -0.04f * k, 0.03f * k},
-               0.009f * k, 0.0065f * k, 8);
+               0.009f * k, 0.0065f * k, 6);
     }
 
     void thigh(Piece& p) {
-        s.limb(p[Trousers], {0, 0, 0}, {0, -sk.thigh, 0}, 0.06f * H * l, 0.04f * H * l, 16);
+        s.limb(p[Trousers], {0, 0, 0}, {0, -sk.thigh, 0}, 0.06f * H * l, 0.04f * H * l, 12);
         s.egg(p[Trousers], {0, -0.07f * H, 0.008f * H}, vec3(0.058f, 0.09f, 0.058f) * H * l);
     }
 
     void shin(Piece& p) {
-        s.limb(p[Trousers], {0, 0, 0}, {0, -sk.shin + 0.02f * H, 0}, 0.04f * H * l, 0.032f * H * l, 14);
+        s.limb(p[Trousers], {0, 0, 0}, {0, -sk.shin + 0.02f * H, 0}, 0.04f * H * l, 0.032f * H * l, 12);
         s.egg(p[Trousers], {0, -0.075f * H, -0.008f * H}, vec3(0.042f, 0.07f, 0.042f) * H * l);
         // The turn-ups falling on the boot.
         s.limb(p[Trousers], {0, -sk.shin + 0.04f * H, 0}, {0, -sk.shin + 0.012f * H, -0.002f * H},
@@ -552,13 +552,13 @@ struct Tailor {
         // A rubber truncheon wired to a battery in its grip, two steel prongs at its end.
         const float len = 0.26f * H;
         Sculpt s = this->s;
-        s.tint = vec4(0.3f, 0.29f, 0.28f, 1);
-        s.limb(p[Ware], {0, 0, -0.04f * H}, {0, 0, len}, 0.012f * H, 0.0105f * H, 10);
+        s.tint = vec4(0.16f, 0.155f, 0.15f, 1);
+        s.limb(p[Ware], {0, 0, -0.04f * H}, {0, 0, len}, 0.012f * H, 0.0105f * H, 8);
         Sculpt grip = s;
-        grip.tint = vec4(0.5f, 0.47f, 0.44f, 1);
-        for (int i = 0; i < 4; ++i) {
-            const float z = -0.03f * H + 0.012f * H * static_cast<float>(i);
-            grip.limb(p[Ware], {0, 0, z}, {0, 0, z + 0.005f * H}, 0.0135f * H, 0.0135f * H, 10);
+        grip.tint = vec4(0.26f, 0.24f, 0.22f, 1);
+        for (int i = 0; i < 2; ++i) {
+            const float z = -0.03f * H + 0.02f * H * static_cast<float>(i);
+            grip.limb(p[Ware], {0, 0, z}, {0, 0, z + 0.008f * H}, 0.0135f * H, 0.0135f * H, 8);
         }
         Sculpt prong = this->s;
         prong.tint = vec4(0.8f, 0.8f, 0.82f, 1);

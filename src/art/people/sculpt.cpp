@@ -1,5 +1,6 @@
 #include "art/people/sculpt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -130,13 +131,15 @@ void Sculpt::limb(Geometry& g, vec3 a, vec3 b, float ra, float rb, int sides) co
     perpendiculars(w, u, v);
     // Down the profile: half a ball at a, the tapering side, half a ball at b.
     std::vector<vec2> profile;  // (radius, distance along from a)
-    const int cap = 4;
+    // Fewer rows round the ends of thin things: a finger needs no more than two.
+    const int cap = std::clamp(sides / 4, 2, 4);
     for (int i = 0; i <= cap; ++i) {
         const float t = kPi * 0.5f * static_cast<float>(i) / cap;
         profile.push_back({ra * std::sin(t), -ra * std::cos(t)});
     }
-    for (int i = 1; i < 4; ++i) {
-        const float t = static_cast<float>(i) / 4;
+    const int middle = sides > 8 ? 4 : 2;
+    for (int i = 1; i < middle; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(middle);
         profile.push_back({glm::mix(ra, rb, t), length * t});
     }
     for (int i = 0; i <= cap; ++i) {

@@ -35,7 +35,7 @@ public:
     /// An ellipsoid of radii r about c, turned by q. `keep`, given the direction from the middle (in
     /// the egg's own space, before its radii), drops the faces it refuses: a fringe of hair is an egg
     /// with its crown and face left out.
-    void egg(Geometry& g, vec3 c, vec3 r, quat q = quat(1, 0, 0, 0), int sides = 16,
+    void egg(Geometry& g, vec3 c, vec3 r, quat q = quat(1, 0, 0, 0), int sides = 12,
              const std::function<bool(vec3)>& keep = {}) const;
 
 private:
