@@ -365,6 +365,16 @@ vec4 screen(vec2 uv) {
     return opaque(c * (0.85f + 0.15f * fbm(uv * 40.0f, {40, 40}, 2, 232)));
 }
 
+// A pane that has not been cleaned in years: a greenish film of grime, and the streaks the rain left
+// running down it. Seen through, so it only colours what lies beyond.
+vec4 pane(vec2 uv) {
+    const float film = fbm(uv * 3.0f, {3, 3}, 4, 241);
+    vec3 c = glm::mix(rgb(0x8e9c94), rgb(0x5f6b62), film);
+    const float runs = fbm(vec2(uv.x * 24, uv.y * 2), {24, 2}, 3, 242);
+    c *= 0.85f + 0.3f * band(runs, 0.5f, 0.7f);
+    return opaque(c);
+}
+
 vec4 dark(vec2) {
     return vec4(0, 0, 0, 1);
 }
@@ -401,6 +411,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"concrete", concrete, 4.0f, Material::Shader::Lit},
     {"rock", rock, 3.5f, Material::Shader::Lit},
     {"screen", screen, 1.0f, Material::Shader::Unlit},
+    {"pane", pane, 2.0f, Material::Shader::Transparent},
 }};
 
 const Recipe& recipe(Surface s) {
@@ -449,6 +460,7 @@ Material& material(Surface s) {
         m.texture = &texture(s);
         m.textureScale = vec2(1.0f / r.tile);
         if (s == Surface::Water) m.color = vec4(1, 1, 1, 0.86f);
+        if (s == Surface::Pane) m.color = vec4(1, 1, 1, 0.22f);
     }
     return *k.material;
 }

@@ -34,6 +34,7 @@ enum class Surface {
     Concrete,      // poured against boards, their marks left in it
     Rock,          // raw bedded rock, split and fallen: the cave and its tunnel
     Screen,        // a lit picture tube: a grey-blue glow in fine lines, brighter at its middle
+    Pane,          // old glass seen through: grimy, streaked by the rain, faintly green
     Count
 };
 
