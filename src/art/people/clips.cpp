@@ -302,8 +302,8 @@ Timeline buckCatch(const Look& look) {
     raise.add(Bone::Spine, -4).add(Bone::Chest, -6, 12).add(Bone::Neck, 8, -10);
     Pose jab = stand;
     // The wrist bent back so that the baton, gripped like a hammer, points at him.
-    jab.add(Bone::UpperArmR, -78, 0, -6).add(Bone::LowerArmR, -8).add(Bone::HandR, 72);
-    jab.add(Bone::UpperArmL, -62, 0, -14).add(Bone::LowerArmL, -20);
+    jab.add(Bone::UpperArmR, -100, 0, -8).add(Bone::LowerArmR, -8).add(Bone::HandR, 72);
+    jab.add(Bone::UpperArmL, -88, 0, -16).add(Bone::LowerArmL, -24);  // a hand on his shoulder
     jab.add(Bone::Spine, 10).add(Bone::Chest, 6, -10).add(Bone::Neck, -14, 8);
     jab.add(Bone::ThighR, -24)
         .add(Bone::ShinR, 16)
