@@ -109,8 +109,11 @@ void roofWalk(World& w, Depths& d) {
     tint(room, Surface::Stone, {0.7f, 0.72f, 0.76f});
     const vec3 size = room.size();
 
-    tint(room, Surface::Plaster, {0.36f, 0.39f, 0.44f});  // lead, as on the terrace
-    room.floor({0, -kHalfWall, size.x, size.z}, Surface::Plaster);
+    // Lead sheet in bays, turned up against the gable's foot as a flashing so that the walk meets the
+    // wall instead of stopping short of it.
+    tint(room, Surface::Lead, {0.7f, 0.74f, 0.8f});
+    room.floor({0, -kHalfWall, size.x, size.z}, Surface::Lead);
+    room.surface(Surface::Lead).block(room.world({0, 0, 0}), room.world({size.x, 0.22f, 0.05f}));
     // The walk hangs out over the yard on iron brackets.
     room.block("Underside", {0, -0.9f, -kHalfWall}, {size.x, -0.3f, size.z + 0.15f}, Surface::Brick,
                tags::Untagged);
