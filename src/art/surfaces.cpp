@@ -460,7 +460,10 @@ Material& material(Surface s) {
         m.texture = &texture(s);
         m.textureScale = vec2(1.0f / r.tile);
         if (s == Surface::Water) m.color = vec4(1, 1, 1, 0.86f);
-        if (s == Surface::Pane) m.color = vec4(1, 1, 1, 0.22f);
+        if (s == Surface::Pane) {
+            m.color = vec4(1, 1, 1, 0.3f);
+            m.emissive = vec3(0.05f, 0.06f, 0.075f);  // the sheen of the night sky on it
+        }
     }
     return *k.material;
 }
