@@ -35,6 +35,11 @@ void glazing(Room& room, const std::string& name, vec3 a, vec3 b) {
     }
     const vec3 lo = glm::min(a, b) - vec3(0.04f), hi = glm::max(a, b) + vec3(0.04f, kGlassTop - kSill, 0.04f);
     room.collider(name, room.world((lo + hi) * 0.5f), hi - lo);
+    // The panes between the bars, dirty enough to be seen from either side.
+    const vec3 thin = glm::abs(glm::normalize(across)) * 0.01f;
+    room.surface(Surface::Pane)
+        .block(room.world(glm::min(a, b) - thin),
+               room.world(glm::max(a, b) + thin + vec3(0, kGlassTop - kSill, 0)));
     for (float y : {0.0f, 2.6f, kGlassTop - kSill - 0.05f})
         art::beam(iron, room.world(a + vec3(0, y, 0)), room.world(b + vec3(0, y, 0)), kBar * 1.4f,
                   kBar * 1.4f);
@@ -47,6 +52,7 @@ void glassRoof(Room& room) {
     for (float x = 0; x <= s.x + 0.01f; x += kRoofBar)
         art::beam(iron, room.world({x, s.y, 0}), room.world({x, s.y, s.z}), 0.12f, 0.16f);
     art::beam(iron, room.world({0, s.y, s.z * 0.5f}), room.world({s.x, s.y, s.z * 0.5f}), 0.16f, 0.2f);
+    room.surface(Surface::Pane).block(room.world({0, s.y + 0.09f, 0}), room.world({s.x, s.y + 0.11f, s.z}));
     // The ridge the house's wall holds up on the south side, and the gutter round the glass.
     room.surface(Surface::Beam)
         .block(room.world({0, s.y - 0.1f, -0.1f}), room.world({s.x, s.y + 0.3f, 0.3f}));
