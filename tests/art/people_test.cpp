@@ -20,6 +20,32 @@ using namespace art::people;
 
 const Look* const kBrothers[] = {&bob(), &buck()};
 
+// The kit must dress the rest of the family too: a tall woman in a long dress, her hair in a knot, and
+// a bent old man in a nightshirt.
+const Look& woman() {
+    static const Look look = [] {
+        Look l = buck();
+        l.name = "Woman";
+        l.height = 2.5f, l.build = 0.8f, l.neck = 1.1f, l.stoop = 0;
+        l.hair = Hair::Bun, l.overGarment = Over::Dress, l.stubble = 0, l.blow = Blow::Throttle;
+        l.carries = {};
+        return l;
+    }();
+    return look;
+}
+const Look& oldMan() {
+    static const Look look = [] {
+        Look l = bob();
+        l.name = "OldMan";
+        l.height = 2.2f, l.build = 0.9f, l.belly = 0.2f, l.limbs = 0.8f, l.stoop = 34;
+        l.hair = Hair::Wisps, l.overGarment = Over::Nightshirt, l.sleevesRolled = false;
+        l.carries = {};
+        return l;
+    }();
+    return look;
+}
+const Look* const kFamily[] = {&bob(), &buck(), &woman(), &oldMan()};
+
 // The world-space box round every mesh under an object.
 struct Box {
     vec3 lo{1e9f}, hi{-1e9f};
@@ -36,8 +62,8 @@ Box boundsOf(const Object& o) {
     return b;
 }
 
-TEST(People, EachBrotherStandsOnTheFloorAtHisHeightWithHisThingsHidden) {
-    for (const Look* look : kBrothers) {
+TEST(People, EachStandsOnTheFloorAtTheirHeightWithTheirThingsHidden) {
+    for (const Look* look : kFamily) {
         SCOPED_TRACE(look->name);
         World w;
         Object& root = w.create(look->name);
@@ -156,7 +182,7 @@ TEST(People, EveryClipTurnsEveryBoneButTheHeadAndCarriesItsMarks) {
 
 TEST(People, WalkingAndRunningFeetStayPutOnTheGroundWhileTheyBear) {
     // Moved along at the clip's own ground speed, a foot on the ground must not slide nor sink.
-    for (const Look* look : kBrothers)
+    for (const Look* look : kFamily)
         for (auto [move, stride, stance] :
              {std::tuple{Move::Walk, look->walk, 0.6f}, std::tuple{Move::Run, look->run, 0.36f}}) {
             SCOPED_TRACE(look->name + (move == Move::Walk ? " walking" : " running"));
@@ -209,8 +235,14 @@ TEST(People, BobsBodyFallsAndComesToRestOnTheFloorInOnePiece) {
     Object& root = w.create("Bob");
     root.transform().setPosition(vec3(0, 0.4f, 0));
     const Figure fig = build(root, bob());
-    // Knocked out mid-stride and pushed, as a shot one is.
-    pose(fig, bob(), Move::Walk, 0.1f);
+    // Knocked out mid-stride and pushed, as a shot one is: the fallen body takes the walking one's pose.
+    Object& walking = w.create("Walking Bob");
+    const Figure model = build(walking, bob());
+    pose(model, bob(), Move::Walk, 0.1f);
+    copyPose(model, fig);
+    EXPECT_EQ(fig.bone(Bone::ShinL).transform().localRotation(),
+              model.bone(Bone::ShinL).transform().localRotation());
+    walking.setActive(false);
     makeRagdoll(fig, ragdollOf(bob()));
     fig.bone(Bone::Chest).get<RigidBody>()->setVelocity(vec3(0, 0, -3));
     const Skeleton sk = skeleton(bob());

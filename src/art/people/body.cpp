@@ -180,7 +180,10 @@ struct Tailor {
     Tailor(const Look& lk, const Skeleton& skel)
         : look(lk), sk(skel), H(lk.height), b(lk.build), l(lk.build * lk.limbs) {}
 
-    Stuff top() const { return look.overGarment == Over::Coat ? OverStuff : Shirt; }
+    Stuff top() const {
+        const Over o = look.overGarment;
+        return o == Over::Coat || o == Over::Dress || o == Over::Nightshirt ? OverStuff : Shirt;
+    }
 
     void hips(Piece& p) {
         const float belly = look.belly * 0.04f * H;
@@ -206,6 +209,8 @@ struct Tailor {
                    vec3(0.016f, 0.011f, 0.004f) * H);
         if (look.overGarment == Over::Apron) apronSkirt(p);
         if (look.overGarment == Over::Coat) coatSkirt(p);
+        if (look.overGarment == Over::Dress) longSkirt(p, sk.hipHeight - 0.01f * H, 0.17f);
+        if (look.overGarment == Over::Nightshirt) longSkirt(p, sk.hipHeight - 0.16f * H, 0.15f);
     }
 
     void apronSkirt(Piece& p) {
@@ -225,6 +230,29 @@ struct Tailor {
             a.tint = vec4(vec3(i > 2 ? 1.05f - 0.1f * static_cast<float>(i) : 1.0f), 1);
             a.loft(p[OverStuff], {rings[static_cast<std::size_t>(i)], rings[static_cast<std::size_t>(i + 1)]},
                    24, 62);
+        }
+    }
+
+    /// A skirt from the waist to `drop` below the hips' joint, its hem `hem` heights across: wide
+    /// enough that the knees swing inside it.
+    void longSkirt(Piece& p, float drop, float hem) {
+        const float belly = look.belly * 0.04f * H;
+        std::vector<Ring> rings;
+        for (int i = 0; i <= 5; ++i) {
+            const float t = static_cast<float>(i) / 5;
+            const float flare = t * t * 0.6f + t * 0.4f;
+            const float y = glm::mix(0.064f * H, -drop, t);
+            rings.push_back({y,
+                             {glm::mix(0.096f * H * b + belly * 0.6f, hem * 0.5f * H, flare),
+                              glm::mix(0.07f * H * b + belly * 0.7f, hem * 0.45f * H, flare)},
+                             {0, belly * 0.3f * (1 - t)}});
+        }
+        Sculpt skirt = s;
+        for (int i = 0; i < 5; ++i) {
+            // Darker towards the hem, where it drags through the dirt.
+            skirt.tint = vec4(vec3(1 - 0.06f * static_cast<float>(i)), 1);
+            skirt.loft(p[OverStuff],
+                       {rings[static_cast<std::size_t>(i)], rings[static_cast<std::size_t>(i + 1)]}, 24, 179);
         }
     }
 
@@ -424,6 +452,19 @@ struct Tailor {
                 const bool back = d.z < -0.3f && d.y > -0.45f && d.y < 0.45f;
                 const bool aboveEars = d.z < 0.05f && d.y > -0.3f && d.y < 0.15f;
                 return back || aboveEars;
+            });
+        } else if (look.hair == Hair::Bun) {
+            // Drawn back hard from the face into a knot at the crown's back.
+            s.egg(p[HairStuff], c + vec3(0, 0.005f * u, -0.004f * u), r * 1.01f, quat(1, 0, 0, 0), 20,
+                  [](vec3 d) { return d.y > -0.5f && !(d.z > 0.45f && d.y < 0.42f); });
+            s.egg(p[HairStuff], c + vec3(0, 0.32f * u, -0.42f * u), vec3(0.17f, 0.15f, 0.14f) * u,
+                  quat(1, 0, 0, 0), 12);
+        } else if (look.hair == Hair::Wisps) {
+            // What an old man keeps: patches over the ears and the back, and stray wisps on the crown.
+            s.egg(p[HairStuff], c, r, quat(1, 0, 0, 0), 20, [](vec3 d) {
+                const bool sides = d.z < 0.15f && d.y > -0.35f && d.y < 0.3f;
+                const bool stray = std::fmod(std::abs(d.x * 7.0f + d.z * 5.0f), 1.0f) < 0.25f && d.y >= 0.3f;
+                return sides || stray;
             });
         } else {
             // Long and lank: a cap over the crown and the back, hanks down past the ears.

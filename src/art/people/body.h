@@ -48,9 +48,22 @@ Bone parentOf(Bone b);
 std::string bonePath(Bone b);
 
 /// What a person wears over the shirt.
-enum class Over { None, Apron, Coat };
+enum class Over {
+    None,
+    Apron,      // canvas from the chest to the knee
+    Coat,       // buttoned to the throat, its skirts to mid-thigh
+    Dress,      // a bodice and a skirt to the ankles
+    Nightshirt  // loose, to the shins
+};
 /// How the hair grows.
-enum class Hair { Fringe, Lank };
+enum class Hair {
+    Fringe,  // bald on top, a horseshoe round the back
+    Lank,    // long and straight to the collar
+    Bun,     // drawn back tight into a knot
+    Wisps    // thin and white, the scalp showing through
+};
+/// How a person does the catch.
+enum class Blow { Throttle, Baton };
 /// What a person carries, each a child object the game shows and hides.
 enum class Carry { CoffeeCup, Baton, BatonSpark, CageKey, Count };
 
@@ -104,6 +117,7 @@ struct Look {
     Face face;
     HeadReach reach;
     Stride walk, run;
+    Blow blow = Blow::Throttle;
     std::vector<Carry> carries;
 };
 

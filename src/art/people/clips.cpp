@@ -464,7 +464,7 @@ Timeline timeline(const Look& look, Move move) {
         case Move::Look:
             return people::look(look);
         case Move::Catch:
-            return look.overGarment == Over::Coat ? buckCatch(look) : bobCatch(look);
+            return look.blow == Blow::Baton ? buckCatch(look) : bobCatch(look);
         case Move::Coffee:
             return coffee(look);
         case Move::SitBreak:

@@ -87,6 +87,7 @@ const Look& buck() {
         .reach = {.yaw = 80, .up = 30, .down = 45},
         .walk = {.stride = 2.0f, .cycle = 2.0f / 6.0f},
         .run = {.stride = 3.9f, .cycle = 0.58f},
+        .blow = Blow::Baton,
         .carries = {Carry::Baton, Carry::BatonSpark, Carry::CageKey},
     };
     return look;

@@ -78,6 +78,13 @@ Ragdoll ragdollOf(const Look& look) {
     return r;
 }
 
+void copyPose(const Figure& from, const Figure& to) {
+    for (int i = 0; i < kBones; ++i) {
+        const Transform& a = from.bone(static_cast<Bone>(i)).transform();
+        to.bone(static_cast<Bone>(i)).transform().setLocalPose(a.localPosition(), a.localRotation());
+    }
+}
+
 void makeRagdoll(const Figure& figure, const Ragdoll& ragdoll) {
     // Bodies first, all of them, so that every joint finds its parent's.
     for (int i = 0; i < kBones; ++i) {

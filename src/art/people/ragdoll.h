@@ -32,6 +32,9 @@ struct Ragdoll {
 
 Ragdoll ragdollOf(const Look& look);
 
+/// Sets every bone of `to` as it stands in `from`: a fallen body starts in the pose the person had.
+void copyPose(const Figure& from, const Figure& to);
+
 /// Gives each bone of the figure its collider and rigid body, and each but the hips its joint to its
 /// parent, in the pose the figure stands in now.
 void makeRagdoll(const Figure& figure, const Ragdoll& ragdoll);
