@@ -13,8 +13,10 @@ nl::Room& upperHall(World& w, const Piece&) {
     constexpr plan::Rect r =
         standBack(plan::kUpperHall, {.west = kShared, .south = kShared, .north = kShared});
     Room room(w, "UpperHall", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    // Duck-egg distemper over a brown dado, plain as a landing is: the hall below keeps the paper.
     room.walls(Finish::Papered);
-    colours(room, {0.6f, 0.68f, 1.0f}, {0.62f, 0.55f, 0.5f}, {1, 1, 1});
+    colours(room, {0.55f, 0.72f, 0.72f}, {0.5f, 0.4f, 0.32f}, {1, 1, 1});
+    room.surface(Surface::Plaster).tint = vec4(0.85f, 0.84f, 0.78f, 1);  // the ceiling
     doorway(room, r, south, 0, r.z0);
     doorway(room, r, south, 14, r.z0, DoorKind::Inner);
     doorway(room, r, west, r.x0, 5.25f, DoorKind::Inner);
@@ -38,6 +40,7 @@ nl::Room& upperHall(World& w, const Piece&) {
 
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Wallpaper, Surface::Plaster);
     return component;
 }
 
