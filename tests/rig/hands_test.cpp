@@ -4,15 +4,22 @@
 // none of them shoving the player through a wall or shutting him in.
 
 #include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "house/door_control.h"
+#include "house/door_watchers.h"
+#include "platform/animation/animation.h"
 #include "platform/physics/physics.h"
+#include "platform/render/render.h"
 #include "platform/ui/ui.h"
+#include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
+#include "shared/doors.h"
 #include "shared/items.h"
 #include "shared/names.h"
 
@@ -283,57 +290,196 @@ TEST_F(Hands, ThingsDroppedAgainstAWallOnTheStairAndIntoWaterAreTakenAgain) {
     }
 }
 
-TEST_F(Hands, EveryKindOfDoorOpensAndShutsAndNoneShovesThePlayerThroughAWall) {
-    const struct {
-        const char* door;
-        const char* open;
-        const char* closed;
-        float standOut;  // how far out from the middle of the open leaf he stands: a drawer's is in the chest
-    } doors[] = {
-        {"Hall/Doorway/Door", "innerdooropen", "innerdoorclosed", 0},
-        {"Hall/Closet/Body/Hinge/Door", "closetvopen", "closetvclosed", 0},
-        {"Hall/Locker/Body/Hinge/Door", "gardedooropen", "gardedoorclosed", 0},
-        {"Hall/ChestOfDrawers/Drawer1", "drawerout", "drawerin", 0.6f},
-    };
-    // The hall, short of its walls.
-    const vec3 hallLo{-4, -0.1f, -20}, hallHi{8, 1, -4};
-    for (const auto& d : doors) {
-        Object& door = *rig.world().findAny(d.door);
-        std::string answer = run(std::string("use ") + d.door);
-        ASSERT_TRUE(ok(answer)) << d.door << ": " << answer;
-        rig.stepSeconds(1.5f);
-        EXPECT_EQ(door.tag(), d.open) << d.door;
-        const Collider::Bounds open = solidBox(door);
-        const vec3 out = door.transform().forward();
-        answer = run(std::string("use ") + d.door);
-        ASSERT_TRUE(ok(answer)) << d.door << ": " << answer;
-        rig.stepSeconds(1.5f);
-        EXPECT_EQ(door.tag(), d.closed) << d.door;
+/// One thing of each kind that opens, where it stands, and how a hand works it.
+struct Opening {
+    const char* thing;  // the part that moves
+    const char* room;   // the room it opens into, where he must still be after it has moved
+    std::optional<nl::doors::Kind> kind = std::nullopt;  // its tags, where it is tagged
+    const char* hand = nullptr;    // what the hand works, if not the part itself: a lever, a button
+    const char* before = nullptr;  // what the hand works first: the power switch
+    // How far out from the middle of where it comes to rest he stands: a drawer's middle is inside
+    // its chest, and nobody stands inside a bookcase.
+    float standOut = 0;
+    // Only an enemy's hand opens it onto him (a grate, whose lever is across the room); only the new
+    // day shuts it (the steel door); or it turns and stands across its doorway again (the bookcase).
+    bool enemyOpens = false, newDayShuts = false, turns = false;
+};
 
-        // Now he stands where the leaf will come to rest, and works it.
-        vec3 stand = (open.min + open.max) * 0.5f + vec3(out.x, 0, out.z) * d.standOut;
-        stand.y = 0;
-        player().transform().setPosition(stand + vec3(0, 0.8f, 0));
-        rig.stepSeconds(0.5f);
-        answer = run(std::string("use ") + d.door);
-        ASSERT_TRUE(ok(answer)) << d.door << ": " << answer;
-        rig.stepSeconds(1.5f);
-        EXPECT_EQ(door.tag(), d.open) << d.door;
-        const vec3 f = feet();
-        EXPECT_TRUE(glm::all(glm::greaterThan(f, hallLo)) && glm::all(glm::lessThan(f, hallHi)))
-            << d.door << " put him at " << f.x << " " << f.y << " " << f.z;
-        // Nothing of the house, the leaf aside, inside his body.
-        const vec3 body = player().transform().position();
-        for (Collider* c : physics(rig.world()).overlapSphere(body, 0.3f))
-            if (&c->object() != &player() && !c->object().isChildOf(door) && &c->object() != &door)
-                ADD_FAILURE() << d.door << ": he stands inside " << c->object().path();
-        answer = run("walk " + mark({2, 0, -12}));
-        clearMarks();
-        EXPECT_TRUE(ok(answer)) << d.door << ": he cannot walk away: " << answer;
-        answer = run(std::string("use ") + d.door);
-        EXPECT_TRUE(ok(answer)) << d.door << ": " << answer;
-        rig.stepSeconds(1.5f);
+enum class Rest { Shut, Open, Moving };
+
+/// The state of an opening as the game reads it: its watcher's flags, or the hand's for the oven and
+/// the larder, which nothing else opens.
+Rest restOf(const Object& o, const DoorInteraction& hand) {
+    auto of = [](bool moving, bool open) { return moving ? Rest::Moving : open ? Rest::Open : Rest::Shut; };
+    const bool playing = o.get<Animation>() && o.get<Animation>()->isPlaying();
+    if (const auto* d = o.get<OpenCloseDoors>()) return of(d->DoorMoving, d->DoorOpen);
+    if (const auto* c = o.get<ClosetSystem>()) return of(c->isMoving, c->Opened);
+    if (const auto* e = o.get<ElectricDoor>()) return of(e->isOpening, e->Open);
+    if (const auto* g = o.get<GallerDoor>())
+        return of(!o.compareTag(nl::doors::model(nl::doors::Kind::Grate).openTag) &&
+                      !o.compareTag(nl::doors::model(nl::doors::Kind::Grate).closedTag),
+                  g->DoorOpen);
+    if (&o == hand.Ugn.get()) return of(playing, hand.UgnOpen);
+    if (&o == hand.FrigdeDoor.get()) return of(playing, hand.FridgeOpen);
+    return of(playing, false);
+}
+
+const char* nameOf(Rest r) {
+    return r == Rest::Shut ? "shut" : r == Rest::Open ? "open" : "moving";
+}
+
+class Doors : public Hands {
+protected:
+    Doors() { hand = rig.world().find(names::GameController)->get<DoorInteraction>(); }
+
+    Rest rest(const Object& o) const { return restOf(o, *hand); }
+    /// Waits until it has come to rest, and a little more for whoever it moved to settle.
+    void waitForRest(const Object& o) {
+        for (int i = 0; i < rig.options().fps * 4 && rest(o) == Rest::Moving; ++i) rig.step(1);
+        rig.stepSeconds(0.3f);
     }
+    /// Works it with the hand, and waits until it has come to rest; the answer if the hand failed.
+    std::string work(const Opening& o, Object& part) {
+        const std::string answer = run(std::string("use ") + (o.hand ? o.hand : o.thing));
+        rig.stepSeconds(0.2f);  // its clip starts the frame after the tap
+        waitForRest(part);
+        return ok(answer) ? "" : answer;
+    }
+    /// What solid thing his body is inside, the moving part aside: it lets him through until he
+    /// steps out of it.
+    std::string insideOf(const Object& part) {
+        const auto* body = player().get<CharacterController>();
+        const float r = body->radius() * 0.9f;
+        for (float up = body->radius(); up <= body->height() - body->radius(); up += r)
+            for (Collider* c : physics(rig.world()).overlapSphere(feet() + vec3(0, up, 0), r))
+                if (&c->object() != &player() && &c->object() != &part && !c->object().isChildOf(part))
+                    return c->object().path();
+        return "";
+    }
+    /// His whole body within the room's own box.
+    bool within(const nl::Room& room) {
+        const float r = player().get<CharacterController>()->radius();
+        for (const vec3 side : {vec3(r, 0.3f, 0), vec3(-r, 0.3f, 0), vec3(0, 0.3f, r), vec3(0, 0.3f, -r)})
+            if (!room.contains(feet() + side)) return false;
+        return true;
+    }
+
+    /// Walks to it and works it open and shut; then, standing where it comes to rest, has it move
+    /// onto him, and sees that it left him in the room, free, and able to walk off.
+    void openShutAndStandIn(const Opening& o) {
+        SCOPED_TRACE(o.thing);
+        Object* found = rig.world().findAny(o.thing);
+        ASSERT_NE(found, nullptr);
+        Object& part = *found;
+        const nl::Room& room = *rig.world().find(o.room)->get<nl::Room>();
+        auto isNow = [&](Rest want) {
+            EXPECT_EQ(nameOf(rest(part)), nameOf(want));
+            if (!o.kind) return;
+            const nl::doors::Model& tags = nl::doors::model(*o.kind);
+            EXPECT_EQ(part.tag(), want == Rest::Open ? tags.openTag : tags.closedTag);
+        };
+        const Collider::Bounds shut = solidBox(part);
+        const vec3 shutFacing = part.transform().forward();
+        if (o.before) {
+            ASSERT_EQ(work({o.before, o.room}, *rig.world().findAny(o.before)), "");
+        }
+        ASSERT_EQ(work(o, part), "");
+        const vec3 workedFrom = feet();
+        if (o.turns) {
+            // Half round, and standing across its doorway again.
+            EXPECT_LT(glm::dot(part.transform().forward(), shutFacing), -0.9f);
+            isNow(Rest::Shut);
+        } else {
+            isNow(Rest::Open);
+        }
+        const Collider::Bounds open = solidBox(part);
+        // Out of it into the room, whichever way it faces now.
+        vec3 out = part.transform().forward();
+        out.y = 0;
+        if (glm::dot(out, (room.boundsMin + room.boundsMax - open.min - open.max) * 0.5f) < 0) out = -out;
+
+        // He stands where it comes to rest, and it moves onto him. The steel door comes to rest open
+        // inside the wall: he stands in its doorway, and the new day shuts it.
+        auto standAt = [&](const Collider::Bounds& box) {
+            vec3 stand = (box.min + box.max) * 0.5f + out * o.standOut;
+            stand.y = room.boundsMin.y + 0.3f;
+            player().transform().setPosition(stand + vec3(0, 0.8f, 0));
+            rig.stepSeconds(0.5f);
+            return stand;
+        };
+        vec3 stood;
+        if (o.newDayShuts) {
+            stood = standAt(shut);
+            doorControl().AllDoorClosed();
+            rig.stepSeconds(0.2f);
+            waitForRest(part);
+            isNow(Rest::Shut);
+        } else {
+            if (!o.turns) {
+                ASSERT_EQ(work(o, part), "");
+                isNow(Rest::Shut);
+            }
+            stood = standAt(open);
+            if (o.enemyOpens) {
+                part.get<Animation>()->play(nl::doors::model(*o.kind).openClip);
+            } else {
+                ASSERT_EQ(work(o, part), "");
+            }
+            rig.stepSeconds(0.2f);
+            waitForRest(part);
+        }
+        const vec3 f = feet();
+        const std::string where = fmt::format(" (stood at {:.2f} {:.2f} {:.2f}, now at {:.2f} {:.2f} {:.2f})",
+                                              stood.x, stood.y, stood.z, f.x, f.y, f.z);
+        EXPECT_TRUE(within(room)) << "shoved out of " << o.room << where;
+        EXPECT_EQ(insideOf(part), "") << "he stands inside it" << where;
+        const std::string answer = run("walk " + mark(workedFrom));
+        clearMarks();
+        EXPECT_TRUE(ok(answer)) << "he cannot walk away: " << answer << where;
+        // Shut again for whoever comes next.
+        if (o.enemyOpens)
+            doorControl().AllDoorClosed();
+        else if (!o.turns && !o.newDayShuts)
+            work(o, part);
+        waitForRest(part);
+    }
+
+    DoorControl& doorControl() { return *rig.world().find(names::GameController)->get<DoorControl>(); }
+
+    DoorInteraction* hand = nullptr;
+};
+
+using K = nl::doors::Kind;
+
+TEST_F(Doors, OnTheGroundFloorEachKindOpensAndShutsByHandAndNoneShovesThePlayerThroughAWall) {
+    const Opening openings[] = {
+        {"Hall/Doorway/Door", "Hall", K::Inner},
+        {"Hall/Closet/Body/Hinge/Door", "Hall", K::ClosetV},
+        {"Hall/Locker/Body/Hinge/Door", "Hall", K::Locker},
+        {"Hall/ChestOfDrawers/Drawer1", "Hall", K::Drawer, nullptr, nullptr, 0.6f},
+        {"OvenDoor", "Kitchen"},
+        {"Kitchen/WallCupboard9/Body/Hinge/Door", "Kitchen", K::KitchenUp},
+        {"Kitchen/FloorCupboard9/Body/Hinge/Door", "Kitchen", K::KitchenUnder},
+        {"LarderDoor", "Pantry"},
+    };
+    for (const Opening& o : openings) openShutAndStandIn(o);
+}
+
+TEST_F(Doors, BelowStairsTheRubbishRoomTheGrateByItsLeverAndTheSteelDoorInAPowerCut) {
+    const Opening openings[] = {
+        {"RubbishRoomDoor", "Passage", K::RubbishRoom},
+        {"Grate1", "BoilerRoom", K::Grate, "Lever1", nullptr, 0, true},
+        {"ElectricDoor", "Workshop", std::nullopt, nullptr, "ElectricSwitch", 0, false, true},
+    };
+    for (const Opening& o : openings) openShutAndStandIn(o);
+}
+
+TEST_F(Doors, UpstairsTheLinenPressFoldsDownAndTheBookcaseTurnsOnItsButton) {
+    const Opening openings[] = {
+        {"TopHall/TopHallLinenPress/Body/Hinge/Door", "TopHall", K::ClosetH},
+        {"SnurrDoor", "Library", std::nullopt, "DoorSwitchInPlace", nullptr, 0.8f, false, false, true},
+    };
+    for (const Opening& o : openings) openShutAndStandIn(o);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The whole house by fingers alone: from where the night starts, one walk into each room that no lock
 // guards, in the order a visitor would take them, and a plain refusal, naming what is shut, for each
-// room behind a padlock, a locked door, a grate worked from its lever, the power or the bookcase.
+// room behind a padlock, a locked door, a grate worked from its lever or the power.
 
 #include <iostream>
 #include <map>
@@ -16,15 +16,53 @@ namespace {
 
 // Round the ground floor, up the main stair storey by storey to the attic and the terrace, and down
 // the back stair to the cellar, where the grate hall's east half is come to through the wine cellar.
+// The closet behind the library's bookcase is gone into and come out of by the bookcase's buttons.
 constexpr const char* kTour[] = {
-    "Hall",           "DiningRoom",      "Parlour",         "Kitchen",       "Pantry",      "BackHall",
-    "Cloakroom",      "Workshop",        "Conservatory",    "BilliardRoom",  "Stairwell",   "Cupboard",
-    "UpperHall",      "Library",         "Gallery",         "Study",         "GuestRoom",   "Bathroom",
-    "PlayersRoom",    "TopHall",         "LinenCupboard",   "MachineRoom",   "BoxRoom",     "BrothersRoom",
-    "Chapel",         "CctvRoom",        "BrokenLanding",   "Attic",         "Terrace",     "BackStairSecond",
-    "BackStairFirst", "BackStairGround", "BackStairCellar", "CageRoom",      "Passage",     "BoilerRoom",
-    "WineCellar",     "WineNook",        "GrateHallEast",   "GrateHallWest", "RubbishRoom", "TunnelRoom",
-    "CoalCellar",     "Cistern",
+    "Hall",
+    "DiningRoom",
+    "Parlour",
+    "Kitchen",
+    "Pantry",
+    "BackHall",
+    "Cloakroom",
+    "Workshop",
+    "Conservatory",
+    "BilliardRoom",
+    "Stairwell",
+    "Cupboard",
+    "UpperHall",
+    "Library",
+    "LibraryCloset",
+    "Gallery",
+    "Study",
+    "GuestRoom",
+    "Bathroom",
+    "PlayersRoom",
+    "TopHall",
+    "LinenCupboard",
+    "MachineRoom",
+    "BoxRoom",
+    "BrothersRoom",
+    "Chapel",
+    "CctvRoom",
+    "BrokenLanding",
+    "Attic",
+    "Terrace",
+    "BackStairSecond",
+    "BackStairFirst",
+    "BackStairGround",
+    "BackStairCellar",
+    "CageRoom",
+    "Passage",
+    "BoilerRoom",
+    "WineCellar",
+    "WineNook",
+    "GrateHallEast",
+    "GrateHallWest",
+    "RubbishRoom",
+    "TunnelRoom",
+    "CoalCellar",
+    "Cistern",
 };
 
 // Rooms of the tour that the walk does not reach yet, and what stops it. Each is a fault of the
@@ -37,9 +75,8 @@ constexpr struct {
     const char* room;
     const char* shutAt;
 } kGuarded[] = {
-    {"Store", "Workshop/Doorway/ElectricDoor"},      // held by the power
-    {"LibraryCloset", "Library/Doorway/SnurrDoor"},  // the bookcase turns on its button
-    {"CogBay", "MachineRoom/Doorway/Grate5"},        // the floor's grates are worked from the lever
+    {"Store", "Workshop/Doorway/ElectricDoor"},  // held by the power
+    {"CogBay", "MachineRoom/Doorway/Grate5"},    // the floor's grates are worked from the lever
     {"ChuteBay", "MachineRoom/Doorway/Grate5"},
     {"Cage", "Cage/Doorway/BurDoor"},   // the cage opens to its key
     {"Yard", "BackHall/Doorway/Door"},  // the boarded yard door

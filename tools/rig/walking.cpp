@@ -12,11 +12,13 @@
 #include "house/door_control.h"
 #include "house/door_watchers.h"
 #include "house/electric_system.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/climb_trigger.h"
 #include "player/hub/door_cases.h"
+#include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
 #include "player/player_control.h"
@@ -471,6 +473,22 @@ Object* Rig::doorAhead(vec3 towards, float within) const {
 
 namespace {
 
+/// The bookcase's buttons, the one in the library and the one in the closet behind it; the second
+/// works only while the first is there (a missing switch is put back in its place, not beside it).
+std::vector<const Object*> bookcaseButtons(World& w) {
+    std::vector<const Object*> out;
+    for (const DoorInteraction* hand : w.componentsOf<DoorInteraction>()) {
+        if (!hand->DoorSwitchInPlace || !hand->DoorSwitchInPlace->activeInHierarchy()) continue;
+        out.push_back(hand->DoorSwitchInPlace.get());
+        if (hand->DoorSwitchInPlace2 && hand->DoorSwitchInPlace2->activeInHierarchy())
+            out.push_back(hand->DoorSwitchInPlace2.get());
+    }
+    return out;
+}
+
+/// A ride on the bookcase is under way: the walk to its button must not want another.
+int bookcaseRides = 0;
+
 bool powerCut(World& w) {
     for (const ElectricSystem* power : w.componentsOf<ElectricSystem>())
         if (power->cantinteract) return true;
@@ -515,8 +533,8 @@ std::vector<Barrier> Rig::barriers() const {
         if (const auto box = solidBox(*door)) out.push_back(*box);
     const bool cut = powerCut(*world_);
     for (const ElectricDoor* e : world_->componentsOf<ElectricDoor>()) add(*e, !e->Open && !cut);
-    // The bookcase turns on its button, and whoever stands on it turns with it: no way through for
-    // a walker.
+    // Still, the bookcase stands across its doorway: the walk plans round it, and takes it only
+    // where it alone shuts the way, by its button and a step through the turning shelves.
     for (const SnurrDoorMoving* s : world_->componentsOf<SnurrDoorMoving>()) add(*s, true);
     // The cage's gate opens to its key, and nothing watches it but the hand's own flag.
     for (const DoorControl* dc : world_->componentsOf<DoorControl>()) {
@@ -528,11 +546,18 @@ std::vector<Barrier> Rig::barriers() const {
 }
 
 std::vector<Barrier> Rig::openLeaves() const {
-    // Swung into a room, a leaf can stand across the way to its own doorway from one side.
+    // Swung into a room, a leaf can stand across the way to its own doorway from one side; so can
+    // an open grate.
     std::vector<Barrier> out;
+    auto add = [&](const Component& c) {
+        if (const auto box = solidBox(c.object())) out.push_back(*box);
+    };
     for (const OpenCloseDoors* d : world_->componentsOf<OpenCloseDoors>())
-        if (d->isActiveAndEnabled() && d->DoorOpen && !d->DoorMoving)
-            if (const auto box = solidBox(d->object())) out.push_back(*box);
+        if (d->isActiveAndEnabled() && d->DoorOpen && !d->DoorMoving) add(*d);
+    for (const GallerDoor* g : world_->componentsOf<GallerDoor>())
+        if (g->isActiveAndEnabled() &&
+            g->object().compareTag(nl::doors::model(nl::doors::Kind::Grate).openTag))
+            add(*g);
     return out;
 }
 
@@ -639,11 +664,14 @@ std::vector<vec3> Rig::placesNear(const Goal& g) {
                 found.push_back(*on);
     };
     consider(mid, 1.5f);
-    for (const float y : {lo.y + 0.2f, mid.y})
+    // Something the hand works high on a wall, a cupboard over a worktop, is reached from the floor
+    // under it; a bare shelf up there only by standing on it.
+    const float under = g.object.compareTag(tags::Untagged) ? mid.y : lo.y - kEyeHeight;
+    for (const float y : {lo.y + 0.2f, mid.y, under})
         for (int i = 0; i <= 4; ++i)
             for (int k = 0; k <= 4; ++k)
                 consider({glm::mix(lo.x, hi.x, i / 4.0f), y, glm::mix(lo.z, hi.z, k / 4.0f)}, 1.5f);
-    for (const float y : {lo.y, mid.y})
+    for (const float y : {lo.y, mid.y, under})
         for (const float ring : {0.6f, 1.2f, 2.0f, 3.0f})
             for (int k = 0; k < 8; ++k) {
                 const float t = glm::two_pi<float>() * static_cast<float>(k) / 8;
@@ -760,6 +788,43 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         return guard;
     };
 
+    auto rideBookcase = [&](const Object& bookcase) {
+        // As a person goes through: the button on his side pressed, a step into the shelves as they
+        // turn (they let him through while they move), and off on the far side before they stop.
+        const auto* turning = bookcase.get<SnurrDoorMoving>();
+        const auto* clips = bookcase.get<Animation>();
+        if (!turning || !clips || bookcaseRides > 0) return false;
+        const vec3 pivot = bookcase.transform().position();
+        vec3 across = bookcase.transform().forward();
+        across.y = 0;
+        across = glm::normalize(across);
+        const float side = glm::dot(feet() - pivot, across) < 0 ? -1.0f : 1.0f;
+        const Object* button = nullptr;
+        for (const Object* b : bookcaseButtons(*world_))
+            if (glm::dot(b->transform().position() - pivot, across) * side > 0) button = b;
+        if (!button) return false;
+        ++bookcaseRides;
+        try {
+            use({"use", button->path()});
+        } catch (const CommandError&) {
+            --bookcaseRides;
+            return false;
+        }
+        --bookcaseRides;
+        const std::string turn = doors::model(doors::Kind::Revolving).openClip;
+        for (int i = 0; i < options_.fps / 2 && !clips->isPlaying(turn); ++i) step(1);
+        if (!clips->isPlaying(turn)) return false;
+        const vec3 on = pivot + across * side * 0.6f, off = pivot - across * side * 1.5f;
+        const std::vector<vec3> ride{feet(), vec3(on.x, feet().y, on.z), vec3(off.x, feet().y, off.z)};
+        try {
+            followLeg(ride, false, [&] { return near(feet(), ride.back(), kCornerReach); });
+        } catch (const Stalled&) {
+        }
+        holdStick({0, 0});
+        for (int i = 0; i < options_.fps * 4 && clips->isPlaying(turn); ++i) step(1);
+        return glm::dot(feet() - pivot, across) * side < 0;
+    };
+
     std::optional<vec3> stuck;
     Stalled last{};
     bool remade = freshMesh;
@@ -775,8 +840,10 @@ void Rig::walkTo(const Object& target, const std::string& name) {
             legs = plan(from);
         }
         if (!legs) {
-            if (const Object* guard = guardOfTheWay(from))
+            if (const Object* guard = guardOfTheWay(from)) {
+                if (rideBookcase(*guard)) continue;
                 return noWay(fmt::format("the way to {} is shut at {}", name, guard->path()));
+            }
             return noWay(fmt::format("no way from {} {} to {}", roomAt(from), where(from), name));
         }
         if (arrived()) break;
