@@ -125,6 +125,8 @@ void cistern(World& w, Depths& d) {
     byTheWayIn.intensity = 2.4f;
     byTheWayIn.range = 13;
     room.lamp(byTheWayIn);
+    // And a dim one at the far end, so that it reads as a wall under the vaulting, not as more dark.
+    room.lamp(sconce(south, 8, 3.4f).burning(1.5f).reaching(9));
 
     d.cistern = &room.component();
     room.build();

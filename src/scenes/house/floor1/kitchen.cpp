@@ -90,13 +90,15 @@ void kitchen(World& w) {
     // Over the table, reaching back to the dresser at the parlour end; low over the range, where Bob
     // cooks and the scullery begins; and a bare bulb over the sink, so that it is seen across the room.
     Lamp overTable = hanging(8.4f, 12.4f, 1.8f);
-    overTable.range = 13;
+    overTable.range = 9;
     room.lamp(overTable);
-    room.lamp(hanging(3.2f, local(room, {0, 0, 12}).z, 2.2f));
+    room.lamp(hanging(3.2f, local(room, {0, 0, 12}).z, 2.2f).reaching(9));
     Lamp overSink = sconce(east, along(room, east, plan::kSinkStand.z), 3.4f);
     overSink.intensity = 2.2f;
-    overSink.range = 10;
+    overSink.range = 8;
     room.lamp(overSink);
+    // A weak bulb by the dresser at the parlour end, so that end is a room and not a hole.
+    room.lamp(hanging(8, 4.5f, 2.0f).burning(1.6f).reaching(7));
 
     room.build();
 }
