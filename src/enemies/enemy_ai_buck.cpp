@@ -25,7 +25,8 @@ const EnemyValues EnemyAIBuck::kValues{
     .arrowClip = cast::clips::ArrowHitBuck,
 };
 
-// His break lasts what the last one's end left on the clock: the scene's for the first.
+// On his seat, turned the way it faces. He winds no clock as he sits down: his break lasts what the
+// last one's end left on it, the scene's for the first.
 void EnemyAIBuck::sitDown() {
     if (!buckShitPosition) return EnemyBrain::sitDown();
     transform().setPose(buckShitPosition->transform().position(), buckShitPosition->transform().rotation());

@@ -170,11 +170,15 @@ TEST(EnemyKnockOut, EachHitLaysHimOutOnceWithItsBodyAndText) {
         EXPECT_FALSE(bob.animationHolder->activeSelf());
         house.seconds(4);
         EXPECT_EQ(house.placed(c.body), 1u) << "once";
-        // The text shows six seconds from the knock-out.
-        std::string shown = "none";
-        for (Object* o : house.world.objects())
-            if (o->get<EnemiesGoneText>() && o->activeSelf()) shown = o->name();
-        EXPECT_EQ(shown, c.text ? c.text : "none");
+        auto shown = [&] {
+            std::string name = "none";
+            for (Object* o : house.world.objects())
+                if (o->get<EnemiesGoneText>() && o->activeSelf()) name = o->name();
+            return name;
+        };
+        EXPECT_EQ(shown(), c.text ? c.text : "none");
+        house.seconds(2.1f);
+        EXPECT_EQ(shown(), "none") << "six seconds, and the text is gone";
     }
 }
 

@@ -80,28 +80,38 @@ TEST(EnemyPatrol, TakesHisBreakAtHisBreakPointForFifteenSeconds) {
 }
 
 // A noise behind the shut door: he goes there, opens the door on his way, searches eight seconds where
-// it was and mutters as he leaves; the marker goes with the search.
+// it was and speaks as he leaves (Buck jeers at a player in the cage); the marker goes with the search.
 TEST(EnemyPatrol, GoesToANoiseAndSearchesThereEightSeconds) {
-    BrainHouse house;
-    EnemyAIBob& bob = *house.bob;
-    house.alone(bob);
-    house.frames(1);
-    Object& noise = house.noiseFor(bob, vec3(6, 0, 19));
-    ASSERT_GE(house.until([&] { return bob.startTimerSearch; }, 30), 0);
-    EXPECT_EQ(bob.target.get(), &noise);
-    EXPECT_LT(flatDistance(bob.transform().position(), noise.transform().position()), 5);
-    EXPECT_EQ(house.shutDoor(), nullptr) << "the door on his way is open";
-    ASSERT_GE(house.until([&] { return bob.standing(); }, 3), 0);
-    house.frames(1);
-    EXPECT_TRUE(house.bodyClips(bob).isPlaying(cast::clips::Look));
-    house.world.events().clear();
-    const float searched = house.until([&] { return !bob.startTimerSearch; }, 10);
-    EXPECT_GT(searched, 6);
-    EXPECT_LE(searched, 8.05f);
-    EXPECT_FALSE(bob.hearObject);
-    EXPECT_FALSE(bob.searching);
-    EXPECT_TRUE(house.heard("bob_mutter"));
-    EXPECT_EQ(house.world.find(cast::markerName(Enemy::Bob)), nullptr);
+    struct Case {
+        Enemy who;
+        bool caged;
+        const char* says;
+    };
+    for (const Case c : {Case{Enemy::Bob, false, "bob_mutter"}, Case{Enemy::Buck, false, "bob_mutter"},
+                         Case{Enemy::Buck, true, "buck_jeer"}}) {
+        SCOPED_TRACE(std::string(cast::name(c.who)) + (c.caged ? ", player caged" : ""));
+        BrainHouse house;
+        EnemyBrain& who = brother(house, c.who);
+        house.alone(who);
+        house.body->InBur = c.caged;
+        house.frames(1);
+        Object& noise = house.noiseFor(who, vec3(6, 0, 19));
+        ASSERT_GE(house.until([&] { return who.startTimerSearch; }, 30), 0);
+        EXPECT_EQ(who.target.get(), &noise);
+        EXPECT_LT(flatDistance(who.transform().position(), noise.transform().position()), 5);
+        EXPECT_EQ(house.shutDoor(), nullptr) << "the door on his way is open";
+        ASSERT_GE(house.until([&] { return who.standing(); }, 3), 0);
+        house.frames(1);
+        EXPECT_TRUE(house.bodyClips(who).isPlaying(cast::clips::Look));
+        house.world.events().clear();
+        const float searched = house.until([&] { return !who.startTimerSearch; }, 10);
+        EXPECT_GT(searched, 6);
+        EXPECT_LE(searched, 8.05f);
+        EXPECT_FALSE(who.hearObject);
+        EXPECT_FALSE(who.searching);
+        EXPECT_TRUE(house.heard(c.says));
+        EXPECT_EQ(house.world.find(cast::markerName(c.who)), nullptr);
+    }
 }
 
 }  // namespace nl::test
