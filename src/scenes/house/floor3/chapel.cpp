@@ -1,5 +1,6 @@
-// The family's chapel: cold blue plaster, flagstones, pews to an altar under the south window. Its
-// key socket and switch are on the wall by the altar, and one flag in the aisle is a hatch.
+// The family's chapel: limewash over pine panelling, flagstones, pews to an altar against the south
+// wall under a timber cross, moonlight from two tall windows. Its key socket and switch are on the
+// wall by the altar, and one flag in the aisle is a hatch.
 
 #include "art/doors.h"
 #include "art/furniture_C.h"
@@ -43,8 +44,10 @@ void hiddenHatch(Room& room, plan::Rect r) {
 nl::Room& chapel(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kChapel, {.east = kShared, .north = kShared});
     Room room(w, "Chapel", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    room.walls(Finish::Plaster);
-    colours(room, {0.62f, 0.68f, 0.85f}, {1, 1, 1}, {1, 1, 1});
+    // Limewashed white over dark pine panelling, as a house chapel is kept: the moonlight from the
+    // tall windows lies cold on it, and it is unlike the blue room next door.
+    room.walls(Finish::Papered);
+    colours(room, {0.9f, 0.88f, 0.82f}, {0.55f, 0.42f, 0.32f}, {1, 1, 1});
     doorway(room, r, north, -22, r.z1);
     doorway(room, r, east, r.x1, -14, DoorKind::Inner);
     room.wall(west).window(5, 1.4f, 1.8f, 3.2f).window(11, 1.4f, 1.8f, 3.2f);
@@ -63,12 +66,18 @@ nl::Room& chapel(World& w, const Piece&) {
     mark(room, "YellowKeySocket", {10.2f, 2.4f, 0.05f});
     mark(room, "ChapelSwitch", {11.2f, 2.4f, 0.05f});
     room.hangPicture(east, 4, 3.0f, 1.2f, 1.8f);
+    // A plain cross of dark timber on the wall over the altar.
+    art::Geometry& timber = room.surface(Surface::Beam);
+    const float middle = room.size().x - 6;
+    timber.block(room.world({middle - 0.09f, 2.9f, 0}), room.world({middle + 0.09f, 4.7f, 0.1f}));
+    timber.block(room.world({middle - 0.6f, 4.0f, 0}), room.world({middle + 0.6f, 4.18f, 0.1f}));
 
     room.lamp(tableLamp({6.9f, 1.7f, 0.6f}));  // candles on the altar
     room.lamp(sconce(east, 12, 3.4f));
 
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Wallpaper, Surface::Plaster);
     return component;
 }
 
