@@ -302,7 +302,9 @@ struct Opening {
     float standOut = 0;
     // Only an enemy's hand opens it onto him (a grate, whose lever is across the room); only the new
     // day shuts it (the steel door); or it turns and stands across its doorway again (the bookcase).
-    bool enemyOpens = false, newDayShuts = false, turns = false;
+    bool enemyOpens = false;
+    bool newDayShuts = false;
+    bool turns = false;
 };
 
 enum class Rest { Shut, Open, Moving };
@@ -381,7 +383,7 @@ protected:
         const Collider::Bounds shut = solidBox(part);
         const vec3 shutFacing = part.transform().forward();
         if (o.before) {
-            ASSERT_EQ(work({o.before, o.room}, *rig.world().findAny(o.before)), "");
+            ASSERT_EQ(work({.thing = o.before, .room = o.room}, *rig.world().findAny(o.before)), "");
         }
         ASSERT_EQ(work(o, part), "");
         const vec3 workedFrom = feet();
@@ -453,31 +455,35 @@ using K = nl::doors::Kind;
 
 TEST_F(Doors, OnTheGroundFloorEachKindOpensAndShutsByHandAndNoneShovesThePlayerThroughAWall) {
     const Opening openings[] = {
-        {"Hall/Doorway/Door", "Hall", K::Inner},
-        {"Hall/Closet/Body/Hinge/Door", "Hall", K::ClosetV},
-        {"Hall/Locker/Body/Hinge/Door", "Hall", K::Locker},
-        {"Hall/ChestOfDrawers/Drawer1", "Hall", K::Drawer, nullptr, nullptr, 0.6f},
-        {"OvenDoor", "Kitchen"},
-        {"Kitchen/WallCupboard9/Body/Hinge/Door", "Kitchen", K::KitchenUp},
-        {"Kitchen/FloorCupboard9/Body/Hinge/Door", "Kitchen", K::KitchenUnder},
-        {"LarderDoor", "Pantry"},
+        {.thing = "Hall/Doorway/Door", .room = "Hall", .kind = K::Inner},
+        {.thing = "Hall/Closet/Body/Hinge/Door", .room = "Hall", .kind = K::ClosetV},
+        {.thing = "Hall/Locker/Body/Hinge/Door", .room = "Hall", .kind = K::Locker},
+        {.thing = "Hall/ChestOfDrawers/Drawer1", .room = "Hall", .kind = K::Drawer, .standOut = 0.6f},
+        {.thing = "OvenDoor", .room = "Kitchen"},
+        {.thing = "Kitchen/WallCupboard9/Body/Hinge/Door", .room = "Kitchen", .kind = K::KitchenUp},
+        {.thing = "Kitchen/FloorCupboard9/Body/Hinge/Door", .room = "Kitchen", .kind = K::KitchenUnder},
+        {.thing = "LarderDoor", .room = "Pantry"},
     };
     for (const Opening& o : openings) openShutAndStandIn(o);
 }
 
 TEST_F(Doors, BelowStairsTheRubbishRoomTheGrateByItsLeverAndTheSteelDoorInAPowerCut) {
     const Opening openings[] = {
-        {"RubbishRoomDoor", "Passage", K::RubbishRoom},
-        {"Grate1", "BoilerRoom", K::Grate, "Lever1", nullptr, 0, true},
-        {"ElectricDoor", "Workshop", std::nullopt, nullptr, "ElectricSwitch", 0, false, true},
+        {.thing = "RubbishRoomDoor", .room = "Passage", .kind = K::RubbishRoom},
+        {.thing = "Grate1", .room = "BoilerRoom", .kind = K::Grate, .hand = "Lever1", .enemyOpens = true},
+        {.thing = "ElectricDoor", .room = "Workshop", .before = "ElectricSwitch", .newDayShuts = true},
     };
     for (const Opening& o : openings) openShutAndStandIn(o);
 }
 
 TEST_F(Doors, UpstairsTheLinenPressFoldsDownAndTheBookcaseTurnsOnItsButton) {
     const Opening openings[] = {
-        {"TopHall/TopHallLinenPress/Body/Hinge/Door", "TopHall", K::ClosetH},
-        {"SnurrDoor", "Library", std::nullopt, "DoorSwitchInPlace", nullptr, 0.8f, false, false, true},
+        {.thing = "TopHall/TopHallLinenPress/Body/Hinge/Door", .room = "TopHall", .kind = K::ClosetH},
+        {.thing = "SnurrDoor",
+         .room = "Library",
+         .hand = "DoorSwitchInPlace",
+         .standOut = 0.8f,
+         .turns = true},
     };
     for (const Opening& o : openings) openShutAndStandIn(o);
 }
