@@ -228,41 +228,53 @@ TEST(People, AWalkPlayedOnTheFigureMovesItsLegsAndIsHeardAtEachStep) {
     EXPECT_EQ(ears.steps, 6);
 }
 
-TEST(People, BobsBodyFallsAndComesToRestOnTheFloorInOnePiece) {
-    World w;
-    Object& floor = w.create("Floor");
-    floor.add<BoxCollider>(vec3(40, 1, 40), vec3(0, -0.5f, 0));
-    Object& root = w.create("Bob");
-    root.transform().setPosition(vec3(0, 0.4f, 0));
-    const Figure fig = build(root, bob());
-    // Knocked out mid-stride and pushed, as a shot one is: the fallen body takes the walking one's pose.
-    Object& walking = w.create("Walking Bob");
-    const Figure model = build(walking, bob());
-    pose(model, bob(), Move::Walk, 0.1f);
-    copyPose(model, fig);
-    EXPECT_EQ(fig.bone(Bone::ShinL).transform().localRotation(),
-              model.bone(Bone::ShinL).transform().localRotation());
-    walking.setActive(false);
-    makeRagdoll(fig, ragdollOf(bob()));
-    fig.bone(Bone::Chest).get<RigidBody>()->setVelocity(vec3(0, 0, -3));
-    const Skeleton sk = skeleton(bob());
-    for (int i = 0; i < 250; ++i) w.frame(0.02f);
-    float speed = 0;
-    for (int i = 0; i < kBones; ++i) {
-        const Bone b = static_cast<Bone>(i);
-        SCOPED_TRACE(boneName(b));
-        const Transform& t = fig.bone(b).transform();
-        EXPECT_GT(t.position().y, 0.0f) << "sunk through the floor";
-        EXPECT_LT(t.position().y, 1.0f) << "still standing, or flung up";
-        EXPECT_LT(glm::length(vec2(t.position().x, t.position().z)), 4.0f) << "flew off";
-        speed = std::max(speed, glm::length(fig.bone(b).get<RigidBody>()->velocity()));
-        if (b == Bone::Hips) continue;
-        // Each joint holds: the bone's origin is where its parent's offset puts it.
-        const vec3 joint =
-            fig.bone(parentOf(b)).transform().transformPoint(sk.offset[static_cast<std::size_t>(i)]);
-        EXPECT_LT(glm::distance(joint, t.position()), 0.06f) << "came apart";
+TEST(People, AFallenBodyComesToRestOnTheFloorInOnePiece) {
+    // Shot mid-stride and pushed away; darted as he stood, not pushed; shot running and thrown aside.
+    struct Case {
+        const Look* look;
+        Move move;
+        float at;
+        vec3 push;
+    } cases[] = {{&bob(), Move::Walk, 0.1f, {0, 0, -3}},
+                 {&buck(), Move::Idle, 0, {0, 0, 0}},
+                 {&buck(), Move::Run, 0.2f, {4, 0, -2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look->name);
+        World w;
+        Object& floor = w.create("Floor");
+        floor.add<BoxCollider>(vec3(40, 1, 40), vec3(0, -0.5f, 0));
+        Object& root = w.create(c.look->name);
+        root.transform().setPosition(vec3(0, 0.3f, 0));
+        const Figure fig = build(root, *c.look);
+        // The fallen body takes the pose the standing one had.
+        Object& standing = w.create("Standing");
+        const Figure model = build(standing, *c.look);
+        pose(model, *c.look, c.move, c.at);
+        copyPose(model, fig);
+        EXPECT_EQ(fig.bone(Bone::ShinL).transform().localRotation(),
+                  model.bone(Bone::ShinL).transform().localRotation());
+        standing.setActive(false);
+        makeRagdoll(fig, ragdollOf(*c.look));
+        fig.bone(Bone::Chest).get<RigidBody>()->setVelocity(c.push);
+        const Skeleton sk = skeleton(*c.look);
+        for (int i = 0; i < 250; ++i) w.frame(0.02f);
+        float speed = 0;
+        for (int i = 0; i < kBones; ++i) {
+            const Bone b = static_cast<Bone>(i);
+            SCOPED_TRACE(boneName(b));
+            const Transform& t = fig.bone(b).transform();
+            EXPECT_GT(t.position().y, 0.0f) << "sunk through the floor";
+            EXPECT_LT(t.position().y, 1.0f) << "still standing, or flung up";
+            EXPECT_LT(glm::length(vec2(t.position().x, t.position().z)), 4.0f) << "flew off";
+            speed = std::max(speed, glm::length(fig.bone(b).get<RigidBody>()->velocity()));
+            if (b == Bone::Hips) continue;
+            // Each joint holds: the bone's origin is where its parent's offset puts it.
+            const vec3 joint =
+                fig.bone(parentOf(b)).transform().transformPoint(sk.offset[static_cast<std::size_t>(i)]);
+            EXPECT_LT(glm::distance(joint, t.position()), 0.06f) << "came apart";
+        }
+        EXPECT_LT(speed, 0.3f) << "not at rest";
     }
-    EXPECT_LT(speed, 0.3f) << "not at rest";
 }
 
 }  // namespace

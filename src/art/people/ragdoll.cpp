@@ -106,6 +106,24 @@ void makeRagdoll(const Figure& figure, const Ragdoll& ragdoll) {
         // Limp, not frictionless: a body comes to rest instead of sliding and rolling for ever.
         body.setDrag(0.05f, 0.6f);
     }
+    // Bones next to one another in the tree, and any that start touching, pass through each other:
+    // left to push, a knee folded against a thigh would shake the body for as long as it lay there.
+    PhysicsWorld& world = physics(figure.root->world());
+    auto near = [](Bone a, Bone b) {
+        const Bone pa = parentOf(a), pb = parentOf(b);
+        return pa == b || pb == a || pa == pb || (a != Bone::Hips && parentOf(pa) == b) ||
+               (b != Bone::Hips && parentOf(pb) == a);
+    };
+    for (int i = 0; i < kBones; ++i)
+        for (int j = i + 1; j < kBones; ++j) {
+            const Bone a = static_cast<Bone>(i), b = static_cast<Bone>(j);
+            Collider* ca = figure.bone(a).get<Collider>();
+            Collider* cb = figure.bone(b).get<Collider>();
+            const Collider::Bounds ba = ca->bounds(), bb = cb->bounds();
+            const bool touching =
+                glm::all(glm::lessThanEqual(ba.min, bb.max)) && glm::all(glm::lessThanEqual(bb.min, ba.max));
+            if (near(a, b) || touching) world.ignoreCollision(*ca, *cb);
+        }
     for (int i = 0; i < kBones; ++i) {
         const Bone bone = static_cast<Bone>(i);
         if (bone == Bone::Hips) continue;
