@@ -23,6 +23,7 @@ const EnemyValues EnemyAIBuck::kValues{
         {.normal = 3.8f, .easy = 2.5f, .hard = 6.5f, .extreme = 8.5f, .practice = 3.8f, .impossible = 12},
     .maskLimit = {.normal = 8, .easy = 10, .hard = 6, .extreme = 4, .practice = 8, .impossible = 0},
     .arrowClip = cast::clips::ArrowHitBuck,
+    .dartClip = cast::clips::DartHitTwins,
 };
 
 // On his seat, turned the way it faces. He winds no clock as he sits down: his break lasts what the

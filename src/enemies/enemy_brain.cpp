@@ -170,7 +170,7 @@ void EnemyBrain::reactToHits() {
     }
     reactToOwnHits();
     if (hitByArrow) knockOutByArrow(values.arrowClip);
-    if (hitByDart) knockOutByArrow(cast::clips::DartHitTwins);
+    if (hitByDart) knockOutByArrow(values.dartClip);
 }
 
 void EnemyBrain::pickMovingOrStandingClip() {

@@ -45,7 +45,9 @@ struct EnemyValues {
     /// Agent speed at his first frame; below 0 keeps the scene's.
     float firstSpeed;
     ByDifficulty<float> chaseSpeed, maskLimit;
+    /// The clips he falls to an arrow and to a dart.
     const char* arrowClip;
+    const char* dartClip;
 };
 
 class EnemyBrain : public Component {
@@ -223,28 +225,28 @@ protected:
     /// That one of the cast is there and catching.
     bool othersAllCatching() const;
 
-private:
-    // The physics step, in its order.
-    void standUprightAndMeasure();
-    void holdStillWhileAnotherCatches();
-    void fallBackToFirstWaypoint();
-    void runWatchdog();
-    void reactToHits();
-    void pickMovingOrStandingClip();
-    void walkToTarget();
-    void beginBreak();
-    void countDownBreak();
-    void endBreak();
-    void waitAtWaypoint();
-    void watchForPlayer();
-    void keepChaseTime();
-    void giveUpLostChase();
-    void search();
-    void lookForDoors();
-    void openDoor(Object& door, const char* clip);
-    bool tryToCatch();
-    void goToNoise();
+    // The physics step, in its order. A later one of the cast overrides those he does his own way.
+    virtual void standUprightAndMeasure();
+    virtual void holdStillWhileAnotherCatches();
+    virtual void fallBackToFirstWaypoint();
+    virtual void runWatchdog();
+    virtual void reactToHits();
+    virtual void pickMovingOrStandingClip();
+    virtual void walkToTarget();
+    virtual void beginBreak();
+    virtual void countDownBreak();
+    virtual void endBreak();
+    virtual void waitAtWaypoint();
+    virtual void watchForPlayer();
+    virtual void keepChaseTime();
+    virtual void giveUpLostChase();
+    virtual void search();
+    virtual void lookForDoors();
+    virtual void openDoor(Object& door, const char* clip);
+    virtual bool tryToCatch();
+    virtual void goToNoise();
 
+private:
     // The catch and the knock-outs.
     void catchPlayer();
     Sequence playerCaught();
