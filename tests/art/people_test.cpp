@@ -86,6 +86,32 @@ TEST(People, EachStandsOnTheFloorAtTheirHeightWithTheirThingsHidden) {
     }
 }
 
+TEST(People, ThePoisonTurnsEveryBarePieceAndLeavesTheClothes) {
+    World w;
+    Object& root = w.create("Bob");
+    const Figure fig = build(root, bob());
+    auto count = [&](const Material& m) {
+        int n = 0;
+        for (const MeshRenderer* r : root.getAllInChildren<MeshRenderer>(true))
+            for (const Ref<Material>& slot : r->materials) n += slot.get() == &m;
+        return n;
+    };
+    const int bare = count(skinOf(bob()));
+    EXPECT_EQ(bare, 6) << "head, neck, bare forearms and hands";
+    const auto everything = [&] {
+        int n = 0;
+        for (const MeshRenderer* r : root.getAllInChildren<MeshRenderer>(true))
+            n += static_cast<int>(r->materials.size());
+        return n;
+    }();
+    wearSkin(fig, bob(), poisonedSkinOf(bob()));
+    EXPECT_EQ(count(poisonedSkinOf(bob())), bare);
+    EXPECT_EQ(count(skinOf(bob())), 0);
+    wearSkin(fig, bob(), skinOf(bob()));
+    EXPECT_EQ(count(skinOf(bob())), bare);
+    EXPECT_GT(everything, bare) << "the clothes keep theirs";
+}
+
 TEST(People, BobAndBuckAreToldApartByTheirShapes) {
     World w;
     Box shapes[2];

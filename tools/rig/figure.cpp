@@ -1,10 +1,11 @@
 // Looking at the people: one of them stood in the loaded scene, in the pose a move has after so many
-// seconds, for `view` to take pictures of from every side.
+// seconds, or fallen and left lying, for `view` to take pictures of from every side.
 
 #include <fmt/format.h>
 
 #include "art/people/body.h"
 #include "art/people/clips.h"
+#include "art/people/ragdoll.h"
 #include "platform/render/render.h"
 #include "rig/rig.h"
 
@@ -48,13 +49,15 @@ Json Rig::figure(const Args& a) {
     for (const Person& p : kPeople)
         if (a[1] == p.name) who = &p;
     if (!who) throw CommandError(fmt::format("no such person: {}", a[1]));
-    const NamedMove* move = nullptr;
+    // "fallen": knocked down from standing and left to lie for SECONDS, the scene running meanwhile.
+    const bool fallen = a[2] == "fallen";
+    const NamedMove* move = fallen ? &kMoves[0] : nullptr;
     for (const NamedMove& m : kMoves)
         if (a[2] == m.name) move = &m;
     if (!move) {
         std::string known;
         for (const NamedMove& m : kMoves) known += std::string(known.empty() ? "" : "|") + m.name;
-        throw CommandError(fmt::format("no such move: {} ({})", a[2], known));
+        throw CommandError(fmt::format("no such move: {} ({}|fallen)", a[2], known));
     }
     const float seconds = number(a[3], "SECONDS");
     const vec3 at{number(a[4], "X"), number(a[5], "Y"), number(a[6], "Z")};
@@ -67,7 +70,11 @@ Json Rig::figure(const Args& a) {
     root.transform().setPose(at, eulerToQuat({0, yaw, 0}));
     const art::people::Look& look = who->look();
     const art::people::Figure fig = art::people::build(root, look);
-    art::people::pose(fig, look, move->move, seconds);
+    art::people::pose(fig, look, move->move, fallen ? 0.0f : seconds);
+    if (fallen) {
+        art::people::makeRagdoll(fig, art::people::ragdollOf(look));
+        stepSeconds(seconds);
+    }
     using art::people::Carry;
     if (Object* cup = fig.carry(Carry::CoffeeCup)) cup->setActive(move->move == art::people::Move::Coffee);
     if (Object* spark = fig.carry(Carry::BatonSpark))

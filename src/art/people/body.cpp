@@ -676,6 +676,24 @@ Material& skinOf(const Look& look) {
     return *kitOf(look).materials[Skin];
 }
 
+Material& poisonedSkinOf(const Look& look) {
+    static std::map<std::string, std::unique_ptr<Material>> all;
+    auto& m = all[look.name];
+    if (!m) {
+        m = skinOf(look).copy();
+        m->name = look.name + "_poisoned";
+        m->color = vec4(glm::mix(look.skin, vec3(0.42f, 0.5f, 0.3f), 0.65f), 1);
+    }
+    return *m;
+}
+
+void wearSkin(const Figure& figure, const Look& look, Material& skin) {
+    const Material* ours[] = {&skinOf(look), &poisonedSkinOf(look)};
+    for (MeshRenderer* r : figure.root->getAllInChildren<MeshRenderer>(true))
+        for (Ref<Material>& m : r->materials)
+            if (m.get() == ours[0] || m.get() == ours[1]) m = Ref<Material>(&skin);
+}
+
 Figure build(Object& root, const Look& look) {
     const Skeleton sk = skeleton(look);
     Figure fig;

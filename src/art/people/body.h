@@ -152,7 +152,11 @@ Figure build(Object& root, const Look& look);
 /// as the look's reach allows: what a head motor sets each frame, after the clips have posed the neck.
 quat headTowards(const Figure& figure, const Look& look, vec3 target);
 
-/// The material of the person's bare skin, shared by all of its pieces: a poison can turn it.
+/// The material of the person's bare skin, shared by all of its pieces.
 Material& skinOf(const Look& look);
+/// The grey-green the skin turns when the poison takes hold.
+Material& poisonedSkinOf(const Look& look);
+/// Puts this skin on every bare piece of the figure: the poison's, or the person's own back again.
+void wearSkin(const Figure& figure, const Look& look, Material& skin);
 
 }  // namespace nl::art::people
