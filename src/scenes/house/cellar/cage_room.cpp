@@ -14,6 +14,29 @@ namespace {
 
 constexpr float kBarsHigh = 3.6f;
 
+// The can bell: three old tins on strings from an iron arm bolted to the cage's corner post, `reach`
+// out from it, a nail inside each for a clapper. Whoever touches the cord sets them rattling.
+void hangCanBell(Room& room, Object& bell, float reach) {
+    auto& look = bell.add<MeshRenderer>();
+    look.mesh = &art::keptMesh("room/CanBell", [reach](Mesh& m) {
+        art::Geometry iron, tins, cord;
+        iron.tint = vec4(0.45f, 0.42f, 0.4f, 1);
+        iron.block({-reach, 1.0f, -0.03f}, {0.05f, 1.07f, 0.03f});
+        iron.block({-0.02f, 0.9f, -0.02f}, {0.02f, 1.0f, 0.02f});  // the hook
+        cord.tint = vec4(0.7f, 0.62f, 0.45f, 1);
+        tins.tint = vec4(1.0f, 0.96f, 0.9f, 1);  // bright where the rust has not reached
+        const vec3 hung[] = {{-0.1f, 0.25f, 0}, {0.09f, 0.12f, 0.05f}, {0.02f, 0.32f, -0.09f}};
+        for (const vec3& h : hung) {
+            cord.block({h.x - 0.01f, h.y + 0.22f, h.z - 0.01f}, {h.x + 0.01f, 0.92f, h.z + 0.01f});
+            tins.box(h + vec3(0, 0.11f, 0), {0.13f, 0.22f, 0.13f});
+        }
+        art::toMesh(m, {&iron, &tins, &cord});
+    });
+    look.materials = {&art::material(Surface::Rust), &art::material(Surface::Steel),
+                      &art::material(Surface::Cloth)};
+    look.room = &room.component();
+}
+
 // One side of the cage from a to b (room points on the floor), bars every `pitch`, leaving out the
 // gate's span as fractions along it.
 void bars(Room& room, vec3 a, vec3 b, float gateFrom = 2, float gateTo = 2) {
@@ -96,7 +119,7 @@ void cageRoom(World& w, Depths& d) {
                 Hiding::Cage);
     mark(room, "StartPoint2", vec3(plan::kStart2.x, plan::kStart2.y, plan::kStart2.z) - o);
     // The can bell hangs on the passage side of the gate, a hand's reach from inside.
-    mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f});
+    hangCanBell(room, mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f}), 0.45f);
 
     // Straw and a pail in the cage; a stool outside where the keeper sat.
     art::Geometry& straw = room.surface(Surface::Gravel);
