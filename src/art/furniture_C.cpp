@@ -687,6 +687,31 @@ const Prop& raft(float size) {
     });
 }
 
+const Prop& gunCase() {
+    return kept("guncase", [] {
+        Maker m;
+        const float L = 2.8f, H = 0.7f, D = 1.0f;
+        Geometry& w = m[Surface::Wood];
+        w.tint = vec4(0.36f, 0.4f, 0.3f, 1);  // olive paint worn to the grain at the edges
+        w.block({-L / 2, 0.05f, -D / 2}, {L / 2, H - 0.2f, D / 2});
+        w.tint = vec4(0.4f, 0.44f, 0.33f, 1);
+        w.block({-L / 2 - 0.02f, H - 0.2f, -D / 2 - 0.02f}, {L / 2 + 0.02f, H, D / 2 + 0.02f});  // the lid
+        w.tint = vec4(0.85f, 0.82f, 0.7f, 1);  // a stencilled band across the lid
+        w.block({-0.5f, H, -D / 2 + 0.1f}, {0.5f, H + 0.005f, -D / 2 + 0.25f});
+        Geometry& iron = m[Surface::Rust];
+        for (float x : {-L / 2, L / 2 - 0.15f})
+            for (float z : {-D / 2 - 0.03f, D / 2 - 0.12f})
+                iron.block({x, 0, z}, {x + 0.15f, H + 0.02f, z + 0.15f});
+        iron.block({-0.12f, H - 0.35f, D / 2 + 0.02f}, {0.12f, H + 0.01f, D / 2 + 0.06f});  // the hasp
+        Geometry& rope = m[Surface::Cloth];
+        rope.tint = vec4(0.62f, 0.55f, 0.4f, 1);
+        for (float x : {-L / 2 - 0.08f, L / 2 + 0.02f})
+            rope.block({x, H - 0.45f, -0.25f}, {x + 0.06f, H - 0.35f, 0.25f});
+        groundShade(w, H);
+        return m.make("guncase", {L + 0.2f, H, D + 0.1f});
+    });
+}
+
 const Prop& rockingHorse() {
     return kept("rockinghorse", [] {
         Maker m;

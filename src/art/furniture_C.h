@@ -58,6 +58,9 @@ const Prop& dressForm();
 const Prop& rolledCarpet(float length);
 /// A square raft of planks on two iron runners, `size` across and 0.3 deep, for a moving platform.
 const Prop& raft(float size);
+/// A long army-green case for a gun, iron at its corners, rope handles at its ends and a hasp on
+/// its lid: 2.8 long, 0.7 high, 1.0 deep.
+const Prop& gunCase();
 /// A rocking horse, its paint long gone.
 const Prop& rockingHorse();
 

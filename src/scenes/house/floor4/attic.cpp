@@ -257,10 +257,7 @@ void attic(World& w, Depths& d) {
     room.add(art::chair(), at(33.8f, 37.2f, 200));
     room.add(art::chair(), at(24.5f, 2.0f, 160));
     mark(room, "PlasmaGunBox", local(-24, -16));
-    art::Geometry& box = room.surface(Surface::Wood);
-    box.tint = vec4(0.4f, 0.42f, 0.38f, 1);
-    box.block(room.world(local(-25.4f, -16.5f)), room.world(local(-22.6f, -15.5f) + vec3(0, 0.7f, 0)));
-    room.collider("GunBox", room.world(local(-24, -16) + vec3(0, 0.35f, 0)), {2.8f, 0.7f, 1.0f});
+    room.add(furniture::gunCase(), at(local(-24, -16).x, local(-24, -16).z), "GunBox");
 
     // Bulbs hung from the ridge its whole length, the end ones near the gables, each its own pool
     // with the dark between, so that from either end the far ones still show the stack, the plank

@@ -3,6 +3,7 @@
 // door a narrow parapet walk runs along the north gable over the yard: a way out of the house.
 
 #include "art/furniture_A.h"
+#include "art/furniture_C.h"
 #include "scenes/house/cellar/cellar.h"
 #include "shared/names.h"
 
@@ -87,7 +88,7 @@ void terraceItself(World& w, Depths& d) {
     room.collider("Pump", room.world({6.2f, 1.1f, 15}), {0.8f, 2.2f, 0.8f});
     mark(room, "Pump", {6.2f, 2.5f, 15});
     room.add(art::bucket(), at(5.0f, 15.0f));
-    room.add(art::crate(), at(6.4f, 18.6f, 10), "BoxLock");
+    room.add(art::upstairs::trunk(), at(6.4f, 18.6f, 10), "BoxLock");  // the roof box, banded in iron
     room.add(art::crate(), at(2.2f, 21.0f, -20), "BreakableBox");
     room.add(art::bench(), against(east, 16));
 
