@@ -201,3 +201,41 @@ TEST(EnemyDoors, OpensALockerOnlyForAPlayerHidingInOne) {
 }
 
 }  // namespace nl::test
+
+namespace nl::test {
+
+// A player who stands unhidden at his side draws him, seen or not; one in a hiding place does not.
+TEST(EnemyPatrol, TheCloseTriggerDrawsHimToAnUnhiddenPlayer) {
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "unhidden");
+        BrainHouse house;
+        EnemyAIBob& bob = *house.bob;
+        house.alone(bob);
+        house.frames(1);
+        house.body->HidingSafePlace = hidden;
+        house.standPlayerAt(bob.transform().position() + vec3(1.2f, 0, 0));
+        house.frames(3);
+        EXPECT_EQ(bob.gonnaSmack, !hidden);
+        EXPECT_EQ(bob.target.get() == house.player, !hidden);
+        EXPECT_FALSE(bob.playerGetCaught) << "unseen, he does not catch";
+    }
+}
+
+// Bound for a noise he cannot reach, a man who stands forty seconds without getting anywhere is sent
+// on to a new waypoint.
+TEST(EnemyPatrol, TheWatchdogSendsOnAManWhoStandsFortySeconds) {
+    BrainHouse house;
+    EnemyAIBob& bob = *house.bob;
+    house.alone(bob);
+    house.standPlayerAt(vec3(6, 0, -40));  // far outside
+    house.frames(1);
+    bob.walkSpeed = bob.morvasFollowSpeed = 0;  // nothing brings him there
+    bob.hearObject = true;
+    bob.target = house.waypoints[8];
+    bob.navComponent->speed = 0;
+    const float t = house.until([&] { return !bob.hearObject; }, 60);
+    EXPECT_NEAR(t, 40, 0.05f);
+    EXPECT_EQ(bob.safeTimer, 0);
+}
+
+}  // namespace nl::test
