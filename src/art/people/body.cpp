@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "art/geometry.h"
+#include "art/noise.h"
+#include "art/paint.h"
 #include "art/people/sculpt.h"
 #include "art/surfaces.h"
 #include "platform/render/render.h"
@@ -115,6 +117,23 @@ struct Kit {
     std::array<std::unique_ptr<Material>, kStuffs> materials;
 };
 
+// Blotched, sallow, with broken veins: skin that has not seen the sun. Grey-white, for the skin's
+// colour to tint; it repeats every half unit.
+Texture& skinPicture() {
+    static const std::unique_ptr<Texture> picture = [] {
+        auto t = std::make_unique<Texture>("people_skin", 128, 128);
+        paint(*t, [](vec2 uv) {
+            const float blotch = fbm(uv * 4.0f, {4, 4}, 4, 71);
+            const float fine = noise(uv * 32.0f, {32, 32}, 72);
+            vec3 c = vec3(0.86f + 0.2f * blotch + 0.05f * fine);
+            c *= glm::mix(vec3(1), vec3(1.06f, 0.9f, 0.88f), glm::smoothstep(0.55f, 0.75f, blotch));
+            return vec4(c, 1);
+        });
+        return t;
+    }();
+    return *picture;
+}
+
 Kit& kitOf(const Look& look) {
     static std::map<std::string, Kit> all;
     Kit& k = all[look.name];
@@ -124,7 +143,9 @@ Kit& kitOf(const Look& look) {
         k.materials[s]->color = vec4(colour, 1);
         return k.materials[s].get();
     };
-    make(Skin, "skin", look.skin);
+    Material* skin = make(Skin, "skin", look.skin);
+    skin->texture = &skinPicture();
+    skin->textureScale = vec2(2.0f);
     Material* hair = make(HairStuff, "hair", look.hairColour);
     hair->doubleSided = true;
     // The whites catch whatever light there is: a face in the dark is found by its eyes.
@@ -329,7 +350,7 @@ struct Tailor {
                    16);
             s.loft(p[OverStuff],
                    {{0.118f * H, {0.062f * H, 0.056f * H}, {0, -0.008f * H}},
-                    {0.175f * H, {0.058f * H, 0.05f * H}, {0, -0.016f * H}}},
+                    {0.158f * H, {0.066f * H, 0.06f * H}, {0, -0.016f * H}}},
                    16);
             buttons(p, 0.1f * H, -0.01f * H, d * 1.02f, 3);
         }
@@ -470,7 +491,9 @@ struct Tailor {
             // Long and lank: a cap over the crown and the back, hanks down past the ears.
             s.egg(p[HairStuff], c + vec3(0, 0.01f * u, -0.005f * u), r * vec3(1.02f, 1.0f, 1.02f),
                   quat(1, 0, 0, 0), 18, [](vec3 d) {
-                      return (d.y > 0.28f || d.z < -0.1f) && d.y > -0.55f && !(d.z > 0.5f && d.y < 0.32f);
+                      // A ragged hairline, lower at the temples.
+                      const float line = 0.3f + 0.06f * std::sin(d.x * 23.0f) - 0.12f * std::abs(d.x);
+                      return (d.y > 0.28f || d.z < -0.1f) && d.y > -0.55f && !(d.z > 0.5f && d.y < line);
                   });
             for (int i = 0; i < 7; ++i) {
                 const float a = glm::radians(-80.0f + 26.0f * static_cast<float>(i));
