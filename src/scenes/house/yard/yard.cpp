@@ -1,6 +1,7 @@
 // The yard behind the house: gravel inside a brick wall too high to climb, the guests' car where they
 // left it, the grill, the pole with its collar, and in the far corner the outhouse over its grate.
 
+#include "art/furniture_A.h"
 #include "art/furniture_B.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/plan.h"
@@ -99,6 +100,36 @@ void outhouse(World& w) {
     room.build();
 }
 
+// The pear tree that died when the yard was gravelled: a grey trunk leaning from the wall of the wing,
+// its limbs bare and broken short. `at` is the trunk's foot, in room terms.
+void deadTree(Room& room, vec3 at) {
+    art::Geometry& wood = room.surface(Surface::Beam);
+    const vec4 was = wood.tint;
+    wood.tint = vec4(0.62f, 0.6f, 0.58f, 1);  // silvered by the weather
+    const vec3 top = at + vec3(0.5f, 4.6f, 0.9f);
+    art::beam(wood, room.world(at), room.world(top), 0.55f, 0.5f);
+    struct Limb {
+        float from;  // up the trunk, as a fraction
+        vec3 reach;
+        float thick;
+    };
+    const Limb limbs[] = {{0.5f, {-1.6f, 1.4f, 0.4f}, 0.26f},
+                          {0.62f, {1.4f, 1.6f, -0.7f}, 0.24f},
+                          {0.75f, {0.3f, 1.5f, 1.7f}, 0.2f},
+                          {0.9f, {-0.9f, 1.3f, -1.1f}, 0.18f},
+                          {1.0f, {0.4f, 1.2f, 0.2f}, 0.16f}};
+    for (const Limb& l : limbs) {
+        const vec3 root = glm::mix(at, top, l.from), end = root + l.reach;
+        art::beam(wood, room.world(root), room.world(end), l.thick, l.thick);
+        // A twig or two off each, snapped.
+        art::beam(wood, room.world(glm::mix(root, end, 0.6f)),
+                  room.world(glm::mix(root, end, 0.6f) + vec3(l.reach.z, 0.8f, -l.reach.x) * 0.4f),
+                  l.thick * 0.5f, l.thick * 0.5f);
+    }
+    wood.tint = was;
+    room.collider("Tree", room.world(at + vec3(0.25f, 1.5f, 0.45f)), {0.6f, 3.0f, 0.6f});
+}
+
 }  // namespace
 
 void yard(World& w) {
@@ -122,6 +153,12 @@ void yard(World& w) {
     room.add(art::looseSlab(), at(local(room, {-4, 0, 30}).x, local(room, {-4, 0, 30}).z, 12), "LooseSlab");
     room.add(art::bench(), against(north, along(room, north, -2)));
     room.addLoose(art::crate(), at(local(room, {-24, 0, 38}).x, local(room, {-24, 0, 38}).z, 30), 4);
+    deadTree(room, local(room, {14.5f, 0, 26.5f}));
+    room.add(art::barrel(), at(local(room, {-10.6f, 0, 21.2f}).x, local(room, {-10.6f, 0, 21.2f}).z, 20),
+             "WaterButt");
+    // The coal hole: an iron plate in the gravel against the wall, over the chute to the coal cellar.
+    art::Geometry& iron = room.surface(Surface::Rust);
+    iron.block({-23.5f, 0, 20.35f}, {-22.5f, 0.04f, 21.35f});
 
     // The moon over the wall, and a lamp over the yard door that nobody turns off.
     // It stands high over the middle of the yard, so that the gravel pales under it and the back of the
