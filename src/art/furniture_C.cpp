@@ -600,8 +600,8 @@ const Prop& dustSheeted(vec3 size, float back) {
         Geometry& sheet = m[Surface::Cloth];
         sheet.tint = vec4(0.78f, 0.76f, 0.7f, 1);
         const float W = size.x, H = size.y, D = size.z, seat = H - back;
-        // The skirt hangs a little wider than what it covers, and is lifted off the boards here and there.
-        sheet.block({-W / 2, 0.04f, -D / 2}, {W / 2, seat, D / 2});
+        // The sheet falls to the boards, its skirt hanging in folds a little proud of what it covers.
+        sheet.block({-W / 2, 0, -D / 2}, {W / 2, seat, D / 2});
         sheet.tint = vec4(0.7f, 0.68f, 0.62f, 1);
         for (int i = 0; i < 5; ++i) {
             const float x = -W / 2 + W * (static_cast<float>(i) + 0.5f) / 5;

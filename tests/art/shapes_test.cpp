@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/furniture_A.h"
+#include "art/furniture_C.h"
 #include "art/props.h"
 #include "art/shapes.h"
 #include "art/surfaces.h"
@@ -109,9 +110,21 @@ TEST(Furniture, WineBottlesAreGreenGlassWithFoil) {
 // Furniture that stands on the floor meets it: nothing sunk into the boards, nothing hovering.
 TEST(Furniture, StandsOnTheFloor) {
     const std::pair<const char*, const art::Prop*> standing[] = {
-        {"sacks", &art::sacks()},   {"crate", &art::crate()},         {"barrel", &art::barrel()},
-        {"bucket", &art::bucket()}, {"wine rack", &art::wineRack()},  {"chair", &art::chair()},
-        {"table", &art::table()},   {"strongbox", &art::strongbox()}, {"wardrobe", &art::wardrobe()}};
+        {"sacks", &art::sacks()},
+        {"crate", &art::crate()},
+        {"barrel", &art::barrel()},
+        {"bucket", &art::bucket()},
+        {"wine rack", &art::wineRack()},
+        {"chair", &art::chair()},
+        {"table", &art::table()},
+        {"strongbox", &art::strongbox()},
+        {"wardrobe", &art::wardrobe()},
+        {"plan chest", &art::upstairs::planChest()},
+        {"gun case", &art::upstairs::gunCase()},
+        {"mattress", &art::upstairs::mattress()},
+        {"dress form", &art::upstairs::dressForm()},
+        {"rolled carpet", &art::upstairs::rolledCarpet(4)},
+        {"sheeted chair", &art::upstairs::dustSheeted({1.6f, 2.3f, 1.5f}, 1.0f)}};
     for (const auto& [what, prop] : standing) {
         float lowest = 1e9f;
         for (const vec3& p : prop->mesh->positions) lowest = std::min(lowest, p.y);
