@@ -27,7 +27,7 @@ void boilerRoom(World& w, Depths& d) {
 
     room.floor(Surface::Stone);
     room.block("Hearth", {6, 0, 0.5f}, {14, 0.05f, 4}, Surface::Tile);  // glazed tiles before the fire
-    lid(room, Surface::Plaster);
+    lid(room, Surface::Boards);  // the underside of the floor above, between its joists
     // Pipes from the boiler along the ceiling to the house above.
     art::Geometry& iron = room.surface(Surface::Rust);
     iron.tint = vec4(0.45f, 0.4f, 0.36f, 1);

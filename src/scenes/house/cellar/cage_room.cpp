@@ -86,7 +86,7 @@ void cageRoom(World& w, Depths& d) {
     doorway(room, east, -4, 0, DoorKind::Inner);
 
     room.floor(Surface::Stone);
-    lid(room, Surface::Plaster);
+    lid(room, Surface::Boards);  // the underside of the floor above, between its joists
     room.beams(2);
 
     // The cage, in room terms, its gate in the east side.

@@ -26,7 +26,7 @@ void coalCellar(World& w, Depths& d) {
     // Coal dust and slack trodden into the floor until no flag shows through.
     tint(room, Surface::Gravel, {0.24f, 0.23f, 0.23f});
     room.floor(Surface::Gravel, tags::Floor);
-    lid(room, Surface::Plaster);
+    lid(room, Surface::Boards);  // the underside of the floor above, between its joists
     tint(room, Surface::Beam, {0.5f, 0.45f, 0.42f});
     room.beams(4, true);
 

@@ -28,9 +28,9 @@ void passage(World& w, Depths& d) {
     // The steps come down through the ceiling on the east side.
     const float holeX = plan::kCellarStepsTop.x - 1.5f - o.x;
     const float holeZ0 = plan::kCellarStepsTop.z - o.z, holeZ1 = plan::kCellarStepsFoot.z - o.z;
-    lid(room, Surface::Plaster, {0, 0, size.x, holeZ0});
-    lid(room, Surface::Plaster, {0, holeZ0, holeX, holeZ1});
-    lid(room, Surface::Plaster, {0, holeZ1, size.x, size.z});
+    lid(room, Surface::Boards, {0, 0, size.x, holeZ0});
+    lid(room, Surface::Boards, {0, holeZ0, holeX, holeZ1});
+    lid(room, Surface::Boards, {0, holeZ1, size.x, size.z});
     room.beams(6, false, {0, 0, holeX, size.z});
 
     room.add(art::bench(), against(west, 12.5f));

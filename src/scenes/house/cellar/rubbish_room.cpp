@@ -75,7 +75,8 @@ void rubbishRoom(World& w, Depths& d) {
     doorway(room, east, 16, 14, DoorKind::Inner);
 
     room.floor(Surface::Boards);
-    lid(room, Surface::Plaster);
+    lid(room, Surface::Boards);  // the underside of the floor above, between its joists
+    room.beams(3, true);
 
     // The chute's boxed shaft in the corner, open at its foot where the rubbish comes out.
     const plan::Rect c = plan::kChute;
