@@ -712,6 +712,36 @@ const Prop& gunCase() {
     });
 }
 
+const Prop& luggage() {
+    return kept("luggage", [] {
+        Maker m;
+        Geometry& leather = m[Surface::Cloth];
+        Geometry& strap = m[Surface::Beam];
+        Geometry& brass = m[Surface::Rust];
+        brass.tint = vec4(1.3f, 1.05f, 0.6f, 1);
+        struct Case {
+            float w, h, d, turn;
+            vec3 colour;
+        };
+        float y = 0;
+        for (const Case& c : {Case{1.9f, 0.55f, 1.1f, 0, {0.42f, 0.26f, 0.16f}},
+                              Case{1.6f, 0.5f, 0.95f, 7, {0.55f, 0.4f, 0.26f}},
+                              Case{1.2f, 0.42f, 0.8f, -5, {0.3f, 0.22f, 0.18f}}}) {
+            const quat turn = eulerToQuat({0, c.turn, 0});
+            leather.tint = vec4(c.colour, 1);
+            leather.box({0, y + c.h / 2, 0}, {c.w, c.h, c.d}, turn);
+            for (float x : {-c.w * 0.3f, c.w * 0.3f})
+                strap.box(turn * vec3(x, 0, 0) + vec3(0, y + c.h / 2, 0), {0.1f, c.h + 0.02f, c.d + 0.02f},
+                          turn);
+            brass.box(turn * vec3(0, 0, c.d / 2) + vec3(0, y + c.h * 0.75f, 0), {0.2f, 0.08f, 0.04f}, turn);
+            y += c.h;
+        }
+        leather.tint = vec4(0.5f, 0.18f, 0.2f, 1);  // the hatbox, faded plum
+        cylinder(leather, {0.1f, y, 0}, 0.38f, 0.42f, 12);
+        return m.make("luggage", {1.95f, y + 0.42f, 1.15f});
+    });
+}
+
 const Prop& rockingHorse() {
     return kept("rockinghorse", [] {
         Maker m;

@@ -61,6 +61,9 @@ const Prop& raft(float size);
 /// A long army-green case for a gun, iron at its corners, rope handles at its ends and a hasp on
 /// its lid: 2.8 long, 0.7 high, 1.0 deep.
 const Prop& gunCase();
+/// Luggage stacked for a journey nobody made: three leather cases, each smaller and a little askew,
+/// strapped, and a round hatbox on top.
+const Prop& luggage();
 /// A rocking horse, its paint long gone.
 const Prop& rockingHorse();
 

@@ -124,6 +124,7 @@ TEST(Furniture, StandsOnTheFloor) {
         {"mattress", &art::upstairs::mattress()},
         {"dress form", &art::upstairs::dressForm()},
         {"rolled carpet", &art::upstairs::rolledCarpet(4)},
+        {"luggage", &art::upstairs::luggage()},
         {"sheeted chair", &art::upstairs::dustSheeted({1.6f, 2.3f, 1.5f}, 1.0f)}};
     for (const auto& [what, prop] : standing) {
         float lowest = 1e9f;

@@ -1,5 +1,5 @@
-// The box room under the attic: bare boards, the family's leavings in crates and trunks, a bulb on a
-// flex. Whoever wakes here has the attic's trap door over his head.
+// The box room under the attic: bare boards, the family's leavings in crates and trunks, cases
+// stacked for a journey, a bulb on a flex. Whoever wakes here has the attic's trap door over his head.
 
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
@@ -47,6 +47,9 @@ nl::Room& boxRoom(World& w, const Piece&) {
     room.add(doors::closet(), against(east, 10));
     room.add(art::chair(), at(11, 9.5f, 140));
     room.add(furniture::rockingHorse(), at(5.5f, 3.5f, 60));
+    // Luggage by the walls, packed for leaving and never taken down.
+    room.add(furniture::luggage(), at(1.4f, 10.4f, 95));
+    room.add(furniture::luggage(), at(11.3f, 11.0f, 180));
 
     room.lamp(hanging(8, 3.5f, 2.2f));
 
