@@ -112,6 +112,22 @@ TEST(People, ThePoisonTurnsEveryBarePieceAndLeavesTheClothes) {
     EXPECT_GT(everything, bare) << "the clothes keep theirs";
 }
 
+TEST(People, AFallenBodyFadesAloneOnItsOwnMaterials) {
+    World w;
+    Object& standing = w.create("Buck");
+    build(standing, buck());
+    Object& fallen = w.create("Fallen Buck");
+    const Figure body = build(fallen, buck());
+    const std::vector<Material*> own = ownMaterials(body);
+    ASSERT_FALSE(own.empty());
+    for (Material* m : own) m->color.a = 0.2f;
+    for (const MeshRenderer* r : standing.getAllInChildren<MeshRenderer>(true))
+        for (const Ref<Material>& m : r->materials) EXPECT_EQ(m->color.a, 1.0f) << m->name;
+    for (const MeshRenderer* r : fallen.getAllInChildren<MeshRenderer>(true))
+        for (const Ref<Material>& m : r->materials) EXPECT_EQ(m->color.a, 0.2f) << m->name;
+    EXPECT_EQ(skinOf(buck()).color.a, 1.0f);
+}
+
 TEST(People, BobAndBuckAreToldApartByTheirShapes) {
     World w;
     Box shapes[2];

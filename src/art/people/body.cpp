@@ -657,6 +657,11 @@ struct OwnMaterial : Component {
     std::unique_ptr<Material> material;
 };
 
+/// Keeps the copies a figure has of its look's materials, for as long as the figure lives.
+struct OwnMaterials : Component {
+    std::vector<std::unique_ptr<Material>> copies;
+};
+
 struct Placement {
     Carry what;
     Bone on;
@@ -666,13 +671,13 @@ struct Placement {
 Placement placementOf(Carry c) {
     switch (c) {
         case Carry::CoffeeCup:
-            return {c, Bone::HandR, "CoffeeCup"};
+            return {c, Bone::HandR, "CupInHand"};
         case Carry::Baton:
             return {c, Bone::HandR, "Baton"};
         case Carry::BatonSpark:
             return {c, Bone::HandR, "BatonSpark"};
         case Carry::CageKey:
-            return {c, Bone::Hips, "CageKey"};
+            return {c, Bone::Hips, "KeyOnBelt"};
         case Carry::Count:
             break;
     }
@@ -715,6 +720,25 @@ void wearSkin(const Figure& figure, const Look& look, Material& skin) {
     for (MeshRenderer* r : figure.root->getAllInChildren<MeshRenderer>(true))
         for (Ref<Material>& m : r->materials)
             if (m.get() == ours[0] || m.get() == ours[1]) m = Ref<Material>(&skin);
+}
+
+std::vector<Material*> ownMaterials(const Figure& figure) {
+    auto& own = figure.root->add<OwnMaterials>();
+    std::map<const Material*, Material*> made;
+    for (MeshRenderer* r : figure.root->getAllInChildren<MeshRenderer>(true))
+        for (Ref<Material>& slot : r->materials) {
+            const Material* shared = slot.get();
+            if (!shared) continue;
+            auto it = made.find(shared);
+            if (it == made.end()) {
+                own.copies.push_back(shared->copy());
+                it = made.emplace(shared, own.copies.back().get()).first;
+            }
+            slot = Ref<Material>(it->second);
+        }
+    std::vector<Material*> out;
+    for (auto& m : own.copies) out.push_back(m.get());
+    return out;
 }
 
 Figure build(Object& root, const Look& look) {

@@ -152,6 +152,11 @@ Figure build(Object& root, const Look& look);
 /// as the look's reach allows: what a head motor sets each frame, after the clips have posed the neck.
 quat headTowards(const Figure& figure, const Look& look, vec3 target);
 
+/// Gives the figure its own copies of every material it wears, so that one figure can fade or be
+/// recoloured alone (a fallen body fading away, while the man himself is back on his feet). Returns
+/// the copies; they live as long as the figure's root.
+std::vector<Material*> ownMaterials(const Figure& figure);
+
 /// The material of the person's bare skin, shared by all of its pieces.
 Material& skinOf(const Look& look);
 /// The grey-green the skin turns when the poison takes hold.
