@@ -488,6 +488,12 @@ std::vector<const Object*> bookcaseButtons(World& w) {
 
 /// A ride on the bookcase is under way: the walk to its button must not want another.
 int bookcaseRides = 0;
+struct Riding {
+    Riding() { ++bookcaseRides; }
+    ~Riding() { --bookcaseRides; }
+    Riding(const Riding&) = delete;
+    Riding& operator=(const Riding&) = delete;
+};
 
 bool powerCut(World& w) {
     for (const ElectricSystem* power : w.componentsOf<ElectricSystem>())
@@ -791,9 +797,8 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     auto rideBookcase = [&](const Object& bookcase) {
         // As a person goes through: the button on his side pressed, a step into the shelves as they
         // turn (they let him through while they move), and off on the far side before they stop.
-        const auto* turning = bookcase.get<SnurrDoorMoving>();
         const auto* clips = bookcase.get<Animation>();
-        if (!turning || !clips || bookcaseRides > 0) return false;
+        if (!bookcase.get<SnurrDoorMoving>() || !clips || bookcaseRides > 0) return false;
         const vec3 pivot = bookcase.transform().position();
         vec3 across = bookcase.transform().forward();
         across.y = 0;
@@ -803,14 +808,12 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         for (const Object* b : bookcaseButtons(*world_))
             if (glm::dot(b->transform().position() - pivot, across) * side > 0) button = b;
         if (!button) return false;
-        ++bookcaseRides;
         try {
+            const Riding riding;
             use({"use", button->path()});
         } catch (const CommandError&) {
-            --bookcaseRides;
             return false;
         }
-        --bookcaseRides;
         const std::string turn = doors::model(doors::Kind::Revolving).openClip;
         for (int i = 0; i < options_.fps / 2 && !clips->isPlaying(turn); ++i) step(1);
         if (!clips->isPlaying(turn)) return false;
@@ -819,6 +822,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         try {
             followLeg(ride, false, [&] { return near(feet(), ride.back(), kCornerReach); });
         } catch (const Stalled&) {
+            // Held up on the way: where he is once the shelves stop says whether he got across.
         }
         holdStick({0, 0});
         for (int i = 0; i < options_.fps * 4 && clips->isPlaying(turn); ++i) step(1);
