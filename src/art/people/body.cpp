@@ -176,6 +176,10 @@ struct Piece {
 
 void attach(Object& o, const Look& look, const std::string& name, Piece& piece) {
     Kit& kit = kitOf(look);
+    // Undersides a shade darker than what faces up, as if the lamp were always overhead: a jaw over
+    // the throat, a belly over the belt, a sleeve over the ribs.
+    for (Geometry& g : piece.parts)
+        g.shade([](vec3, vec3 n) { return vec4(vec3(0.8f + 0.2f * (n.y * 0.5f + 0.5f)), 1); });
     std::vector<const Geometry*> used;
     std::vector<Ref<Material>> materials;
     for (int s = 0; s < kStuffs; ++s)
