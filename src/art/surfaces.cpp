@@ -375,6 +375,17 @@ vec4 pane(vec2 uv) {
     return opaque(c);
 }
 
+// A ceiling whitewashed over its laths: nearly even, the laths' lines faintly showing through, a web
+// of fine cracks, and a yellowing from years of lamp smoke that never gathers into stains.
+vec4 ceiling(vec2 uv) {
+    vec3 c = glm::mix(rgb(0x8f897c), rgb(0xa39d8f), fbm(uv * 5.0f, {5, 5}, 4, 251));
+    if (fractf(uv.y * 12) < 0.08f) c *= 0.96f;  // the laths behind
+    const Cells k = cells(uv * 6.0f, {6, 6}, 252);
+    if (k.second - k.nearest < 0.015f && fbm(uv * 4.0f, {4, 4}, 2, 253) > 0.6f) c *= 0.8f;
+    c = glm::mix(c, c * rgb(0xd8c89a), 0.35f * fbm(uv * 2.0f, {2, 2}, 3, 254));
+    return opaque(c * (0.94f + 0.08f * fbm(uv * 48.0f, {48, 48}, 2, 255)));
+}
+
 vec4 dark(vec2) {
     return vec4(0, 0, 0, 1);
 }
@@ -412,6 +423,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"rock", rock, 3.5f, Material::Shader::Lit},
     {"screen", screen, 1.0f, Material::Shader::Unlit},
     {"pane", pane, 2.0f, Material::Shader::Transparent},
+    {"ceiling", ceiling, 4.0f, Material::Shader::Lit},
 }};
 
 const Recipe& recipe(Surface s) {

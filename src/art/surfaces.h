@@ -35,6 +35,7 @@ enum class Surface {
     Rock,          // raw bedded rock, split and fallen: the cave and its tunnel
     Screen,        // a lit picture tube: a grey-blue glow in fine lines, brighter at its middle
     Pane,          // old glass seen through: grimy, streaked by the rain, faintly green
+    Ceiling,       // whitewashed lime over laths: pale, a web of fine cracks, yellowed by smoke
     Count
 };
 
