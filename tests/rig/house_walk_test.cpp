@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/world.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
 
@@ -72,6 +73,32 @@ TEST(RigHouseWalk, ReachesEveryRoomNoLockGuardsAndNamesWhatGuardsTheRest) {
         const std::string answer = rig.run(std::string("walk ") + room);
         EXPECT_EQ(answer.rfind(R"({"ok":false,"error":"no way from )", 0), 0u) << room << ": " << answer;
         EXPECT_NE(answer.find(std::string(" to ") + room + R"("})"), std::string::npos) << answer;
+    }
+}
+
+// The bookcase is gone through only as a person goes: by the button on his side of it. With that
+// button gone (the switch taken from its place, or never set), the way is shut at the bookcase.
+TEST(RigHouseWalk, TheBookcaseLetsTheWalkThroughOnlyByTheButtonOnItsSide) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    const std::string shut = R"(is shut at Library/Doorway/SnurrDoor"})";
+    const struct {
+        const char* from;
+        const char* to;
+        const char* button;  // the one on this side
+    } ways[] = {{"Library", "LibraryCloset", "DoorSwitchInPlace"},
+                {"LibraryCloset", "Library", "DoorSwitchInPlace2"}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.to);
+        ASSERT_NE(rig.run(std::string("walk ") + w.from).find(R"("ok":true)"), std::string::npos);
+        Object* button = rig.world().find(w.button);
+        ASSERT_NE(button, nullptr);
+        button->setActive(false);
+        EXPECT_EQ(rig.run(std::string("walk ") + w.to),
+                  std::string(R"({"ok":false,"error":"the way to )") + w.to + " " + shut);
+        button->setActive(true);
+        const std::string answer = rig.run(std::string("walk ") + w.to);
+        EXPECT_NE(answer.find(std::string(R"("room":")") + w.to + '"'), std::string::npos) << answer;
     }
 }
 
