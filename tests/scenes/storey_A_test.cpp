@@ -18,6 +18,7 @@
 #include "player/player_control.h"
 #include "player/player_footstep.h"
 #include "player/safe_trigger.h"
+#include "scenes/house/plan.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
 
@@ -173,6 +174,27 @@ TEST_F(StoreyDepths, EachHidingPlaceRaisesItsFlag) {
         run(0.2f);
         EXPECT_FALSE(fps->*c.flag) << zone->path() << " still up after leaving";
     }
+}
+
+// The attic's hole: the platform waiting at its west edge is stepped onto level from the boards,
+// and beside it the hole drops a man one storey, knocked down but alive.
+TEST_F(StoreyDepths, TheAtticPlatformIsSteppedOnLevelAndTheHoleBesideItDropsOneStorey) {
+    namespace plan = scenes::house::plan;
+    constexpr plan::Rect gap = plan::kAtticGap;
+    const float midZ = (gap.z0 + gap.z1) / 2;
+    stand({gap.x0 - 1.0f, plan::kFloor4Y, midZ}, 90);
+    walk({0, 1}, 0.3f);
+    run(0.5f);
+    EXPECT_GT(feet().x, gap.x0 + 0.3f) << "out over the hole";
+    EXPECT_NEAR(feet().y, plan::kFloor4Y, 0.1f) << "on the platform, level with the boards, at " << feet().x;
+    EXPECT_FALSE(fps->landBad);
+
+    stand({gap.x1 - 1.0f, plan::kFloor4Y, gap.z1 + 1.2f}, 180);
+    walk({0, 1}, 1.0f);
+    run(2.0f);
+    EXPECT_NEAR(feet().y, plan::kFloor3Y, 0.25f) << "stopped at " << feet().x << " " << feet().z;
+    EXPECT_TRUE(fps->landBad) << "a storey's fall knocks him down";
+    EXPECT_FALSE(fps->FallDied);
 }
 
 // The walking mesh the rig plans on, cut for the crouched body: every room down here that nothing
