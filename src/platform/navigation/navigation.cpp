@@ -504,13 +504,14 @@ BuiltMesh buildTiles(const Plan& plan, const Grid& grid) {
             mesh[i] = builder.build(shares[i], tx, tz);
         }
     };
-    const std::size_t helpers = std::min<std::size_t>(
-        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kBuilders) - 1, shares.size() - 1);
+    // No more builders than tiles; this thread is the first of them.
+    const std::size_t builders = std::min<std::size_t>(
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kBuilders), shares.size());
     {
         // All are done with the tiles before they are handed back.
         std::vector<std::jthread> threads;
         try {
-            for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+            for (std::size_t i = 1; i < builders; ++i) threads.emplace_back(work);
         } catch (const std::system_error&) {
             // No more threads to be had: those there are build the rest.
         }
