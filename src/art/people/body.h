@@ -5,6 +5,13 @@
 //
 // Every bone's rest rotation is none: a clip or the head's motor turns bones from there, and the
 // ragdoll's joints take the pose the figure has when they are made.
+//
+// A person in the house is put together like this: `build` under the person's model object, an
+// Animation on that object with each move's `clip` (clips.h) under the game's clip names, the walk's
+// speed set from `Look::walk.clipSpeedFor` the agent's speed, `headTowards` written to the Head bone
+// after the clips have run, and the carried things shown and hidden as the person's day goes. A
+// knock-out's body is another `build` given the standing one's pose (`copyPose`), `makeRagdoll`
+// (ragdoll.h) and, to fade, `ownMaterials`.
 
 #include <array>
 #include <string>
