@@ -39,7 +39,7 @@ void cellarSteps(Room& room) {
 
 void backHall(World& w) {
     Room room(w, "BackHall", {-4 + kShared, 0, -4 + kAgainst}, {4 - kShared, kRoomHeight, 20});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.62f, 0.74f, 0.62f}, {0.8f, 0.78f, 0.72f}, {0.45f, 0.55f, 0.45f});
     room.walls(Finish::Plaster);
     room.wall(south).door(along(room, south, 2), 2.2f, 4.5f);  // to the front hall

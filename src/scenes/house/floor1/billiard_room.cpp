@@ -12,7 +12,7 @@ using namespace kit;
 
 void billiardRoom(World& w) {
     Room room(w, "BilliardRoom", {4 + kShared, 0, 4 + kShared}, {16 - kShared, kRoomHeight, 20});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.45f, 0.6f, 0.72f}, {0.5f, 0.38f, 0.3f}, {0.5f, 0.35f, 0.28f});
     room.walls(Finish::Papered);
     room.wall(west).door(along(room, west, 18), 2.2f, 4.5f);                   // to the back hall

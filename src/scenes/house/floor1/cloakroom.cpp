@@ -11,7 +11,7 @@ using namespace kit;
 
 void cloakroom(World& w) {
     Room room(w, "Cloakroom", {4 + kShared, 0, -4 + kAgainst}, {16, kRoomHeight, 4 - kShared});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.62f, 0.72f, 1.0f}, {0.62f, 0.5f, 0.42f}, {0.55f, 0.45f, 0.55f});
     // Boarded to the ceiling, as a lobby for wet coats is, and not papered like the family's rooms.
     room.walls(Finish::Boarded);

@@ -11,7 +11,7 @@ using namespace kit;
 
 void diningRoom(World& w) {
     Room room(w, "DiningRoom", {-16 + kShared, 0, -20}, {-4 - kAgainst, kRoomHeight, -4 - kShared});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.85f, 0.5f, 0.45f}, {0.55f, 0.42f, 0.35f}, {0.6f, 0.42f, 0.35f});
     room.walls(Finish::Papered);
     room.wall(west).door(along(room, west, -12), 2.2f, 4.5f);                    // to the parlour

@@ -60,7 +60,7 @@ void hall(World& w, Piece& piece) {
 
     room.floor({0, 0, 12, kRotten.z0}).floor({kRotten.x1, kRotten.z0, 12, 16});
     rottenCorner(room, *piece.player);
-    room.ceiling().beams(5);
+    room.ceiling(Surface::Ceiling).beams(5);
 
     room.add(art::longcaseClock(), against(west, 2.2f));
     room.add(doors::chestOfDrawers(3), against(west, 6));

@@ -39,7 +39,7 @@ void ovenDoor(World& w, Room& room, const Object& range) {
 
 void kitchen(World& w) {
     Room room(w, "Kitchen", {-28, 0, -4 + kShared}, {-12 - kShared, kRoomHeight, 20});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.92f, 0.86f, 0.68f}, {0.85f, 0.82f, 0.78f}, {0.7f, 0.62f, 0.5f});
     room.walls(Finish::Plaster);
     room.wall(south).door(along(room, south, -22), 2.2f, 4.5f);  // to the parlour

@@ -16,18 +16,23 @@ using namespace kit;
 
 namespace {
 
-// The cold larder: a tall boarded cupboard built into the corner by the dining room door, painted
-// like the woodwork, its door hung on the north side. Room terms.
-constexpr float kLarderZ0 = 0.02f, kLarderZ1 = 1.62f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.1f;
+// The cold larder: a tall boarded cupboard built into the corner by the dining room door, its frame
+// painted a dark larder green round a cream door hung on the north side, so that it reads as a
+// cupboard and not as a leaf leant on the wall. Room terms.
+constexpr float kLarderZ0 = 0.02f, kLarderZ1 = 1.62f, kLarderDeep = 0.9f, kLarderTall = 3.0f, kBoard = 0.2f;
 
 void larder(World& w, Room& room) {
     const float z0 = kLarderZ0, z1 = kLarderZ1, d = kLarderDeep, h = kLarderTall;
+    art::Geometry& paint = room.surface(Surface::Trim);
+    const vec4 woodwork = paint.tint;
+    paint.tint = vec4(0.42f, 0.55f, 0.44f, 1);
     room.block("Larder_Side", {0, 0, z0}, {d, h, z0 + kBoard}, Surface::Trim, tags::Untagged);
     room.block("Larder_Side", {0, 0, z1 - kBoard}, {d, h, z1}, Surface::Trim, tags::Untagged);
     // A cornice over it, standing proud of the front and sides as a cupboard's does.
     room.block("Larder_Top", {0, h - 0.18f, z0}, {d + 0.1f, h, z1 + 0.06f}, Surface::Trim, tags::Untagged);
     room.block("Larder_Bottom", {0, 0, z0}, {d, 0.12f, z1}, Surface::Trim, tags::Untagged);
     room.block("Larder_Shelf", {0, 1.6f, z0}, {d - 0.1f, 1.66f, z1}, Surface::Wood, tags::Untagged);
+    paint.tint = woodwork;
     // The door swings out into the pantry from its hinge on the north side.
     const float wide = z1 - z0 - 2 * kBoard, tall = h - 0.3f;  // under the cornice
     const vec3 hinge{d, 0.1f, z1 - kBoard};
@@ -50,7 +55,7 @@ void larder(World& w, Room& room) {
 
 void pantry(World& w) {
     Room room(w, "Pantry", {-12 + kShared, 0, -4 + kShared}, {-4 - kShared, kRoomHeight, 4 - kShared});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.78f, 0.84f, 0.92f}, {0.75f, 0.75f, 0.78f}, {0.65f, 0.65f, 0.6f});
     room.walls(Finish::Plaster);
     room.wall(west).door(along(room, west, 0), 2.2f, 4.5f);                   // to the kitchen

@@ -11,7 +11,7 @@ using namespace kit;
 
 void parlour(World& w) {
     Room room(w, "Parlour", {-28, 0, -20}, {-16 - kShared, kRoomHeight, -4 - kShared});
-    room.ceiling();
+    room.ceiling(Surface::Ceiling);
     palette(room, {0.95f, 0.66f, 0.74f}, {0.7f, 0.55f, 0.45f}, {0.75f, 0.6f, 0.5f});  // faded rose
     room.walls(Finish::Papered);
     room.wall(east).door(DoorKind::Inner, along(room, east, -12), 2.2f, 4.5f);    // to the dining room

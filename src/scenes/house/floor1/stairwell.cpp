@@ -40,7 +40,7 @@ void stairwell(World& w, Piece& piece) {
     room.wall(south).window(4, 2.0f, kStorey * 2 + 1.8f, 2.6f);  // over the top landing
     room.wall(north).door(6 - kBack, 2.2f, 4.5f, kStorey);       // the upper hall
 
-    room.floor().ceiling().beams(3, true);
+    room.floor().ceiling(Surface::Ceiling).beams(3, true);
     // The boards run on under the open side into the hall's, where the wall stands back.
     room.block("Threshold", {-kBack, -0.3f, 0.6f}, {0, 0, 15.4f}, Surface::Boards);
 
