@@ -293,13 +293,16 @@ const Prop& planChest() {
                             {x + 0.12f, y0 + step * 0.6f, D / 2 + 0.06f});
             card.block({-0.15f, y0 + step * 0.3f, D / 2 + 0.03f}, {0.15f, y0 + step * 0.7f, D / 2 + 0.04f});
         }
-        // Drawings rolled and tied, and one spread flat under a weight.
+        // Drawings rolled and tied, yellowed at their ends, and one spread flat under a weight.
         Geometry& paper = m[Surface::Cloth];
         for (int i = 0; i < 4; ++i) {
-            paper.tint = vec4(vec3(0.82f + 0.1f * lattice(i, 5, 3), 0.78f, 0.64f), 1);
-            const float z = -D / 2 + 0.25f + 0.2f * static_cast<float>(i);
-            paper.box({-0.6f + 0.15f * static_cast<float>(i), H + 0.08f + (i == 3 ? 0.15f : 0), z},
-                      {1.6f, 0.16f, 0.16f}, eulerToQuat({0, 6.0f * static_cast<float>(i) - 8, 0}));
+            paper.tint = vec4(vec3(0.78f, 0.72f, 0.55f) * (0.9f + 0.15f * lattice(i, 5, 3)), 1);
+            const float z = -D / 2 + 0.25f + 0.22f * static_cast<float>(i),
+                        x0 = -1.35f + 0.12f * static_cast<float>(i);
+            const float y = H + 0.07f + (i == 3 ? 0.13f : 0);
+            bar(paper, x0, x0 + 1.5f, y, z, 0.07f, 8);
+            paper.tint = vec4(0.5f, 0.3f, 0.2f, 1);  // the tape round it
+            bar(paper, x0 + 0.7f, x0 + 0.78f, y, z, 0.075f, 8);
         }
         paper.tint = vec4(0.62f, 0.7f, 0.82f, 1);  // a blueprint gone pale
         paper.box({0.9f, H + 0.005f, 0.1f}, {1.1f, 0.01f, 0.9f}, eulerToQuat({0, -10, 0}));
