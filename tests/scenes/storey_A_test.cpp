@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,19 @@ TEST_F(StoreyDepths, EveryRoomsBoundsHoldItsFloorAndItsNeighboursSeeIt) {
             EXPECT_GT(floors, 0) << label;
         }
     }
+}
+
+// The nook is boxed in inside the wine cellar with no opening onto it: its boards must still be drawn
+// from the cellar, and the cellar seen from the nook.
+TEST_F(StoreyDepths, TheWineNookAndTheCellarRoundItSeeEachOther) {
+    Room* nook = world.find("WineNook")->get<Room>();
+    Room* cellar = world.find("WineCellar")->get<Room>();
+    auto sees = [](const Room& from, const Room& to) {
+        return std::any_of(from.neighbours.begin(), from.neighbours.end(),
+                           [&](const Ref<Room>& n) { return n.get() == &to; });
+    };
+    EXPECT_TRUE(sees(*nook, *cellar));
+    EXPECT_TRUE(sees(*cellar, *nook));
 }
 
 // Each flight of the back stair, walked up and then down by the stick at 60 frames a second. The
