@@ -27,7 +27,7 @@ void EnemiesFinding::onFirstFrame() {
 
 // They learn of the mask a frame after it comes into the hand or leaves it.
 void EnemiesFinding::onFrame() {
-    for (const Ref<Object>& who : cast)
+    for (const Ref<Object>& who : enemies)
         if (who)
             if (auto* brain = who->get<EnemyBrain>()) brain->PlayerHavingMask = havingMask;
     havingMask = iv && iv->handHolds(ItemKind::WyvessaMask);

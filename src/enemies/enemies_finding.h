@@ -18,7 +18,7 @@ class InteractInventory;
 class EnemiesFinding : public Component {
 public:
     /// The four, by `Enemy`, and the cave's beetle.
-    std::array<Ref<Object>, kEnemies> cast;
+    std::array<Ref<Object>, kEnemies> enemies;
     Ref<Object> Beetle;
     /// Where a noise maker that fell out of the house is put back.
     Ref<Object> GameResetPos;
@@ -35,7 +35,7 @@ public:
     /// The hub on the same object, taken at the first frame.
     Ref<InteractInventory> iv;
 
-    Object* enemy(Enemy e) const { return cast[index(e)].get(); }
+    Object* enemy(Enemy e) const { return enemies[index(e)].get(); }
 
     void onFirstFrame() override;
     void onFrame() override;

@@ -187,12 +187,12 @@ void EnemyBrain::pickMovingOrStandingClip() {
     stopWalk = false;
     if (isFollow) {
         if (!seePlayer) return;
-        clips().crossFade(cast::clips::Walk);
-        clips().setSpeed(cast::clips::Walk, morvasAnimFollowSpeed);
+        clips().crossFade(values.walkClip);
+        clips().setSpeed(values.walkClip, morvasAnimFollowSpeed);
         navComponent->stoppingDistance = kStop;
     } else if (!seeDoor) {
-        clips().crossFade(cast::clips::Walk);
-        clips().setSpeed(cast::clips::Walk, walkAnimSpeed);
+        clips().crossFade(values.walkClip);
+        clips().setSpeed(values.walkClip, walkAnimSpeed);
         navComponent->speed = walkSpeed;
     }
 }
@@ -254,7 +254,7 @@ void EnemyBrain::endBreak() {
     putBreakAway();
     eye->setActive(true);
     navComponent->setStopped(false);
-    clips().crossFade(cast::clips::Walk);
+    clips().crossFade(values.walkClip);
     rollDie(values.dieAfterBreak);
     breakOver();
     newNav();
@@ -322,8 +322,8 @@ void EnemyBrain::search() {
     }
     timerSearch += dt();
     if (timerSearch < kSearch) return;
-    clips().crossFade(standing() ? cast::clips::Idle : cast::clips::Walk);
-    clips().setSpeed(cast::clips::Walk, walkAnimSpeed);
+    clips().crossFade(standing() ? cast::clips::Idle : values.walkClip);
+    clips().setSpeed(values.walkClip, walkAnimSpeed);
     hearObject = false;
     if (isFollow) return;
     navComponent->setStopped(false);
@@ -366,7 +366,7 @@ void EnemyBrain::lookForDoors() {
         return;
     }
     seeDoor = false;
-    if (!shotDown() && moving) clips().crossFade(cast::clips::Walk);
+    if (!shotDown() && moving) clips().crossFade(values.walkClip);
 }
 
 void EnemyBrain::openDoor(Object& door, const char* clip) {
@@ -377,8 +377,8 @@ void EnemyBrain::openDoor(Object& door, const char* clip) {
     if (seeClosedDoorTimer < kDoorWait) return;
     if (auto* a = door.get<Animation>()) a->play(clip);
     navComponent->speed = isFollow ? morvasFollowSpeed : walkSpeed;
-    clips().crossFade(standing() ? cast::clips::Idle : cast::clips::Walk);
-    clips().setSpeed(cast::clips::Walk, isFollow ? morvasAnimFollowSpeed : walkAnimSpeed);
+    clips().crossFade(standing() ? cast::clips::Idle : values.walkClip);
+    clips().setSpeed(values.walkClip, isFollow ? morvasAnimFollowSpeed : walkAnimSpeed);
     seeClosedDoorTimer = 0;
 }
 
@@ -396,7 +396,7 @@ void EnemyBrain::goToNoise() {
     if (!hearObject || seePlayer || isFollow) return;
     if (Object* marker = world().find(cast::markerName(values.who))) target = marker;
     if (!seeDoor) navComponent->speed = morvasFollowSpeed;
-    clips().setSpeed(cast::clips::Walk, morvasAnimFollowSpeed);
+    clips().setSpeed(values.walkClip, morvasAnimFollowSpeed);
     if (resetSafeTimer) return;
     safeTimer = 0;
     resetSafeTimer = true;
@@ -408,7 +408,7 @@ void EnemyBrain::newNav() {
     if (hit()) return;
     if (!hearObject)
         for (Object* marker : world().findAllWithTag(cast::markerTag(values.who))) world().destroy(*marker);
-    clips().setSpeed(cast::clips::Walk, walkAnimSpeed);
+    clips().setSpeed(values.walkClip, walkAnimSpeed);
     // The old target still: the new one is walked to from the next step.
     if (target) navComponent->setDestination(target->transform().position());
     navComponent->speed = walkSpeed;
@@ -423,8 +423,8 @@ void EnemyBrain::followPlayer() {
     if (hit() || onBreak) return;
     if (!seeDoor) navComponent->speed = morvasFollowSpeed;
     navComponent->stoppingDistance = kStop;
-    clips().crossFade(standing() ? cast::clips::Idle : cast::clips::Walk);
-    clips().setSpeed(cast::clips::Walk, morvasAnimFollowSpeed);
+    clips().crossFade(standing() ? cast::clips::Idle : values.walkClip);
+    clips().setSpeed(values.walkClip, morvasAnimFollowSpeed);
     target = player;
     searching = false;
     timerSearch = 0;
@@ -468,7 +468,7 @@ void EnemyBrain::spawned() {
     wholeAgain();
     navComponent->setStopped(false);
     navComponent->speed = morvasFollowSpeed;
-    clips().setSpeed(cast::clips::Walk, walkAnimSpeed);
+    clips().setSpeed(values.walkClip, walkAnimSpeed);
 }
 
 // A break cut short by a new day or a respawn: he is off it, sees and speaks again, has put down

@@ -37,10 +37,14 @@ struct EnemyValues {
     int breakPoint;
     const char* breakClip;
     float breakLength;
-    int dieAfterBreak, dieAfterStare, dieAfterCatch;
+    /// The dice after a break, after a mask stare that made the player drop what he held, after one
+    /// that did not, and after a catch.
+    int dieAfterBreak, dieAfterDrop, dieAfterStare, dieAfterCatch;
+    /// What he walks in.
+    const char* walkClip;
     /// What he stands in when he stops and has heard nothing.
     const char* standingClip;
-    /// "Walk" plays at the chase speed times this while he chases or runs to a noise.
+    /// His walk plays at the chase speed times this while he chases or runs to a noise.
     float chaseClipShare;
     /// Agent speed at his first frame; below 0 keeps the scene's.
     float firstSpeed;
@@ -71,7 +75,7 @@ public:
     /// The "Player" object with the player's flags.
     Required<Object> Player;
     /// The others of the cast, by `Enemy`; his own place stays empty.
-    std::array<Ref<EnemyBrain>, kEnemies> cast;
+    std::array<Ref<EnemyBrain>, kEnemies> others;
     /// The body: its clips and the head's motor.
     Required<Object> animationHolder;
     /// The body left lying after a knock-out, pushed away from the player.

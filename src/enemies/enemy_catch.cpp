@@ -42,7 +42,7 @@ void EnemyBrain::catchPlayer() {
     start(playerCaught());
     navComponent->setStopped(true);
     // The catch lock: whoever runs later in this step finds the player taken.
-    for (const Ref<EnemyBrain>& other : cast)
+    for (const Ref<EnemyBrain>& other : others)
         if (other) other->playerGetCaught = true;
     faceTowards(playerPos->transform().position());
 }
@@ -61,7 +61,7 @@ Sequence EnemyBrain::playerCaught() {
     if (auto* stance = Player->get<PlayerControl>()) stance->StandUpNoAnim(false);
     show(AllUIsPlayer, false);
     // Holds the others still until the new day.
-    for (const Ref<EnemyBrain>& other : cast)
+    for (const Ref<EnemyBrain>& other : others)
         if (other) other->getPlayer[index(values.who)] = true;
     clips().crossFade(cast::clips::Attack);
     if (auto* director = gameController->get<PlayerDead>()) raiseDeathRequest(*director);
@@ -147,7 +147,7 @@ void EnemyBrain::stareDownMask(quat towardsPlayer) {
         if (auto* hub = gameController->get<InteractInventory>()) hub->InventoryCheck();
         gonnaSmack = false;
         if (onPlayer()) {
-            rollDie(values.dieAfterStare);
+            rollDie(values.dieAfterDrop);
             newNav();
         }
     }

@@ -84,8 +84,8 @@ struct BrainHouse {
             poisonRagdoll = &world.makeTemplate("PoisonedRagdoll", [](Object&) {});
             bob = &buildBrother<EnemyAIBob>(cast::name(Enemy::Bob), kBobStart);
             buck = &buildBrother<EnemyAIBuck>(cast::name(Enemy::Buck), kBuckStart);
-            bob->cast[index(Enemy::Buck)] = buck;
-            buck->cast[index(Enemy::Bob)] = bob;
+            bob->others[index(Enemy::Buck)] = buck;
+            buck->others[index(Enemy::Bob)] = bob;
             dressBob();
             dressBuck();
         }

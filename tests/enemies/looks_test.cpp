@@ -36,8 +36,8 @@ TEST(EnemiesRegistry, ArmsTheGuestsByTheOptionsAndHidesBothForAnyOtherValue) {
 TEST(EnemiesRegistry, TellsTheBrothersOfTheMaskAFrameAfterItComesIntoTheHand) {
     BrainHouse house;
     auto& registry = house.controller->add<EnemiesFinding>();
-    registry.cast[index(Enemy::Bob)] = &house.bob->object();
-    registry.cast[index(Enemy::Buck)] = &house.buck->object();
+    registry.enemies[index(Enemy::Bob)] = &house.bob->object();
+    registry.enemies[index(Enemy::Buck)] = &house.buck->object();
     house.frames(2);
     house.hub->Place3->sprite = house.mask;
     house.frames(1);
