@@ -263,13 +263,16 @@ void attic(World& w, Depths& d) {
     // with the dark between, so that from either end the far ones still show the stack, the plank
     // walls and the trunks instead of a dark hole under the roof.
     const float ridgeX = kRidgeX - o.x;
-    for (float z : {2.5f, 9.5f, 16.5f, 23.5f, 30.5f, 37.5f}) {
-        Lamp bulb = hanging(ridgeX, z, 2.2f).reaching(11);
+    for (float z : {3.0f, 11.5f, 20.0f, 28.5f, 37.0f}) {
+        Lamp bulb = hanging(ridgeX, z, 2.2f).reaching(9.5f);
         bulb.intensity = 3.4f;
         room.lamp(bulb);
     }
     // The landing's light comes up through the fallen boards, so the gap reads as a drop.
     room.lamp(chinks((gapLo + gapHi) * 0.5f + vec3(0, 0.3f, 0)));
+    // Lamps left standing on the boards under the eaves, where the ridge bulbs do not reach.
+    room.lamp(tableLamp({33.5f, 0, 3.5f}).burning(1.4f).reaching(7));
+    room.lamp(tableLamp({33.0f, 0, 36.4f}).burning(1.4f).reaching(7));
 
     d.attic = &room.component();
     room.build();
