@@ -183,3 +183,22 @@ TEST(EnemyKnockOut, EachHitLaysHimOutOnceWithItsBodyAndText) {
 }
 
 }  // namespace nl::test
+
+namespace nl::test {
+
+// On Impossible Bob drinks the poisoned cup unharmed, and it stays poisoned for the next time.
+TEST(EnemyKnockOut, OnImpossibleBobDrinksThePoisonUnharmed) {
+    BrainHouse house(Difficulty::Impossible);
+    EnemyAIBob& bob = *house.bob;
+    house.alone(bob);
+    house.frames(1);
+    bob.coffeeTest->Poisoned = true;
+    bob.breakTimer = 0;
+    house.seconds(2);
+    EXPECT_TRUE(bob.coffeeTest->Poisoned);
+    EXPECT_FALSE(bob.bobPoisoned);
+    EXPECT_FALSE(bob.ragdollSpawn);
+    EXPECT_EQ(house.placed("PoisonedRagdoll"), 0u);
+}
+
+}  // namespace nl::test
