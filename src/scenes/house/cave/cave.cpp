@@ -247,7 +247,9 @@ void caveItself(World& w, Depths& d) {
 
     // The floor and the roof stop where the den is walled off.
     const float denX = plan::kDen.x0 - o.x, denZ = plan::kDen.z0 - o.z;
-    room.floor({0, 0, size.x, denZ}, Surface::Rock).floor({0, denZ, denX, size.z}, Surface::Rock);
+    // Earth and grit over the rock underfoot, washed down from the yard through the cracks.
+    tint(room, Surface::Gravel, {0.5f, 0.43f, 0.35f});
+    room.floor({0, 0, size.x, denZ}, Surface::Gravel).floor({0, denZ, denX, size.z}, Surface::Gravel);
     room.block("Ceiling", {0, size.y, 0}, {size.x, size.y + 0.3f, denZ}, Surface::Rock, tags::Untagged);
     room.block("Ceiling", {0, size.y, denZ}, {denX, size.y + 0.3f, size.z}, Surface::Rock, tags::Untagged);
     room.block("DenRoof", {denX, 3.2f, denZ}, {size.x, size.y, size.z}, Surface::Rock, tags::Untagged);
