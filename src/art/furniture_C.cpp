@@ -512,6 +512,40 @@ const Prop& trunk() {
     });
 }
 
+const Prop& deedBoxes(float width, int levels) {
+    const std::string name =
+        "deedboxes" + std::to_string(static_cast<int>(width * 100)) + "x" + std::to_string(levels);
+    return kept(name, [&] {
+        Maker m;
+        Geometry& iron = m[Surface::Rust];
+        iron.tint = vec4(0.5f, 0.48f, 0.45f, 1);
+        const float D = 0.8f, gap = 0.95f, H = gap * static_cast<float>(levels) + 0.2f;
+        for (float x : {-width / 2, width / 2 - 0.06f})
+            for (float z : {-D / 2, D / 2 - 0.06f}) iron.block({x, 0, z}, {x + 0.06f, H, z + 0.06f});
+        Geometry& tin = m[Surface::Steel];
+        Geometry& label = m[Surface::Trim];
+        label.tint = vec4(0.85f, 0.8f, 0.66f, 1);
+        for (int l = 0; l < levels; ++l) {
+            const float y = 0.2f + gap * static_cast<float>(l);
+            iron.block({-width / 2, y - 0.05f, -D / 2}, {width / 2, y, D / 2});
+            float x = -width / 2 + 0.12f;
+            for (int i = 0; x < width / 2 - 0.5f; ++i) {
+                const float w = 0.45f + 0.2f * lattice(i, l, 61), h = 0.35f + 0.25f * lattice(i, l, 62);
+                if (lattice(i, l, 63) < 0.15f) {  // one taken out
+                    x += w + 0.05f;
+                    continue;
+                }
+                tin.tint = vec4(vec3(0.2f + 0.12f * lattice(i, l, 64)), 1);
+                tin.block({x, y, -D / 2 + 0.08f}, {x + w, y + h, D / 2 - 0.06f});
+                label.block({x + w * 0.25f, y + h * 0.45f, D / 2 - 0.06f},
+                            {x + w * 0.75f, y + h * 0.75f, D / 2 - 0.05f});
+                x += w + 0.05f;
+            }
+        }
+        return m.make(name, {width, H, D});
+    });
+}
+
 const Prop& slattedShelves(float width, int levels) {
     const std::string name =
         "slatted" + std::to_string(static_cast<int>(width * 100)) + "x" + std::to_string(levels);

@@ -42,6 +42,8 @@ const Prop& altar();
 const Prop& monitorBank();
 /// A steamer trunk with iron bands.
 const Prop& trunk();
+/// Iron shelves of black japanned deed boxes, each with its pale label: the papers a family hides.
+const Prop& deedBoxes(float width, int levels);
 /// Bare slatted shelves, `levels` of them.
 const Prop& slattedShelves(float width, int levels);
 /// The cog machine: a cast frame, a flywheel and a cradle on top.

@@ -21,13 +21,14 @@ constexpr plan::Door kTurning = plan::kRevolvingDoor;
 nl::Room& closet(World& w, Object* front) {
     constexpr plan::Rect r = standBack(plan::kLibraryCloset, {kShared, kShared, 0, kShared});
     Room room(w, "LibraryCloset", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
-    // Bare brick behind the bookcase, never meant to be seen, and one old chest in the corner.
+    // Bare brick behind the bookcase, never meant to be seen: the family's deeds in their black tin
+    // boxes on iron shelves, and one old chest in the corner.
     room.walls(Finish::Brick);
     room.surface(Surface::Brick).tint = vec4(0.8f, 0.62f, 0.52f, 1);
     doorway(room, r, west, r.x0, kTurning.z, kTurning.width);
     room.floor();
     ceiling(room, Surface::Beam);
-    room.add(furniture::slattedShelves(2.6f, 4), against(east, 3), "ClosetShelves");
+    room.add(furniture::deedBoxes(2.6f, 4), against(east, 3), "ClosetShelves");
     room.add(furniture::trunk(), at(1.2f, 1.2f, 10));
     // The way back: a second button by the bookcase, which turns it as the library's does.
     room.add(doors::bookcaseButton(), against(west, 6.75f), "BookcaseButtonInside");
