@@ -23,6 +23,8 @@ constexpr float kWellWest = -9 - (plan::kBackStair.x0 + kHalfWall);
 constexpr float kWellEast = -7 - (plan::kBackStair.x0 + kHalfWall);
 constexpr float kSouthEdge = plan::kBackLandingSouth.z1 - (plan::kBackStair.z0 + kHalfWall);
 constexpr float kNorthEdge = plan::kBackLandingNorth.z0 - (plan::kBackStair.z0 + kHalfWall);
+// A newel post's width, as the banisters make them.
+constexpr float kNewel = 0.22f;
 
 struct Storey {
     const char* label;
@@ -115,13 +117,16 @@ void backStair(World& w, Depths& d) {
         }
 
         // The landing the flight from below arrives on, with its rail along the well.
+        // Its newels stand beside the flights' own at the corners of the well, not in them: two posts
+        // in one place flicker.
         if (i > 0) {
+            const float west = kWellWest + kNewel, east = kWellEast - kNewel;
             if (s.northLanding) {
                 room.block("Landing", {0, -0.3f, kNorthEdge}, {size.x, 0, size.z}, Surface::Boards);
-                room.rail({kWellWest, 0, kNorthEdge}, {kWellEast, 0, kNorthEdge});
+                room.rail({west, 0, kNorthEdge}, {east, 0, kNorthEdge});
             } else {
                 room.block("Landing", {0, -0.3f, 0}, {size.x, 0, kSouthEdge}, Surface::Boards);
-                room.rail({kWellWest, 0, kSouthEdge}, {kWellEast, 0, kSouthEdge});
+                room.rail({west, 0, kSouthEdge}, {east, 0, kSouthEdge});
             }
         }
 
