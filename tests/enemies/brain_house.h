@@ -46,7 +46,7 @@ inline float flatDistance(vec3 a, vec3 b) {
 
 struct BrainHouse {
     Preferences prefs;
-    World world{WorldSetup{.prefs = &prefs}};
+    World world;
     Object* controller = nullptr;
     Object* player = nullptr;
     MobileFPS* body = nullptr;
@@ -68,7 +68,8 @@ struct BrainHouse {
     /// Inside the locker against the south room's east wall, whose door faces west.
     static constexpr vec3 kLocker{11.2f, 0, 9};
 
-    explicit BrainHouse(Difficulty level = Difficulty::Normal) {
+    explicit BrainHouse(Difficulty level = Difficulty::Normal, std::uint64_t seed = 1)
+        : world(WorldSetup{.seed = seed, .prefs = &prefs}) {
         prefs.setInt(prefkey::Difficulty, static_cast<int>(level));
         physics(world);
         {
