@@ -1,6 +1,6 @@
-// The top hall: the second floor's crossing, bare and cold, between the broken landing, the machine
-// room's door and grate, and the linen cupboard. A mill locker stands against the west wall. In the
-// linen cupboard the bottom shelf is a low dark slot that a crouching man fits under.
+// The top hall: the second floor's crossing, grey-green and cold, between the broken landing,
+// the machine room's door and grate, and the linen cupboard. A mill locker stands against the west wall. In
+// the linen cupboard the bottom shelf is a low dark slot that a crouching man fits under.
 
 #include "art/furniture_C.h"
 #include "scenes/house/upstairs.h"
@@ -46,8 +46,11 @@ nl::Room& linenCupboard(World& w) {
 nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     constexpr plan::Rect r = standBack(plan::kTopHall, {.west = kShared, .south = kShared, .north = kShared});
     Room room(w, "TopHall", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    room.walls(Finish::Plaster);
-    colours(room, {0.85f, 0.82f, 0.72f}, {1, 1, 1}, {0.7f, 0.66f, 0.62f});
+    // Cold grey-green distemper over a dark dado, the paint flaking: not the bare lime-wash of the
+    // broken landing beyond the door.
+    room.walls(Finish::Papered);
+    colours(room, {0.5f, 0.58f, 0.5f}, {0.36f, 0.3f, 0.26f}, {0.7f, 0.66f, 0.62f});
+    room.surface(Surface::Plaster).tint = vec4(0.82f, 0.8f, 0.74f, 1);  // the ceiling
     doorway(room, r, south, 5, r.z0);
     doorway(room, r, west, r.x0, 0);
     doorway(room, r, north, 6, r.z1, DoorKind::Inner);
@@ -72,6 +75,7 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
 
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Wallpaper, Surface::Plaster);
     linen = &linenCupboard(w);
     return component;
 }
