@@ -65,3 +65,28 @@ inline constexpr const char* DartHitTwins = "TranquilizerHitTwins";
 inline constexpr const char* GoneText = "EnemyGoneTextAnim";
 
 }  // namespace nl::cast::clips
+
+// The noise objects every sound in the house leaves for the cast to hear, and the markers on them.
+namespace nl::cast::noise {
+
+/// The noise object's template; its copies carry the cast's markers. A live one is named by its
+/// copy's name, one a newer noise has superseded by that with `OldSuffix` after it.
+inline constexpr const char* TemplateName = "EnemiesHearing";
+inline constexpr const char* Live = "EnemiesHearing(Clone)";
+inline constexpr const char* Old = "EnemiesHearing(Clone)Old";
+inline constexpr const char* OldSuffix = "Old";
+/// Every noise object from its first frame on, live or superseded.
+inline constexpr const char* Tag = "hearing";
+/// The markers' own template names, by `Enemy`: a marker renamed to this is meant for nobody.
+inline constexpr std::array<const char*, kEnemies> kMarkerStems{
+    "TempNavObjectsBob", "TempNavObjectsBuck", "TempNavObjectsMorva", "TempNavObjectsGrandpa"};
+/// The spider's marker template.
+inline constexpr const char* SpiderMarker = "TempNavObjectsMom";
+/// The zone under the house that sends a thing fallen out of it back to the registry's reset point.
+inline constexpr const char* ResetFloorTag = "resetfloor";
+
+constexpr const char* markerStem(Enemy e) {
+    return kMarkerStems[index(e)];
+}
+
+}  // namespace nl::cast::noise
