@@ -66,13 +66,20 @@ struct Collider::Internal {
     /// zone solid things too. Kept as long as neither side changes, so a door at rest costs nothing.
     std::vector<Collider*> touching;
     bool touchingKnown = false;
-    bool wasMover = false;
+    bool wasMover = false, wasFree = false;
+    /// What it was built into: the serials of the fixed things it touched at its first search, made
+    /// while it could not move by itself either (a door's frame and walls, the drawers beside one).
+    /// While neither side can move by itself they never meet, however the door swings.
+    std::vector<std::uint64_t> builtInto;
+    bool searched = false;
     // Answers kept while the collider's transform version (which any move or change of parent
     // renews) and the count they were taken at stay the same.
     std::uint64_t carrierVersion = 0, carrierCount = 0;
     Ref<RigidBody> carrier;
     std::uint64_t moverVersion = 0, moverCount = 0;
     bool mover = false;
+    std::uint64_t freeVersion = 0, freeCount = 0;
+    bool free = false;
 };
 
 struct RigidBody::Internal {
@@ -166,8 +173,9 @@ struct PhysicsWorld::Internal {
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignored;
     std::unordered_set<std::uint64_t> moverObjects;
     /// Objects of bodies and controllers, gathered again before a round of trigger tests whenever
-    /// `moversChanged` has moved on since.
-    std::unordered_set<const Object*> moverRoots;
+    /// `moversChanged` has moved on since; of those, the ones that move by themselves: loose bodies
+    /// and controllers.
+    std::unordered_set<const Object*> moverRoots, freeRoots;
     std::uint64_t moversChanged = 1, moverRootsAt = 0;
 
     /// Colliders placed, moved, reshaped or turned into or out of movers since the last trigger
@@ -224,6 +232,11 @@ struct PhysicsWorld::Internal {
     bool meets(const Collider& a, const Collider& b) const;
     void findMovers();
     bool isMover(const Collider& c) const;
+    /// Moves by itself: walks, falls, rolls or is carried by what does. A door or a drawer is moved
+    /// only by its clips.
+    bool isFree(const Collider& c) const;
+    /// Neither side moves by itself, and one was built into the other.
+    bool builtTogether(const Collider& a, const Collider& b) const;
     Collider* colliderOf(const btCollisionObject* o, int childIndex) const;
 };
 

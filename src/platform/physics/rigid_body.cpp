@@ -118,7 +118,10 @@ void PhysicsWorld::Internal::applySettings(RigidBody& b) {
         r.setMassProps(0, btVector3(0, 0, 0));
         r.setLinearVelocity(btVector3(0, 0, 0));
         r.setAngularVelocity(btVector3(0, 0, 0));
-        r.forceActivationState(DISABLE_DEACTIVATION);
+        // It sleeps once it has stood still a while, like a loose body, and wakes when it is moved:
+        // a house of doors at rest costs the simulation nothing.
+        r.forceActivationState(ACTIVE_TAG);
+        r.activate(true);
         group = btBroadphaseProxy::KinematicFilter;
         mask = btBroadphaseProxy::AllFilter ^
                (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
@@ -147,6 +150,8 @@ void PhysicsWorld::Internal::syncBody(RigidBody& b) {
     if (v == bi.seenVersion) return;
     bi.seenVersion = v;
     const btTransform pose = bt(b.transform().position(), b.transform().rotation());
+    // A door held shut by its clip writes the same pose each frame, and may go on sleeping.
+    if (b.kinematic_ && pose == bi.body->getWorldTransform()) return;
     // A kinematic body keeps its last pose as its interpolation pose, so the step takes the speed of
     // this move from the difference; a loose one was put somewhere new and starts from there.
     // A jump further than any clip moves in one step is a teleport, and pushes nothing on its way.
@@ -157,10 +162,8 @@ void PhysicsWorld::Internal::syncBody(RigidBody& b) {
         bi.stepStart = pose;
         bi.carryVelocity = bi.carryAngular = vec3(0);
     }
-    if (!b.kinematic_) {
-        bi.body->setInterpolationWorldTransform(pose);
-        bi.body->activate(true);
-    }
+    if (!b.kinematic_) bi.body->setInterpolationWorldTransform(pose);
+    bi.body->activate(true);
     dynamics.updateSingleAabb(bi.body.get());
     wakeAround(*bi.body);
 }
@@ -181,6 +184,7 @@ void RigidBody::setKinematic(bool k) {
     if (k == kinematic_) return;
     kinematic_ = k;
     if (auto* w = worldOf(*this)) {
+        ++w->moversChanged;  // a loose body moves by itself, a kinematic one only when moved
         if (!k) internal_->body->setInterpolationWorldTransform(internal_->body->getWorldTransform());
         internal_->carryVelocity = internal_->carryAngular = vec3(0);
         w->applySettings(*this);

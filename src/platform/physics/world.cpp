@@ -131,9 +131,13 @@ void PhysicsWorld::Internal::findMovers() {
     if (moverRootsAt == moversChanged) return;
     moverRootsAt = moversChanged;
     moverRoots.clear();
-    for (RigidBody* b : bodies) moverRoots.insert(&b->object());
+    freeRoots.clear();
+    for (RigidBody* b : bodies) {
+        moverRoots.insert(&b->object());
+        if (!b->isKinematic()) freeRoots.insert(&b->object());
+    }
     for (Collider* c : colliders)
-        if (isController(*c)) moverRoots.insert(&c->object());
+        if (isController(*c)) moverRoots.insert(&c->object()), freeRoots.insert(&c->object());
 }
 
 bool PhysicsWorld::Internal::isMover(const Collider& c) const {
@@ -145,6 +149,26 @@ bool PhysicsWorld::Internal::isMover(const Collider& c) const {
     in.moverVersion = c.transform().version();
     in.moverCount = moversChanged;
     return in.mover;
+}
+
+bool PhysicsWorld::Internal::isFree(const Collider& c) const {
+    auto& in = *c.internal_;
+    if (in.freeVersion == c.transform().version() && in.freeCount == moversChanged) return in.free;
+    in.free = false;
+    for (const Object* o = &c.object(); o && !in.free; o = o->parent())
+        in.free = freeRoots.count(o) || moverObjects.count(o->id());
+    in.freeVersion = c.transform().version();
+    in.freeCount = moversChanged;
+    return in.free;
+}
+
+bool PhysicsWorld::Internal::builtTogether(const Collider& a, const Collider& b) const {
+    auto in = [](const Collider& x, const Collider& y) {
+        const auto& built = x.internal_->builtInto;
+        return std::binary_search(built.begin(), built.end(), y.internal_->serial);
+    };
+    if (!in(a, b) && !in(b, a)) return false;
+    return !isFree(a) && !isFree(b);
 }
 
 Collider* PhysicsWorld::Internal::colliderOf(const btCollisionObject* o, int childIndex) const {
@@ -251,6 +275,8 @@ void PhysicsWorld::Internal::rebind() {
             in.solid->setUserPointer(c);
             in.solid->setUserIndex(ForCollider);
             in.solid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            // Asleep, so the simulation never works out its box again: we do, when it is moved.
+            in.solid->setActivationState(ISLAND_SLEEPING);
             in.solid->setWorldTransform(in.pose);
             dynamics.addCollisionObject(in.solid.get(), kStaticGroup, kStaticMask);
             wakeAround(*in.solid);
@@ -283,8 +309,10 @@ void PhysicsWorld::Internal::refreshPose(Collider& c) {
     if (bodyFor(c) != in.body) pendingBind.push_back(&c);  // reparented onto or off a body
     const btTransform was = in.pose;
     in.pose = shapePose(c);
-    // A pose written again unchanged (a door held shut by its clip) leaves what it touches as it was.
-    if (!(in.pose == was)) shift(c);
+    // A pose written again unchanged (a door held shut by its clip) leaves it as it was, touching
+    // what it touched.
+    if (in.pose == was) return;
+    shift(c);
     in.probe.setWorldTransform(in.pose);
     if (in.inProbeWorld) (in.probeIsTrigger ? triggers : solids).updateSingleAabb(&in.probe);
     if (in.solid) {
@@ -595,6 +623,15 @@ void PhysicsWorld::Internal::searchTouching(Collider& c) {
     Touching found(&in.probe);
     triggers.contactTest(&in.probe, found);
     if (c.isTrigger()) solids.contactTest(&in.probe, found);
+    if (!in.searched) {
+        // Its first look round, where it was built: what is fixed about it is its frame.
+        in.searched = true;
+        if (!isFree(c))
+            for (Collider* t : found.found)
+                if (!isFree(*t)) in.builtInto.push_back(t->internal_->serial);
+        std::sort(in.builtInto.begin(), in.builtInto.end());
+    }
+    std::erase_if(found.found, [&](Collider* t) { return builtTogether(c, *t); });
     in.touching = std::move(found.found);
     in.touchingKnown = true;
 }
@@ -622,7 +659,7 @@ void PhysicsWorld::Internal::recheckNear(Collider& x) {
         auto& yi = *y->internal_;
         Touching pair(&yi.probe);
         triggers.contactPairTest(&yi.probe, &xi.probe, pair);
-        if (!pair.found.empty()) yi.touching.push_back(&x);
+        if (!pair.found.empty() && !builtTogether(x, *y)) yi.touching.push_back(&x);
     }
 }
 
@@ -635,8 +672,10 @@ void PhysicsWorld::Internal::findTriggerTouches(Found& out) {
     for (Collider* c : colliders) {
         auto& in = *c->internal_;
         const bool mover = in.inProbeWorld && !isMesh(*c) && isMover(*c);
-        if (mover != in.wasMover) {
+        const bool free = mover && isFree(*c);
+        if (mover != in.wasMover || free != in.wasFree) {
             in.wasMover = mover;
+            in.wasFree = free;
             shift(*c);  // what starts or stops moving is seen afresh by both sides
         }
         if (mover)

@@ -102,6 +102,31 @@ TEST(PhysicsBodies, AKinematicBodyPushesALooseOne) {
     EXPECT_GT(crate.transform().position().z, 0.6f);
 }
 
+TEST(PhysicsBodies, WhatStoodStillLongEnoughToSleepStillCarriesAndPushes) {
+    // A drawer and a door left alone for seconds, the things by them asleep too, then moved again.
+    World w;
+    box(w, "Floor", vec3(0, -0.5f, 0), vec3(20, 1, 20));
+    Object& drawer = box(w, "Drawer", vec3(4, 1, 0), vec3(1, 0.1f, 1));
+    drawer.add<RigidBody>().setKinematic(true);
+    Object& thing = box(w, "Thing", vec3(4, 1.15f, 0), vec3(0.2f));
+    thing.add<RigidBody>(0.5f);
+    Object& door = box(w, "Door", vec3(0, 0.5f, -1), vec3(1, 1, 0.2f));
+    door.add<RigidBody>().setKinematic(true);
+    Object& crate = box(w, "Crate", vec3(0, 0.25f, 0), vec3(0.5f));
+    crate.add<RigidBody>();
+    steps(w, 300);
+    const vec3 settled = thing.transform().position();
+    for (int i = 1; i <= 50; ++i) {
+        drawer.transform().setPosition(vec3(4, 1, 0.016f * i));
+        door.transform().setPosition(vec3(0, 0.5f, -1 + 0.04f * i));
+        steps(w, 1);
+    }
+    steps(w, 20);
+    EXPECT_NEAR(thing.transform().position().z - settled.z, 0.8f, 0.03f);
+    EXPECT_NEAR(thing.transform().position().y, settled.y, 0.02f);
+    EXPECT_GT(crate.transform().position().z, 0.6f);
+}
+
 TEST(PhysicsBodies, CollisionsReachBothSidesWithWhereAndHowHard) {
     World w;
     Object& floor = box(w, "Floor", vec3(0, -0.5f, 0), vec3(10, 1, 10));

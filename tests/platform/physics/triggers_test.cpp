@@ -243,6 +243,95 @@ TEST(PhysicsTriggers, AThingInAStillZoneStaysMetWhenItStopsMoving) {
     }
 }
 
+/// A door set in a wall, its reach zone through the wall and over a cupboard's drawer beside it,
+/// none of which moves by itself. Each side keeps ears.
+struct DoorInAWall {
+    World w;
+    Object& wall = box(w, "Wall", vec3(0, 0, 0), vec3(6, 3, 0.2f));
+    Ears& wallEars = wall.add<Ears>();
+    Object& drawer = made(box(w, "Drawer", vec3(1.2f, 0, 0.5f), vec3(0.5f)));
+    Ears& drawerEars = drawer.add<Ears>();
+    Object& door = StillDoor::hinge(w);
+    Ears& doorEars = door.add<Ears>();
+
+    static Object& made(Object& o) {
+        o.add<RigidBody>().setKinematic(true);
+        return o;
+    }
+    void swing(float x) {
+        door.transform().setPosition(vec3(x, 0, 0));
+        steps(w, 2);
+    }
+};
+
+TEST(PhysicsTriggers, ADoorHearsNothingOfWhatItIsBuiltInto) {
+    DoorInAWall s;
+    steps(s.w, 3);
+    // It swings clear and back, and stays open a while against nothing.
+    s.swing(0.5f);
+    s.swing(0);
+    EXPECT_TRUE(s.doorEars.heard.empty());
+    EXPECT_EQ(s.doorEars.stays, 0);
+    EXPECT_TRUE(s.wallEars.heard.empty());
+    EXPECT_TRUE(s.drawerEars.heard.empty());
+
+    // What comes later is heard as ever: a crate set down in its reach, the door swung onto a
+    // crate, and the drawer once it is loose and can fall out by itself.
+    box(s.w, "Crate", vec3(-0.6f, 0, 0.6f), vec3(0.3f));
+    steps(s.w, 1);
+    box(s.w, "Chair", vec3(3.5f, 0, -0.6f), vec3(0.3f));
+    s.swing(3);
+    s.swing(0);
+    s.drawer.get<RigidBody>()->setUseGravity(false);
+    s.drawer.get<RigidBody>()->setKinematic(false);
+    steps(s.w, 1);
+    EXPECT_EQ(s.doorEars.heard, (std::vector<std::string>{"enter Crate", "exit Crate", "enter Chair",
+                                                          "enter Crate", "exit Chair", "enter Drawer"}));
+    EXPECT_EQ(s.drawerEars.heard, std::vector<std::string>{"enter Reach"});
+    EXPECT_TRUE(s.wallEars.heard.empty());
+}
+
+TEST(PhysicsTriggers, ADoorBuiltIntoAWallStillMeetsWhatWalksOrRolls) {
+    struct Way {
+        const char* how;
+        std::function<Object&(World&)> make;
+    };
+    const Way ways[] = {
+        {"a walker",
+         [](World& w) -> Object& {
+             Object& o = w.create("Walker");
+             o.transform().setPosition(vec3(-0.5f, -1, 3));
+             o.add<CharacterController>(0.3f, 2.0f, vec3(0, 1, 0));
+             return o;
+         }},
+        {"an enemy's sense",
+         [](World& w) -> Object& {
+             Object& o = box(w, "Walker", vec3(-0.5f, 0, 3), vec3(0.4f), true);
+             physics(w).setMover(o);
+             return o;
+         }},
+        {"a ball",
+         [](World& w) -> Object& {
+             return ZoneAndBall::floating(ball(w, "Walker", vec3(-0.5f, 0, 3), 0.2f));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        DoorInAWall s;
+        Object& walker = way.make(s.w);
+        steps(s.w, 3);
+        // It comes up to the shut door, which then swings away from it and back onto it.
+        walker.transform().setPosition(walker.transform().position() - vec3(0, 0, 2.4f));
+        steps(s.w, 2);
+        EXPECT_EQ(s.doorEars.heard, std::vector<std::string>{"enter Walker"});
+        s.swing(3);
+        s.swing(0);
+        EXPECT_EQ(s.doorEars.heard,
+                  (std::vector<std::string>{"enter Walker", "exit Walker", "enter Walker"}));
+        EXPECT_TRUE(s.wallEars.heard.empty());
+    }
+}
+
 TEST(PhysicsTriggers, AQuickBodyCrossingAZoneWithinOneStepIsSeen) {
     World w;
     Object& zone = box(w, "Zone", vec3(0, 0, 5), vec3(2, 2, 0.2f), true);
