@@ -112,6 +112,13 @@ void rocks(kit::Room& room, vec3 min, vec3 max, int count, unsigned seed, float 
         const quat turn = eulerToQuat(vec3(art::lattice(i, 6, seed) * 50 - 25, art::lattice(i, 7, seed) * 180,
                                            art::lattice(i, 8, seed) * 50 - 25));
         g.box(room.world(p), extent, turn);
+        // Two smaller lumps grown into it, each turned its own way, so that no rock is a box.
+        for (int k = 0; k < 2; ++k) {
+            const float u = art::lattice(i, 9 + k, seed), v = art::lattice(i, 11 + k, seed);
+            const vec3 off = turn * (vec3(u - 0.5f, 0.25f * (k == 0 ? 1 : -1), v - 0.5f) * s * 0.7f);
+            const quat twist = turn * eulerToQuat(vec3(30 * u - 15, 45 + 60 * v, 25 * v - 12));
+            g.box(room.world(p + off), extent * (0.55f + 0.2f * u), twist);
+        }
         if (solid) room.collider("Rock", room.world(p), extent, turn);
     }
     g.tint = saved;
