@@ -15,17 +15,17 @@ Canvas* Widget::canvas() const {
     return object().getInParents<Canvas>();
 }
 
-static Rect wholeCanvas(const Canvas& c) {
-    if (c.worldSpace) return {};
-    const ivec2 screen = input(c.world()).screenSize();
-    return {0, 0, static_cast<float>(screen.x) / c.scale(), c.referenceHeight};
+Rect Canvas::whole() const {
+    if (worldSpace) return {};
+    const ivec2 screen = input(world()).screenSize();
+    return {0, 0, static_cast<float>(screen.x) / scale(), referenceHeight};
 }
 
 // The parent rectangle in canvas space: the nearest widget above, else the whole canvas.
 static Rect parentRect(const Widget& w) {
     for (const Object* o = w.object().parent(); o; o = o->parent()) {
         if (const Widget* up = o->get<Widget>()) return up->canvasRect();
-        if (const Canvas* c = o->get<Canvas>()) return wholeCanvas(*c);
+        if (const Canvas* c = o->get<Canvas>()) return c->whole();
     }
     return {};
 }
@@ -38,17 +38,24 @@ void Widget::place(vec2& pivotAt, vec2& size) const {
             pivotAt = vec2(0);
         } else {
             // The root of a screen canvas is the screen, whatever its anchors say.
-            const Rect all = wholeCanvas(*own);
+            const Rect all = own->whole();
             size = {all.width, all.height};
             pivotAt = pivot * size;
         }
         return;
     }
-    const Rect parent = parentRect(*this);
+    placeIn(parentRect(*this), pivotAt, size);
+}
+
+void Widget::placeIn(const Rect& parent, vec2& pivotAt, vec2& size) const {
     const vec2 parentSize{parent.width, parent.height};
     size = (anchorMax - anchorMin) * parentSize + sizeDelta;
     const vec2 reference = vec2(parent.x, parent.y) + glm::mix(anchorMin, anchorMax, pivot) * parentSize;
     pivotAt = reference + anchoredPosition;
+}
+
+Rect Widget::cornered(vec2 pivotAt, vec2 size) const {
+    return {pivotAt.x - pivot.x * size.x, pivotAt.y - pivot.y * size.y, size.x, size.y};
 }
 
 Rect Widget::rect() const {
@@ -60,7 +67,7 @@ Rect Widget::rect() const {
 Rect Widget::canvasRect() const {
     vec2 at, size;
     place(at, size);
-    return {at.x - pivot.x * size.x, at.y - pivot.y * size.y, size.x, size.y};
+    return cornered(at, size);
 }
 
 Rect Widget::screenRect() const {

@@ -2,6 +2,7 @@
 // drags and its pointer-up even if it is hidden meanwhile, so no control is ever left held down.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/scene/object.h"
 #include "platform/ui/ui.h"
@@ -38,33 +39,103 @@ void sendAlways(Object* o, F&& f) {
         if (c->alive()) f(*c);
 }
 
-// Later drawn, later in this list: an object's widget, then its children's, depth first.
-void collectWidgets(Object& o, std::vector<Widget*>& out, bool isRoot) {
-    if (!o.activeInHierarchy()) return;
-    if (!isRoot && o.get<Canvas>()) return;  // a canvas inside a canvas is hit-tested on its own
-    if (Widget* w = o.get<Widget>()) out.push_back(w);
-    for (Object* child : o.children()) collectWidgets(*child, out, false);
+}  // namespace
+
+// ---- what a finger can meet ----------------------------------------------------------------------
+
+namespace {
+// Canvases of equal sort order stack in the order they were made.
+std::uint64_t canvasesMade = 0;
+}  // namespace
+
+Canvas::Canvas() : made_(++canvasesMade) {}
+
+void Canvas::onCreate() {
+    UiSystem& u = ui(world());
+    u.made_.push_back(this);
+    ++u.canvasesOn_[&object()];
 }
 
-}  // namespace
+void Canvas::onDestroy() {
+    UiSystem& u = ui(world());
+    std::erase(u.made_, this);
+    if (auto it = u.canvasesOn_.find(&object()); it != u.canvasesOn_.end() && --it->second <= 0)
+        u.canvasesOn_.erase(it);
+}
+
+void Widget::onCreate() {
+    // The first widget on an object is the one that lays out and catches fingers.
+    ui(world()).widgetOn_.try_emplace(&object(), this);
+}
+
+void Widget::onDestroy() {
+    UiSystem& u = ui(world());
+    auto it = u.widgetOn_.find(&object());
+    if (it == u.widgetOn_.end() || it->second != this) return;
+    u.widgetOn_.erase(it);
+    for (const auto& c : object().components())
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w != this && w->alive())
+            u.widgetOn_.try_emplace(&object(), w);
+}
+
+Widget* UiSystem::widgetOn(const Object& o) const {
+    auto it = widgetOn_.find(&o);
+    return it == widgetOn_.end() ? nullptr : it->second;
+}
+
+bool UiSystem::holdsCanvas(const Object& o) const {
+    return canvasesOn_.count(&o) > 0;
+}
 
 std::vector<Canvas*> UiSystem::canvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* c : world().componentsOf<Canvas>())
+    for (Canvas* c : made_)
         if (!c->worldSpace && c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->made_ < b->made_;
+    });
     return out;
+}
+
+/// The widgets of one canvas with their rectangles in it; later drawn, later in the list.
+struct UiSystem::Targets {
+    std::vector<std::pair<Widget*, Rect>> widgets;
+};
+
+// An object's widget, then its children's, depth first, each laid out in the rectangle handed down
+// from the nearest widget above, as the layout does: no rectangle is worked out twice.
+void UiSystem::collectTargets(const Object& o, const Rect& parent, Targets& out, bool isRoot) const {
+    if (!o.activeInHierarchy()) return;
+    if (!isRoot && holdsCanvas(o)) return;  // a canvas inside a canvas is hit-tested on its own
+    Rect inner = parent;
+    if (Widget* w = widgetOn(o)) {
+        vec2 at, size;
+        if (isRoot) {
+            // The root of a screen canvas is the screen, whatever its anchors say.
+            size = {parent.width, parent.height};
+            at = w->pivot * size;
+        } else {
+            w->placeIn(parent, at, size);
+        }
+        inner = w->cornered(at, size);
+        out.widgets.emplace_back(w, inner);
+    }
+    for (const Object* child : o.children()) collectTargets(*child, inner, out, false);
 }
 
 Widget* UiSystem::hit(vec2 screen) const {
     const std::vector<Canvas*> all = canvases();
     for (auto c = all.rbegin(); c != all.rend(); ++c) {
-        std::vector<Widget*> widgets;
-        collectWidgets((*c)->object(), widgets, true);
-        for (auto w = widgets.rbegin(); w != widgets.rend(); ++w)
-            if ((*w)->raycastTarget && (*w)->isActiveAndEnabled() && (*w)->screenRect().contains(screen))
-                return *w;
+        Targets targets;
+        collectTargets((*c)->object(), (*c)->whole(), targets, true);
+        const float s = (*c)->scale();
+        for (auto t = targets.widgets.rbegin(); t != targets.widgets.rend(); ++t) {
+            Widget& w = *t->first;
+            const Rect& r = t->second;
+            if (w.raycastTarget && w.isActiveAndEnabled() &&
+                Rect{r.x * s, r.y * s, r.width * s, r.height * s}.contains(screen))
+                return &w;
+        }
     }
     return nullptr;
 }

@@ -3,8 +3,10 @@
 // landscape screen; images, texts, buttons, toggles and sliders. Any number of fingers: a pointer
 // belongs to the widget it went down on, and that widget always gets its pointer-up.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/input.h"
@@ -42,6 +44,17 @@ public:
     int sortOrder = 0;
     /// Screen pixels per reference pixel.
     float scale() const;
+    /// The whole of a screen canvas, in reference pixels.
+    Rect whole() const;
+
+    Canvas();
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    friend class UiSystem;
+    /// Canvases of equal sort order stack in the order they were made.
+    std::uint64_t made_;
 };
 
 /// A rectangle. Its object's transform is not used for layout on screen canvases.
@@ -74,9 +87,17 @@ public:
     /// Anchors, pivot and position copied from another rectangle.
     void copyLayout(const Widget& other);
 
+    void onCreate() override;
+    void onDestroy() override;
+
 private:
+    friend class UiSystem;
     /// Where the pivot sits in the canvas, and the size, in reference pixels.
     void place(vec2& pivotAt, vec2& size) const;
+    /// The same, within the given rectangle of its parent.
+    void placeIn(const Rect& parent, vec2& pivotAt, vec2& size) const;
+    /// The rectangle whose pivot sits there.
+    Rect cornered(vec2 pivotAt, vec2 size) const;
 };
 
 class Image : public Widget {
@@ -225,6 +246,18 @@ private:
     const Pointer* find(int pointer) const;
     Object* receiver(Widget* w) const;
     PointerEvent event(const Pointer& ptr, vec2 p) const;
+
+    // The widgets and canvases that have been created, so that a hit test walks the widget tree
+    // without asking each object what it holds.
+    friend class Canvas;
+    friend class Widget;
+    struct Targets;
+    void collectTargets(const Object& o, const Rect& parent, Targets& out, bool isRoot) const;
+    Widget* widgetOn(const Object& o) const;
+    bool holdsCanvas(const Object& o) const;
+    std::vector<Canvas*> made_;
+    std::unordered_map<const Object*, Widget*> widgetOn_;
+    std::unordered_map<const Object*, int> canvasesOn_;
 
     std::vector<Pointer> pointers_;
     Ref<Widget> deskJoystick_, deskLook_;

@@ -78,6 +78,44 @@ TEST_F(WidgetsPointers, TheTopmostTargetTakesThePress) {
     }
 }
 
+// The hit test keeps its own account of canvases and widgets and lays rectangles out as it walks:
+// it must agree with the layout however deep a widget sits, and follow canvases shown late or
+// destroyed and widgets taken off their objects.
+TEST_F(WidgetsPointers, HitsFollowTheLayoutAndWhatComesAndGoes) {
+    Image& panel = image("Panel", {640, 360}, {400, 300});
+    Object& bandObject = world.create("Band", &panel.object());
+    auto& band = bandObject.add<Widget>();  // lays out only: the strip along the panel's top
+    band.anchorMin = {0, 1};
+    band.anchorMax = {1, 1};
+    band.pivot = {0.5f, 1};
+    band.sizeDelta = {-40, 60};
+    Object& tipObject = world.create("Tip", &bandObject);
+    auto& tip = tipObject.add<Text>();
+    tip.anchorMin = tip.anchorMax = {1, 0.5f};
+    tip.anchoredPosition = {-10, 0};
+    tip.sizeDelta = {30, 20};
+    const Rect r = tip.screenRect();
+    EXPECT_EQ(widgets.hit(r.center()), &tip);
+    EXPECT_EQ(widgets.hit({r.x - 2, r.center().y}), &panel);
+
+    // A canvas of the same order made hidden, shown later, lies over the first one.
+    Object& lateObject = world.create("Late");
+    lateObject.setActive(false);
+    lateObject.add<Canvas>();
+    Image& cover = image("Cover", {640, 360}, {100, 100}, &lateObject);
+    EXPECT_EQ(widgets.hit({640, 360}), &panel);
+    lateObject.setActive(true);
+    EXPECT_EQ(widgets.hit({640, 360}), &cover);
+
+    // Its picture taken off, the label beside it on the same object catches instead; the canvas
+    // gone, the first one is under the finger again.
+    auto& caption = cover.object().add<Text>();
+    world.destroy(cover);
+    EXPECT_EQ(widgets.hit({640, 360}), &caption);
+    world.destroy(lateObject);
+    EXPECT_EQ(widgets.hit({640, 360}), &panel);
+}
+
 // A press that ends off its button is no click; a button that fires on the way down does so at once.
 TEST_F(WidgetsPointers, ButtonsClickAtReleaseOverThemselvesOrAtPress) {
     Image& shoot = image("Shoot", {1100, 200}, {100, 100});
