@@ -38,7 +38,7 @@ nl::Room& playersRoom(World& w, const Piece&) {
     room.add(art::chair(), at(5.0f, 3.4f, 200));
     room.add(doors::closet(), against(south, 10));
     room.add(doors::chestOfDrawers(3), against(east, 19), "PlayersDrawers");
-    room.hangPicture(east, 14, 3.2f, 1.0f, 1.3f);
+    room.hangPicture(east, 19, 3.2f, 1.0f, 1.3f);  // over the chest of drawers, clear of the door
     room.add(furniture::trunk(), against(south, 4), "PlayersTrunk");
 
     // The nursery.

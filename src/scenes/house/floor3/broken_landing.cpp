@@ -61,7 +61,7 @@ nl::Room& brokenLanding(World& w, const Piece&) {
 
     room.add(doors::chestOfDrawers(3), against(north, 1.8f), "LandingDrawers");
     room.add(art::chair(), at(10.5f, 12.5f, -30));
-    room.hangPicture(west, 13.5f, 3.0f, 1.2f, 1.0f);
+    room.hangPicture(west, 15, 3.0f, 1.2f, 1.0f);  // beyond the door to the watching room
 
     room.lamp(sconce(north, 10.6f, 3.4f));
 
