@@ -118,6 +118,7 @@ void EnemyBrain::onPhysicsStep() {
         search();
         if (!isDifficulty(prefs(), Difficulty::Practice)) lookForDoors();
     }
+    // Held, by his catch or another's, he only turns from the wall.
     if (tryToCatch()) return;
     if (hit()) return;
     if (isFollow) followPlayer();
@@ -415,7 +416,6 @@ void EnemyBrain::newNav() {
     timerSearch = 0;
     timer = 0;
     safeTimer = 0;
-    waypointWaitTime = false;
     pickWaypoint();
 }
 

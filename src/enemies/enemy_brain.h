@@ -129,7 +129,6 @@ public:
     bool waypointStart = false;
     /// The watchdog was reset once for the noise he is going to.
     bool resetSafeTimer = false;
-    bool waypointWaitTime = false;
     /// The agent moved at the last physics step.
     bool moving = false;
     /// Going to the marker of a noise he heard.
