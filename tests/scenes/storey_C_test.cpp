@@ -20,6 +20,7 @@
 #include "player/player_control.h"
 #include "player/safe_trigger.h"
 #include "scenes/house/plan.h"
+#include "scenes/kit/room.h"
 #include "scenes/scenes.h"
 #include "shared/doors.h"
 #include "shared/names.h"
@@ -131,6 +132,28 @@ TEST_F(Storey, EachRoomHoldsItsFloorAndIsSeenFromItsDoorways) {
             << r.label << " reaches into the floor above";
         EXPECT_FALSE(room->neighbours.empty()) << r.label;
     }
+}
+
+// A picture hangs on a wall, never across a doorway cut in it.
+TEST_F(Storey, NoPictureHangsInADoorway) {
+    int pictures = 0;
+    for (const RoomOnPlan& r : kRooms) {
+        Object* room = world.find(r.label);
+        ASSERT_NE(room, nullptr) << r.label;
+        for (Object* o : room->children()) {
+            if (o->name() != "Picture") continue;
+            ++pictures;
+            const vec3 p = o->transform().position();
+            for (const scenes::kit::Passage& door : scenes::kit::passages(world)) {
+                if (door.kind != scenes::kit::Passage::Door && door.kind != scenes::kit::Passage::Crawl)
+                    continue;
+                const float across = glm::distance(vec2(p.x, p.z), vec2(door.at.x, door.at.z));
+                EXPECT_FALSE(across < 1.7f && std::abs(p.y - door.at.y) < 2.4f)
+                    << o->path() << " hangs in the doorway at " << door.at.x << " " << door.at.z;
+            }
+        }
+    }
+    EXPECT_GT(pictures, 5);
 }
 
 // Where each start point of the two floors stands, on the boards of its room.
