@@ -2,6 +2,8 @@
 // pail inside it. Whoever is kept in the cage can reach through its bars to the can bell hung outside
 // the gate.
 
+#include <cmath>
+
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
 
@@ -127,6 +129,25 @@ void cageRoom(World& w, Depths& d) {
     straw.block(room.world({sw.x + 0.3f, 0, sw.z + 0.3f}), room.world({sw.x + 2.4f, 0.05f, sw.z + 2.0f}));
     straw.block(room.world({sw.x + 0.5f, 0, sw.z + 2.0f}), room.world({sw.x + 1.8f, 0.03f, sw.z + 2.6f}));
     room.add(art::bucket(), at(sw.x + 0.7f, ne.z - 0.6f));
+    // A chain from the cage's lid in its far corner, a shackle open at its end.
+    {
+        art::Geometry& iron = room.surface(Surface::Rust);
+        const vec3 top = sw + vec3(0.75f, kBarsHigh, 0.75f);
+        constexpr float kLink = 0.16f, kEnd = 1.3f;
+        int k = 0;
+        for (float y = top.y - kLink / 2; y > kEnd; y -= kLink * 0.8f, ++k) {
+            const vec3 size = k % 2 ? vec3(0.03f, kLink, 0.1f) : vec3(0.1f, kLink, 0.03f);
+            iron.box(room.world({top.x, y, top.z}), size);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / 8;
+            if (i == 2) continue;  // left open
+            iron.box(room.world({top.x + std::sin(a) * 0.12f, kEnd - 0.12f + std::cos(a) * 0.12f, top.z}),
+                     {0.06f, 0.06f, 0.04f}, eulerToQuat(vec3(0, 0, -glm::degrees(a))));
+        }
+        room.collider("Chain", room.world({top.x, (top.y + kEnd - 0.25f) / 2, top.z}),
+                      {0.14f, top.y - kEnd + 0.25f, 0.14f});
+    }
     room.add(art::chair(), at(6.6f, 6.9f, -140));
 
     room.lamp(hanging(ne.x + 1.4f, (sw.z + ne.z) / 2, 1.8f));
