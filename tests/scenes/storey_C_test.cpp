@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "house_fixture.h"
 #include "platform/animation/animation.h"
@@ -134,26 +135,35 @@ TEST_F(Storey, EachRoomHoldsItsFloorAndIsSeenFromItsDoorways) {
     }
 }
 
-// A picture hangs on a wall, never across a doorway cut in it.
-TEST_F(Storey, NoPictureHangsInADoorway) {
-    int pictures = 0;
+// Nothing is left in a doorway upstairs: no picture hangs across one, and no piece of furniture
+// stands where it narrows the way through.
+TEST_F(Storey, NothingHangsOrStandsInADoorway) {
+    std::vector<scenes::kit::Passage> doors;
+    for (const scenes::kit::Passage& p : scenes::kit::passages(world))
+        if (p.kind == scenes::kit::Passage::Door || p.kind == scenes::kit::Passage::Crawl) doors.push_back(p);
+    int pictures = 0, pieces = 0;
     for (const RoomOnPlan& r : kRooms) {
         Object* room = world.find(r.label);
         ASSERT_NE(room, nullptr) << r.label;
         for (Object* o : room->children()) {
-            if (o->name() != "Picture") continue;
-            ++pictures;
             const vec3 p = o->transform().position();
-            for (const scenes::kit::Passage& door : scenes::kit::passages(world)) {
-                if (door.kind != scenes::kit::Passage::Door && door.kind != scenes::kit::Passage::Crawl)
-                    continue;
-                const float across = glm::distance(vec2(p.x, p.z), vec2(door.at.x, door.at.z));
-                EXPECT_FALSE(across < 1.7f && std::abs(p.y - door.at.y) < 2.4f)
-                    << o->path() << " hangs in the doorway at " << door.at.x << " " << door.at.z;
+            const auto* box = o->get<BoxCollider>();
+            const bool picture = o->name() == "Picture";
+            const bool piece = box && !box->isTrigger() && o->get<MeshRenderer>();
+            if (!picture && !piece) continue;
+            ++(picture ? pictures : pieces);
+            // How far from a doorway's middle a thing may stand: half the doorway and a shoulder, and
+            // for a piece its own half-width.
+            const float clear = picture ? 1.7f : 1.2f + std::max(box->size().x, box->size().z) / 2;
+            for (const scenes::kit::Passage& door : doors) {
+                if (std::abs(p.y - door.at.y) > (picture ? 2.4f : 3.0f)) continue;
+                EXPECT_GT(glm::distance(vec2(p.x, p.z), vec2(door.at.x, door.at.z)), clear)
+                    << o->path() << " is in the doorway at " << door.at.x << " " << door.at.z;
             }
         }
     }
     EXPECT_GT(pictures, 5);
+    EXPECT_GT(pieces, 50);
 }
 
 // Where each start point of the two floors stands, on the boards of its room.

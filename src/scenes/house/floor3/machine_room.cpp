@@ -125,7 +125,7 @@ nl::Room& machineRoom(World& w, const Piece&) {
     room.add(furniture::cogMachine(), at(5, 10.2f, 0), "CogMachine");
     mark(room, "CogCradle", {3.2f, 2.1f, 10.75f});
     room.add(doors::lever(2), against(west, 4));
-    room.add(art::crate(), at(10.6f, 1.2f, 12));
+    room.add(art::crate(), at(10.6f, 3.0f, 12));  // clear of the door from the top hall
     room.add(art::bench(), against(south, 9.2f));
     art::Geometry& pipes = room.surface(Surface::Rust);
     art::beam(pipes, room.world({0.2f, 4.6f, 0.3f}), room.world({11.5f, 4.6f, 0.3f}), 0.18f, 0.18f);
