@@ -31,9 +31,10 @@ nl::Room& bathroom(World& w, const Piece&) {
     room.add(furniture::wallCabinet(), against(south, basin), "Cabinet");
     flap(room, "BadrumsSkopsDoor", {room.size().x - basin - 0.62f, 2.75f, 0.56f}, 0,
          furniture::panel(1.24f, 1.3f, Surface::Wood), art::doors::swing("badrumsDoorOpen", 0, -105, 0.6f));
-    room.add(art::chair(), at(1.0f, 1.0f, 40), "BucksSeat");  // in the corner, clear of the doors
-    mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);     // pinned over the bath
-    room.hangPicture(west, 6.4f, 2.8f, 1.2f, 0.9f);           // clear of the blueprint over the bath
+    room.add(art::chair(), at(1.1f, 0.85f, 40),
+             "BucksSeat");                                 // in the corner, clear of the doors and the bath
+    mark(room, "BandageBlueprint", {0.05f, 3.2f, 4}, 90);  // pinned over the bath
+    room.hangPicture(west, 6.4f, 2.8f, 1.2f, 0.9f);        // clear of the blueprint over the bath
 
     room.lamp(hanging(4, 4, 1.2f));
     room.lamp(sconce(east, 6.6f, 3.2f));

@@ -48,7 +48,7 @@ nl::Room& boxRoom(World& w, const Piece&) {
     room.add(art::chair(), at(11, 9.5f, 140));
     room.add(furniture::rockingHorse(), at(5.5f, 3.5f, 60));
     // Luggage by the walls, packed for leaving and never taken down.
-    room.add(furniture::luggage(), at(1.4f, 10.4f, 95));
+    room.add(furniture::luggage(), at(1.4f, 8.6f, 95));
     room.add(furniture::luggage(), at(11.3f, 11.0f, 180));
 
     room.lamp(hanging(8, 3.5f, 2.2f));

@@ -56,7 +56,7 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     room.add(art::table(), at(8, 4.5f, 90));
     room.add(art::chair(), at(6.8f, 4.2f, 80));
     room.add(furniture::bed(), against(west, 5.2f), "YoungerBrothersBed");
-    room.add(furniture::trunk(), at(3.0f, 9.4f, 90));
+    room.add(furniture::trunk(), at(10.0f, 0.8f, 0));  // against the south wall between the doors
     room.hangPicture(west, 9.5f, 3.0f, 1.0f, 1.2f);
     room.hangPicture(east, 2.5f, 3.2f, 1.4f, 1.0f);
 
