@@ -118,3 +118,28 @@ TEST(EnemyCatch, TurnsAwayFromTheWallWhileThePlayerIsHeld) {
 }
 
 }  // namespace nl::test
+
+namespace nl::test {
+
+// His head follows the player while he hunts him, and not while he opens a door or has him caught.
+TEST(EnemyHead, FollowsThePlayerOnlyWhileHeHunts) {
+    BrainHouse house;
+    EnemyAIBob& bob = *house.bob;
+    house.alone(bob);
+    house.standPlayerAt(vec3(6, 0, 21));
+    house.frames(1);
+    const HeadLook& head = *bob.animationHolder->get<HeadLook>();
+    EXPECT_FALSE(head.on()) << "on patrol";
+    EXPECT_EQ(head.target.get(), bob.playerPos.get());
+    bob.seePlayer = true;
+    house.frames(1);
+    EXPECT_TRUE(head.on()) << "hunting";
+    ASSERT_GE(house.until([&] { return bob.seeDoor; }, 10), 0);
+    house.frames(1);
+    EXPECT_FALSE(head.on()) << "at the door";
+    bob.playerGetCaught = true;
+    house.seconds(2);
+    EXPECT_FALSE(head.on()) << "the player held";
+}
+
+}  // namespace nl::test
