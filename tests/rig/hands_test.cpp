@@ -381,19 +381,13 @@ protected:
             EXPECT_EQ(part.tag(), want == Rest::Open ? tags.openTag : tags.closedTag);
         };
         const Collider::Bounds shut = solidBox(part);
-        const vec3 shutFacing = part.transform().forward();
         if (o.before) {
             ASSERT_EQ(work({.thing = o.before, .room = o.room}, *rig.world().findAny(o.before)), "");
         }
         ASSERT_EQ(work(o, part), "");
         const vec3 workedFrom = feet();
-        if (o.turns) {
-            // Half round, and standing across its doorway again.
-            EXPECT_LT(glm::dot(part.transform().forward(), shutFacing), -0.9f);
-            isNow(Rest::Shut);
-        } else {
-            isNow(Rest::Open);
-        }
+        // The bookcase turns and stands across its doorway again.
+        isNow(o.turns ? Rest::Shut : Rest::Open);
         const Collider::Bounds open = solidBox(part);
         // Out of it into the room, whichever way it faces now.
         vec3 out = part.transform().forward();
@@ -422,10 +416,17 @@ protected:
                 isNow(Rest::Shut);
             }
             stood = standAt(open);
+            run("events");  // what came before
             if (o.enemyOpens) {
                 part.get<Animation>()->play(nl::doors::model(*o.kind).openClip);
             } else {
                 ASSERT_EQ(work(o, part), "");
+            }
+            if (o.turns) {
+                const std::string turned = run("events");
+                EXPECT_NE(turned.find(nl::doors::model(nl::doors::Kind::Revolving).openClip),
+                          std::string::npos)
+                    << "it did not turn: " << turned;
             }
             rig.stepSeconds(0.2f);
             waitForRest(part);
@@ -476,12 +477,17 @@ TEST_F(Doors, BelowStairsTheRubbishRoomTheGrateByItsLeverAndTheSteelDoorInAPower
     for (const Opening& o : openings) openShutAndStandIn(o);
 }
 
-TEST_F(Doors, UpstairsTheLinenPressFoldsDownAndTheBookcaseTurnsOnItsButton) {
+TEST_F(Doors, UpstairsTheLinenPressFoldsDownAndTheBookcaseTurnsOnTheButtonEitherSide) {
     const Opening openings[] = {
         {.thing = "TopHall/TopHallLinenPress/Body/Hinge/Door", .room = "TopHall", .kind = K::ClosetH},
         {.thing = "SnurrDoor",
          .room = "Library",
          .hand = "DoorSwitchInPlace",
+         .standOut = 0.8f,
+         .turns = true},
+        {.thing = "SnurrDoor",
+         .room = "LibraryCloset",
+         .hand = "DoorSwitchInPlace2",
          .standOut = 0.8f,
          .turns = true},
     };

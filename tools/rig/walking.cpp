@@ -741,6 +741,9 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         return glm::distance(eye, nearest) < kCloseReach && seen(target, eye, nearest);
     };
 
+    // A thing is best reached where it can be seen: to be had through the bookcase, rather than by
+    // going up to the back of the wall it stands behind.
+    bool seenOnly = false;
     auto plan = [&](vec3 from) -> std::optional<std::vector<Leg>> {
         // The best place that can be got to, at most a dozen tried: on the roomy mesh as far as it
         // goes, then on the tight one the last stretch; or on the tight one all the way.
@@ -755,6 +758,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
             const vec3 place = places[i];
             // Into a room means into it, not to its door.
             if (g.room && roomAt(place + vec3(0, kInTheRoom, 0)) != g.room->label) continue;
+            if (seenOnly && aimsAt(g, place + vec3(0, kEyeHeight, 0)).empty()) continue;
             ++tried;
             if (const auto near = roomy.samplePosition(place, 1.5f))
                 if (auto legs = route(roomy, roomyLadders, from, *near)) {
@@ -837,11 +841,21 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         const vec3 from = feet();
         // Round the open leaves where there is room; else through, shutting one that stands across
         // the way.
-        planAround(shut);
-        auto legs = plan(from);
-        if (!legs) {
-            planAround(shut, false);
-            legs = plan(from);
+        auto findWay = [&] {
+            planAround(shut);
+            auto legs = plan(from);
+            if (!legs) {
+                planAround(shut, false);
+                legs = plan(from);
+            }
+            return legs;
+        };
+        seenOnly = !g.into;
+        auto legs = findWay();
+        if (!legs && seenOnly) {
+            if (const Object* guard = guardOfTheWay(from); guard && rideBookcase(*guard)) continue;
+            seenOnly = false;
+            legs = findWay();
         }
         if (!legs) {
             if (const Object* guard = guardOfTheWay(from)) {
