@@ -4,6 +4,7 @@
 
 #include "art/doors.h"
 #include "art/items/items.h"
+#include "enemies/noise/hand_object_falls.h"
 #include "gameflow/exit_check.h"
 #include "house/door_control.h"
 #include "platform/animation/animation.h"
@@ -32,9 +33,22 @@ constexpr vec3 kStationSize{1.2f, 2.2f, 0.8f};
 // A dropped thing starts this far in front of the eyes, where the room probe found space.
 constexpr vec3 kDropOffset{0, -0.25f, 0.8f};
 
+// A dropped thing knocks on each floor it lands on and calls the cast to the first. Its trigger is a
+// little larger than the thing, so that it meets the floor before the thing rests there.
+void listenForLanding(Object& o, ItemKind kind) {
+    const art::ItemArt& art = art::itemArt(itemInfo(kind).stem);
+    Object& falls = o.world().create("Falls", &o);
+    falls.add<BoxCollider>(art.size * 1.2f + vec3(0.04f)).setTrigger(true);
+    falls.add<AudioSource>();
+    falls.add<HandObjectFalls>().ObjectLjud = art.land;
+}
+
 Template& dropTemplate(World& w, ItemKind kind) {
     const ItemKindInfo& info = itemInfo(kind);
-    return w.makeTemplate(std::string("new") + info.stem, [kind](Object& o) { dressAsLoose(o, kind); });
+    return w.makeTemplate(std::string("new") + info.stem, [kind](Object& o) {
+        dressAsLoose(o, kind);
+        listenForLanding(o, kind);
+    });
 }
 
 Template& ammoTemplate(World& w, Ammo a) {
