@@ -71,7 +71,8 @@ void main() {
                 toLight = d / max(dist, 1e-4);
                 // Bright under the lamp and falling away quickly, so that a lamp makes a pool
                 // rather than an even wash, yet still reaching its range's end smoothly.
-                float r = clamp(dist / uLightColor[i].w, 0.0, 1.0);
+                float r = dist / uLightColor[i].w;
+                if (r >= 1.0) continue;  // out of its reach: most of a big room, for most lamps
                 reach = (1.0 - r * r) * (1.0 - r * r) / (1.0 + 3.0 * r * r);
                 if (uLightSpot[i].w > -1.5) {
                     float c = dot(-toLight, uLightSpot[i].xyz);
