@@ -69,8 +69,8 @@ void rockSteps(Room& room, const art::Flight& local) {
 void tunnel(World& w, Depths& d) {
     const plan::Rect r = plan::kTunnel;
     Room room(w, "Tunnel", low(r, plan::kCaveY), {r.x1 - kHalfWall, plan::kCaveTop, r.z1});
-    room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.7f, 0.64f, 0.58f});  // raw rock, once the shell is dressed in it
+    room.walls(Finish::Brick);                         // no skirting: dressed in rock once built
+    tint(room, Surface::Brick, {0.7f, 0.64f, 0.58f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Rock, {0.55f, 0.5f, 0.44f});
     room.wall(north).none();  // it opens into the cave
@@ -101,7 +101,7 @@ void tunnel(World& w, Depths& d) {
 
     d.tunnel = &room.component();
     room.build();
-    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
+    upstairs::repaper(room, Surface::Brick, Surface::Rock);
 }
 
 constexpr float kHatchHigh = 3.0f;
@@ -189,8 +189,8 @@ void nest(Room& room, vec3 at) {
 void den(World& w, Depths& d) {
     const plan::Rect r = plan::kDen;
     Room room(w, "Den", low(r, plan::kCaveY), high(r, plan::kCaveY + 3.2f));
-    room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.5f, 0.45f, 0.4f});  // raw rock, once the shell is dressed in it
+    room.walls(Finish::Brick);                        // no skirting: dressed in rock once built
+    tint(room, Surface::Brick, {0.5f, 0.45f, 0.4f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Rock, {0.5f, 0.45f, 0.4f});
     room.wall(north).none();  // the cave's own rock closes it on these sides
@@ -230,14 +230,14 @@ void den(World& w, Depths& d) {
     room.lamp(deep);
     d.den = &room.component();
     room.build();
-    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
+    upstairs::repaper(room, Surface::Brick, Surface::Rock);
 }
 
 void caveItself(World& w, Depths& d) {
     const plan::Rect r = plan::kCave;
     Room room(w, "Cave", {r.x0 + kHalfWall, plan::kCaveY, r.z0}, high(r, plan::kCaveTop));
-    room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.55f, 0.5f, 0.45f});  // raw rock, once the shell is dressed in it
+    room.walls(Finish::Brick);                         // no skirting: dressed in rock once built
+    tint(room, Surface::Brick, {0.55f, 0.5f, 0.45f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, kEarth);
     tint(room, Surface::Rock, {0.6f, 0.56f, 0.5f});
     const vec3 o = room.origin(), size = room.size();
@@ -332,7 +332,7 @@ void caveItself(World& w, Depths& d) {
 
     d.cave = &room.component();
     room.build();
-    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
+    upstairs::repaper(room, Surface::Brick, Surface::Rock);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void brickedUp(Room& room, vec3 center, vec3 size) {
 void tunnelRoom(World& w, Depths& d) {
     const plan::Rect r = plan::kTunnelRoom;
     Room room(w, "TunnelRoom", low(r, plan::kCellarY), high(r, kCellarTop));
-    room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.78f, 0.72f, 0.66f});  // raw rock, once the shell is dressed in it
+    room.walls(Finish::Brick);                          // no skirting: dressed in rock once built
+    tint(room, Surface::Brick, {0.78f, 0.72f, 0.66f});  // raw rock, once the shell is dressed in it
     tint(room, Surface::Trim, {0.3f, 0.26f, 0.22f});
     const vec3 o = room.origin();
 
@@ -50,7 +50,7 @@ void tunnelRoom(World& w, Depths& d) {
     // tunnel's first step begins: a sill that overhung the steps would be a ledge to the walking mesh.
     room.block("Sill", {b.x - b.width / 2 - o.x, -0.3f, room.size().z - 0.1f},
                {b.x + b.width / 2 - o.x, 0, room.size().z + 2 * kHalfWall}, Surface::Stone);
-    lid(room, Surface::Plaster);
+    lid(room, Surface::Rock);
     room.beams(3, true);
     brickedUp(room, vec3(b.x, plan::kCellarY + tunnelHigh / 2, b.z), {b.width + 0.1f, tunnelHigh, 0.3f});
 
@@ -64,7 +64,7 @@ void tunnelRoom(World& w, Depths& d) {
 
     d.tunnelRoom = &room.component();
     room.build();
-    upstairs::repaper(room, Surface::Plaster, Surface::Rock);
+    upstairs::repaper(room, Surface::Brick, Surface::Rock);
 }
 
 }  // namespace nl::scenes::house
