@@ -386,6 +386,24 @@ vec4 ceiling(vec2 uv) {
     return opaque(c * (0.94f + 0.08f * fbm(uv * 48.0f, {48, 48}, 2, 255)));
 }
 
+// A damask for the best rooms: rows of pointed medallions, each a flower in a ring of leaves, in dull
+// cream on a dusky rose ground, the rows set half a step apart; aged like every paper in the house.
+vec4 damask(vec2 uv) {
+    vec3 c = rgb(0x6e4a4c);
+    const int row = static_cast<int>(std::floor(uv.y * 4));
+    const vec2 cell(fractf(uv.x * 3 + static_cast<float>(row % 2) * 0.5f), fractf(uv.y * 4));
+    const vec2 d = glm::abs(cell - vec2(0.5f));
+    const float ogee = d.x * 1.5f + d.y + 0.12f * std::sin(d.y * 12.0f);  // the pointed outline
+    const float ring = std::abs(ogee - 0.36f);
+    if (ring < 0.025f) c = rgb(0x9b8470);
+    const float petals = glm::length(d * vec2(1.4f, 1)) + 0.04f * std::sin(std::atan2(d.y, d.x) * 10);
+    if (petals < 0.12f) c = rgb(0xa8917a);
+    if (petals < 0.045f) c = rgb(0x7a5a52);
+    if (ogee > 0.45f && ogee < 0.47f) c = rgb(0x5e3e40);  // a thin line between the medallions
+    c *= 0.85f + 0.25f * fbm(uv * 16.0f, {16, 16}, 3, 261);
+    return aged(c, uv);
+}
+
 vec4 dark(vec2) {
     return vec4(0, 0, 0, 1);
 }
@@ -424,6 +442,7 @@ constexpr std::array<Recipe, static_cast<std::size_t>(Surface::Count)> kRecipes{
     {"screen", screen, 1.0f, Material::Shader::Unlit},
     {"pane", pane, 2.0f, Material::Shader::Transparent},
     {"ceiling", ceiling, 4.0f, Material::Shader::Lit},
+    {"damask", damask, 2.6f, Material::Shader::Lit},
 }};
 
 const Recipe& recipe(Surface s) {

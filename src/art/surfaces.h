@@ -36,6 +36,7 @@ enum class Surface {
     Screen,        // a lit picture tube: a grey-blue glow in fine lines, brighter at its middle
     Pane,          // old glass seen through: grimy, streaked by the rain, faintly green
     Ceiling,       // whitewashed lime over laths: pale, a web of fine cracks, yellowed by smoke
+    Damask,        // a best room's paper: cream medallions on a dusky rose, aged like the others
     Count
 };
 
