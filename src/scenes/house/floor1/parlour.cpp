@@ -3,6 +3,7 @@
 
 #include "art/furniture_B.h"
 #include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/upstairs.h"
 #include "scenes/kit/doors.h"
 
 namespace nl::scenes::house {
@@ -12,7 +13,8 @@ using namespace kit;
 void parlour(World& w) {
     Room room(w, "Parlour", {-28, 0, -20}, {-16 - kShared, kRoomHeight, -4 - kShared});
     room.ceiling(Surface::Ceiling);
-    palette(room, {0.95f, 0.66f, 0.74f}, {0.7f, 0.55f, 0.45f}, {0.75f, 0.6f, 0.5f});  // faded rose
+    // The best room has the best paper: a rose damask, hung once the room is built.
+    palette(room, {1.15f, 1.05f, 1.05f}, {0.7f, 0.55f, 0.45f}, {0.75f, 0.6f, 0.5f});
     room.walls(Finish::Papered);
     room.wall(east).door(DoorKind::Inner, along(room, east, -12), 2.2f, 4.5f);    // to the dining room
     room.wall(north).door(DoorKind::Inner, along(room, north, -22), 2.2f, 4.5f);  // to the kitchen
@@ -41,6 +43,7 @@ void parlour(World& w) {
     room.lamp(tableLamp({9.4f, 1.35f, 13.9f}));
 
     room.build();
+    upstairs::repaper(room, Surface::Wallpaper, Surface::Damask);
 }
 
 }  // namespace nl::scenes::house
