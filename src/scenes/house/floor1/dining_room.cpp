@@ -39,7 +39,8 @@ void diningRoom(World& w) {
 
     room.lamp(hanging(cx - 1.8f, tz, 1.6f));
     room.lamp(hanging(cx + 1.8f, tz, 1.6f));
-    room.lamp(sconce(west, along(room, west, -16.8f), 3.4f));
+    // The wall light at the door end, where the table lamps do not reach and Bob comes in.
+    room.lamp(sconce(west, along(room, west, -5.4f), 3.4f).burning(1.5f));
 
     room.build();
 }
