@@ -29,6 +29,7 @@ namespace {
 constexpr float kEaves = 3.6f;  // the knee walls under the roof's foot
 constexpr float kRidgeX = -10;  // the ridge runs north and south over this line
 constexpr float kPlatformSize = 2.4f;
+constexpr float kGableFoot = 4.8f;  // the gable walls' height: over the roof door's head
 
 struct Hole {
     float x0, z0, x1, z1;
@@ -98,6 +99,27 @@ void roof(Room& room) {
     }
 }
 
+// Each gable's peak over its wall, up under the ridge: boards inside and out, and solid, so that
+// nothing thrown leaves by it.
+void gablePeaks(Room& room) {
+    const vec3 size = room.size();
+    const float ridge = plan::kRidgeY - plan::kFloor4Y, ridgeX = kRidgeX - room.origin().x;
+    // Where each slope crosses the walls' top.
+    const float west = ridgeX * (kGableFoot - kEaves) / (ridge - kEaves);
+    const float east = size.x - (size.x - ridgeX) * (kGableFoot - kEaves) / (ridge - kEaves);
+    art::Geometry& boards = room.surface(Surface::Wainscot);
+    constexpr float t = 0.15f;
+    for (const auto& [z, out] : {std::pair{0.0f, -1.0f}, std::pair{size.z, 1.0f}}) {
+        for (const float face : {z, z + out * t}) {
+            const vec3 n(0, 0, face == z ? -out : out);
+            boards.triangle(room.world({west, kGableFoot, face}), room.world({east, kGableFoot, face}),
+                            room.world({ridgeX, ridge, face}), n);
+        }
+        room.collider("GablePeak", room.world({ridgeX, (kGableFoot + ridge) / 2, z + out * t / 2}),
+                      {east - west, ridge - kGableFoot, t});
+    }
+}
+
 // A wall of planks nailed edge on across posts between two room points, with its collider: rough
 // boards of odd shades, not quite level, one here and there gone so that the dark shows between.
 void barrier(Room& room, vec3 a, vec3 b, float height, unsigned seed) {
@@ -147,8 +169,10 @@ void attic(World& w, Depths& d) {
     room.walls(Finish::Boarded);
     room.wall(east).height(kEaves);
     room.wall(west).height(kEaves);
-    room.wall(north).height(plan::kRidgeY - plan::kFloor4Y);  // gables, under no cornice
-    room.wall(south).height(plan::kRidgeY - plan::kFloor4Y);
+    // The gable walls stand as high as the roof door needs; the gables' peaks above them follow the
+    // roof's slopes, so that from outside the attic ends in points and not in a box.
+    room.wall(north).height(kGableFoot);
+    room.wall(south).height(kGableFoot);
     tint(room, Surface::Wainscot, {0.75f, 0.68f, 0.6f});
     tint(room, Surface::Boards, {0.85f, 0.78f, 0.68f});
     const vec3 o = room.origin(), size = room.size();
@@ -162,8 +186,9 @@ void attic(World& w, Depths& d) {
     room.wall(north).lockedDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
     // A window high in each gable under the ridge, so that from either end the far one shows where
     // the roof stops.
-    room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, 3.2f, 2.6f);
-    room.wall(north).window(along(room, north, kRidgeX, r.z1), 2.4f, 3.2f, 2.6f);
+    room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, 2.1f, 2.5f);
+    room.wall(north).window(along(room, north, kRidgeX, r.z1), 2.4f, 2.1f, 2.5f);
+    gablePeaks(room);
 
     // The floor, open over the back stair and where the boards have fallen through.
     const vec3 stairLo = local(-12, plan::kBackHead3.z), stairHi = local(-7, plan::kBackFoot3.z);
