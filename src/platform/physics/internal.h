@@ -164,6 +164,19 @@ struct PhysicsWorld::Internal {
 
     std::uint64_t nextSerial = 1;
     std::vector<Collider*> colliders;  // registered, in the order they came
+    /// The same colliders with their transforms side by side, so that finding what moved reads one
+    /// number for each; `seen` is the version last looked at.
+    struct Watch {
+        Collider* collider;
+        const Transform* transform;
+        std::uint64_t seen;
+    };
+    std::vector<Watch> watched;
+    /// The colliders that were movers at the last trigger search, and those whose standing as movers
+    /// may have changed since (moved, reparented, placed or taken out of the probe worlds). When
+    /// `moversChanged` moves on, every collider is asked again.
+    std::vector<Collider*> moverList, recheck;
+    std::uint64_t recheckedAllAt = 0;
     std::vector<RigidBody*> bodies;
     std::vector<Joint::Internal*> joints;
     /// Colliders to be placed again in Bullet: new, reshaped, or moved onto or off a body.

@@ -197,6 +197,8 @@ void PhysicsWorld::Internal::bindCollider(Collider& c) {
     in.shapeDirty = true;
     if (isController(c)) ++moversChanged;
     colliders.push_back(&c);
+    watched.push_back({&c, &c.transform(), 0});
+    recheck.push_back(&c);
     pendingBind.push_back(&c);
 }
 
@@ -206,6 +208,9 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
     in.registered = false;
     if (isController(c)) ++moversChanged;
     std::erase(colliders, &c);
+    std::erase_if(watched, [&](const Watch& w) { return w.collider == &c; });
+    std::erase(moverList, &c);
+    std::erase(recheck, &c);
     std::erase(pendingBind, &c);
     // Whoever remembers touching it forgets at the next search; until then it is only compared.
     shifted.erase(&c);
@@ -259,6 +264,7 @@ void PhysicsWorld::Internal::rebind() {
         if (!in.inProbeWorld) {
             probeWorld.addCollisionObject(&in.probe);
             in.inProbeWorld = true;
+            recheck.push_back(c);
             in.probeIsTrigger = trigger;
         } else {
             probeWorld.updateSingleAabb(&in.probe);
@@ -343,8 +349,13 @@ void PhysicsWorld::Internal::refreshMoved() {
     sentinelVersion = now;
     posesStale = false;
     if (quiet) return;
-    for (Collider* c : colliders)
-        if (c->internal_->seenVersion != c->transform().version()) refreshPose(*c);
+    for (Watch& w : watched) {
+        const std::uint64_t v = w.transform->version();
+        if (v == w.seen) continue;
+        w.seen = v;
+        recheck.push_back(w.collider);
+        if (w.collider->internal_->seenVersion != v) refreshPose(*w.collider);
+    }
 }
 
 void PhysicsWorld::Internal::wakeAround(const btCollisionObject& o) {
@@ -668,21 +679,26 @@ void PhysicsWorld::Internal::findTriggerTouches(Found& out) {
     // search keeps what it touched then, less what has shifted since and plus what shifted into it.
     // So the cost follows what moves, not the size of the house.
     findMovers();
-    std::vector<Collider*> movers;
-    for (Collider* c : colliders) {
+    if (recheckedAllAt != moversChanged) {
+        recheckedAllAt = moversChanged;
+        recheck = colliders;
+    }
+    for (Collider* c : recheck) {
         auto& in = *c->internal_;
         const bool mover = in.inProbeWorld && !isMesh(*c) && isMover(*c);
         const bool free = mover && isFree(*c);
-        if (mover != in.wasMover || free != in.wasFree) {
-            in.wasMover = mover;
-            in.wasFree = free;
-            shift(*c);  // what starts or stops moving is seen afresh by both sides
-        }
-        if (mover)
-            movers.push_back(c);
-        else
+        if (mover == in.wasMover && free == in.wasFree) continue;
+        if (mover && !in.wasMover) moverList.push_back(c);
+        if (!mover && in.wasMover) {
+            std::erase(moverList, c);
             in.touching.clear();
+        }
+        in.wasMover = mover;
+        in.wasFree = free;
+        shift(*c);  // what starts or stops moving is seen afresh by both sides
     }
+    recheck.clear();
+    const std::vector<Collider*>& movers = moverList;
     if (!stale.empty())
         for (Collider* c : movers)
             if (c->internal_->touchingKnown)
@@ -698,16 +714,18 @@ void PhysicsWorld::Internal::findTriggerTouches(Found& out) {
 
     for (Collider* c : movers) {
         auto& in = *c->internal_;
+        // A quick body may have passed right through a zone within the step; one asleep has not.
+        RigidBody* b = in.body;
+        const bool mayCross = b && !c->isTrigger() && !b->isKinematic() && b->internal()->body->isActive() &&
+                              in.shape->isConvex();
+        if (in.touching.empty() && !mayCross) continue;  // most doors at rest, on most steps
         const RigidBody* carrier = c->attachedRigidBody();
         auto consider = [&](Collider& other) {
             if (&other == c || sameCarrier(other, *c, carrier) || !meets(other, *c)) return;
             addTouch(out, other, *c);
         };
         for (Collider* t : in.touching) consider(*t);
-        if (c->isTrigger()) continue;
-        // A quick body may have passed right through a zone within the step.
-        RigidBody* b = in.body;
-        if (!b || b->isKinematic() || !in.shape->isConvex()) continue;
+        if (!mayCross) continue;
         auto& bi = *b->internal();
         const btTransform local = bi.body->getWorldTransform().inverse() * in.pose;
         const btTransform from = bi.stepStart * local;
