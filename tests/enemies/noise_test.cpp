@@ -1,7 +1,9 @@
 // Noises and hearing: how a noise object calls the cast and clears what it supersedes, the four ways
 // a maker places one, and the makers themselves: a dropped thing, furniture knocked down and put back
 // by the house, and a jar that breaks.
+#include "enemies/noise/noise_no_sound.h"
 #include "noise_house.h"
+#include "scenes/house_fixture.h"
 
 namespace nl::test {
 
@@ -63,6 +65,25 @@ TEST(Noise, ADroppedThingKnocksOnEveryLandingButCallsOnceAndNeverAfterWater) {
         EXPECT_EQ(house.live(), c.noises);
         EXPECT_EQ(house.world.find(cast::noise::Live), firstNoise.get()) << "and calls nobody new";
         EXPECT_EQ(house.played(house.splash), c.splashes ? 1u : 0u);
+    }
+}
+
+// In the house itself every kind the player can let go of falls as a copy that knocks and calls.
+class NoiseInTheHouse : public InTheHouse {};
+
+TEST_F(NoiseInTheHouse, EveryDroppedKindCarriesItsLandingTrigger) {
+    auto* hub = world.find(names::GameController)->get<InteractInventory>();
+    ASSERT_NE(hub, nullptr);
+    for (std::size_t k = 0; k < kItemKinds; ++k) {
+        SCOPED_TRACE(itemInfo(static_cast<ItemKind>(k)).stem);
+        ASSERT_TRUE(hub->Templates[k]);
+        Object& copy = world.place(*hub->Templates[k], vec3(0, -50, 0), kNoTurn);
+        auto* falls = copy.getInChildren<HandObjectFalls>();
+        ASSERT_NE(falls, nullptr);
+        EXPECT_EQ(falls->ParentObject.get(), &copy);
+        EXPECT_TRUE(falls->ObjectLjud) << "a knock of its own";
+        EXPECT_NE(falls->get<AudioSource>(), nullptr);
+        world.destroy(copy);
     }
 }
 
@@ -259,6 +280,39 @@ TEST(Noise, TwoGracefulReplacementsWithinHalfASecondEachClearOneSupersededNoise)
     EXPECT_EQ(house.old(), 0u);
     ASSERT_EQ(house.live(), 1u);
     EXPECT_EQ(house.world.find(cast::noise::Live)->transform().position(), vec3(6, 0, 6));
+}
+
+// ---- The house's silent alarms ----
+
+TEST(Noise, AnAutomaticAlarmCallsOnceInItsLifeAndTheMicrowaveCallsGrandpaToo) {
+    NoiseHouse house;
+    house.frames(1);
+    Object& alarm = house.world.create("CameraNoise");
+    alarm.transform().setPosition(vec3(3, 0, 20));
+    auto& automatic = alarm.add<NoiseNoSound>();
+    automatic.NoiseObject = house.noise;
+    automatic.Automatic = true;
+    house.frames(1);
+    ASSERT_EQ(house.live(), 1u);
+    EXPECT_EQ(house.count("TempNavObjectsGrandpa(Clone)"), 1u) << "Grandpa is called as well";
+    house.world.destroy(*house.world.find(cast::noise::Live));
+    alarm.setActive(false);
+    house.frames(1);
+    alarm.setActive(true);
+    house.frames(1);
+    EXPECT_EQ(house.live(), 0u) << "switched on again, it calls nobody";
+
+    Object& oven = house.world.create("MicrowaveSound");
+    oven.transform().setPosition(vec3(9, 0, 20));
+    auto& microwave = oven.add<NoiseNoSound>();
+    microwave.NoiseObject = house.noise;
+    house.heardNoise(vec3(2, 0, 2));
+    microwave.Create();
+    house.seconds(0.6f);
+    ASSERT_EQ(house.live(), 1u);
+    EXPECT_EQ(house.old(), 0u);
+    EXPECT_EQ(house.world.find(cast::noise::Live)->transform().position(), vec3(9, 0, 20));
+    EXPECT_TRUE(house.world.find(cast::noise::Live)->get<HearingControl>()->grandpaHear);
 }
 
 // ---- Furniture and breakables ----
