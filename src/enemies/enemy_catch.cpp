@@ -198,11 +198,11 @@ Object* EnemyBrain::goneTextFor(KnockOut how) const {
         case KnockOut::Gun:
             return goneShotText[i].get();
         case KnockOut::Arrow: {
-            constexpr ByDifficulty<int> upOne{
-                .normal = 2, .easy = 0, .hard = 3, .extreme = 5, .practice = -1, .impossible = -1};
-            const int up = upOne.at(lv, -1);
+            // The shot text of the level above; above Impossible's, the plain one.
             if (lv == static_cast<int>(Difficulty::Impossible)) return goneText[i].get();
-            return up < 0 ? nullptr : goneShotText[static_cast<std::size_t>(up)].get();
+            constexpr ByDifficulty<int> levelAbove{
+                .normal = 2, .easy = 0, .hard = 3, .extreme = 5, .practice = -1, .impossible = -1};
+            return goneShotText[static_cast<std::size_t>(levelAbove.at(lv, -1))].get();
         }
         case KnockOut::Poison:
             return lv == static_cast<int>(Difficulty::Impossible) ? nullptr : goneText[i].get();
