@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "shared/names.h"
+
 namespace nl {
 
 /// The cast, in the order the registry and the catch lock go through them.
@@ -50,7 +52,10 @@ inline constexpr const char* HeadBone = "Hips/Spine/Chest/Neck/Head";
 namespace nl::cast::clips {
 
 inline constexpr const char* Walk = "Walk";
-inline constexpr const char* Idle = "idle";
+/// Ours: the brain may cross to it when a chase is too quick for the walk.
+inline constexpr const char* Run = "Run";
+/// Everyone stands in the same clip name, the player's camera too.
+inline constexpr const char* Idle = nl::clips::Idle;
 /// Standing still and looking round: a search, or a noise heard.
 inline constexpr const char* Look = "Look";
 inline constexpr const char* Attack = "Attack1";

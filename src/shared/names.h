@@ -106,22 +106,7 @@ inline constexpr const char* LarderClose = "skafferiClose";
 
 }  // namespace nl::clips
 
-// The brothers' clips, and the mark on a clip where a catch's grip or blow lands. "Run" is ours: the
-// brain may cross to it when a chase is too quick for the walk.
-namespace nl::clips {
-
-inline constexpr const char* Walk = "Walk";
-inline constexpr const char* Run = "Run";
-inline constexpr const char* Look = "Look";
-inline constexpr const char* Attack = "Attack1";
-inline constexpr const char* CoffeeBreak = "Kaffe";
-inline constexpr const char* SeatBreak = "BuckSitShit";
-inline constexpr const char* ArrowHitBob = "arrowHitBob";
-inline constexpr const char* ArrowHitBuck = "arrowHitBuck";
-inline constexpr const char* DartHitTwins = "TranquilizerHitTwins";
-
-}  // namespace nl::clips
-
+// The mark on a clip where a catch's grip or blow lands.
 namespace nl::clipEvents {
 
 inline constexpr const char* Sound = "Sound";

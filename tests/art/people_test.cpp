@@ -11,6 +11,7 @@
 #include "art/people/ragdoll.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
+#include "shared/cast.h"
 #include "shared/names.h"
 
 namespace nl {
@@ -180,20 +181,20 @@ struct Named {
 };
 const Named kClips[] = {
     {Move::Idle, clips::Idle, true, 0, 0},
-    {Move::Walk, clips::Walk, true, 2, 0},
-    {Move::Run, clips::Run, true, 2, 0},
-    {Move::Look, clips::Look, true, 0, 0},
-    {Move::Catch, clips::Attack, false, 0, -1},
-    {Move::ShockFall, clips::ArrowHitBob, false, 0, 0},
-    {Move::DartFall, clips::DartHitTwins, false, 0, 0},
+    {Move::Walk, cast::clips::Walk, true, 2, 0},
+    {Move::Run, cast::clips::Run, true, 2, 0},
+    {Move::Look, cast::clips::Look, true, 0, 0},
+    {Move::Catch, cast::clips::Attack, false, 0, -1},
+    {Move::ShockFall, cast::clips::ArrowHitBob, false, 0, 0},
+    {Move::DartFall, cast::clips::DartHitTwins, false, 0, 0},
 };
 
 TEST(People, EveryClipTurnsEveryBoneButTheHeadAndCarriesItsMarks) {
     const Marks marks{clipEvents::Step, clipEvents::Sound};
     for (const Look* look : kBrothers) {
         std::vector<Named> all(std::begin(kClips), std::end(kClips));
-        all.push_back(look == &bob() ? Named{Move::Coffee, clips::CoffeeBreak, true, 0, 0}
-                                     : Named{Move::SitBreak, clips::SeatBreak, true, 0, 0});
+        all.push_back(look == &bob() ? Named{Move::Coffee, cast::clips::Coffee, true, 0, 0}
+                                     : Named{Move::SitBreak, cast::clips::Seat, true, 0, 0});
         for (const Named& n : all) {
             SCOPED_TRACE(look->name + " " + n.name);
             const Clip& c = clip(*look, n.move, n.name, marks);
@@ -260,9 +261,9 @@ TEST(People, AWalkPlayedOnTheFigureMovesItsLegsAndIsHeardAtEachStep) {
     Object& root = w.create("Bob");
     const Figure fig = build(root, bob());
     auto& anim = root.add<Animation>();
-    anim.add(&clip(bob(), Move::Walk, clips::Walk, {clipEvents::Step, ""}));
+    anim.add(&clip(bob(), Move::Walk, cast::clips::Walk, {clipEvents::Step, ""}));
     Ears& ears = root.add<Ears>();
-    anim.play(clips::Walk);
+    anim.play(cast::clips::Walk);
     const quat before = fig.bone(Bone::ThighL).transform().localRotation();
     const float seconds = 3 * bob().walk.cycle;
     for (float t = 0; t < seconds - 1e-4f; t += 0.02f) w.frame(0.02f);
