@@ -87,6 +87,12 @@ struct NoiseHouse : BrainHouse {
         frames(1);
         return o;
     }
+    /// The brothers out of the house: nobody reaches a noise or a waypoint, which would tell the
+    /// house to tidy its furniture.
+    void nobodyAbout() {
+        bob->object().setActive(false);
+        buck->object().setActive(false);
+    }
     /// The brothers in the middle of a search, which a noise must clear.
     void searching() {
         for (EnemyBrain* b : {static_cast<EnemyBrain*>(bob), static_cast<EnemyBrain*>(buck)}) {

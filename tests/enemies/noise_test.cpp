@@ -322,6 +322,7 @@ TEST(Noise, APieceCallsOnceUntilTheHousePutsItBack) {
     Object& bottle = house.piece("BottleTable", vec3(6, 1.2f, 8));
     auto& tidy = house.controller->add<FurnitureControl>();
     tidy.BottleTable = bottle;
+    house.nobodyAbout();
     house.frames(1);
     ASSERT_EQ(tidy.noice.size(), 1u);
 
@@ -358,6 +359,7 @@ TEST(Noise, TheHousePutsTheFurnitureBackFifteenSecondsAfterTheFirstReport) {
         pieces.push_back(&house.piece("Piece" + std::to_string(i), vec3(1 + i, 1.2f, 10)));
         *slots[i] = pieces.back();
     }
+    house.nobodyAbout();
     house.frames(1);
     for (int i = 0; i < 8; ++i) house.knockDown(*pieces[i]);  // the last one stays where it stood
     house.seconds(1);
@@ -385,6 +387,7 @@ TEST(Noise, OnPracticeAFallenPieceAsksToBePutBackWhenItSettles) {
         Object& chair = house.piece("Chair", vec3(6, 1.2f, 8));
         auto& tidy = house.controller->add<FurnitureControl>();
         tidy.Chair = chair;
+        house.nobodyAbout();
         house.frames(1);
         house.knockDown(chair);
         house.seconds(7);
