@@ -12,9 +12,7 @@ namespace {
 constexpr quat kNoTurn{1, 0, 0, 0};
 
 Object* markerOf(const Object& noise, Enemy who) {
-    const HearingControl& h = *noise.get<HearingControl>();
-    const Ref<Object>& m = who == Enemy::Bob ? h.bob : who == Enemy::Buck ? h.buck : h.morva;
-    return m.get();
+    return noise.get<HearingControl>()->marker(who).get();
 }
 
 }  // namespace

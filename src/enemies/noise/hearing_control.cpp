@@ -13,13 +13,21 @@ namespace nl {
 
 namespace {
 
-/// The markers on the noise object, by `Enemy`; Grandpa's is not among them.
-std::array<Ref<Object>*, 3> childMarkers(HearingControl& h) {
-    return {&h.bob, &h.buck, &h.morva};
-}
-constexpr std::array<Enemy, 3> kChildMarkerOwners{Enemy::Bob, Enemy::Buck, Enemy::Morva};
+/// The three who have a marker on the noise object itself; Grandpa's is placed beside it.
+constexpr Enemy kOnTheNoise[] = {Enemy::Bob, Enemy::Buck, Enemy::Morva};
 
 }  // namespace
+
+Ref<Object>& HearingControl::marker(Enemy who) {
+    return who == Enemy::Bob ? bob : who == Enemy::Buck ? buck : morva;
+}
+
+bool HearingControl::hears(Enemy who) const {
+    return who == Enemy::Bob     ? bobHear
+           : who == Enemy::Buck  ? buckHear
+           : who == Enemy::Morva ? morvaHear
+                                 : grandpaHear;
+}
 
 void HearingControl::onCreate() {
     if (Object* controller = world().find(names::GameController))
@@ -74,10 +82,8 @@ void HearingControl::keepToBuckAlone() {
 }
 
 void HearingControl::hideMarkersOfTheDeaf() {
-    const bool hears[3] = {bobHear, buckHear, morvaHear};
-    const auto markers = childMarkers(*this);
-    for (std::size_t i = 0; i < markers.size(); ++i)
-        if (!hears[i] && *markers[i]) (*markers[i])->setName(cast::noise::markerStem(kChildMarkerOwners[i]));
+    for (Enemy who : kOnTheNoise)
+        if (!hears(who) && marker(who)) marker(who)->setName(cast::noise::markerStem(who));
 }
 
 void HearingControl::callTheHearers() {
@@ -88,11 +94,8 @@ void HearingControl::callTheHearers() {
 }
 
 void HearingControl::renameMarkersOld() {
-    const auto markers = childMarkers(*this);
-    for (std::size_t i = 0; i < markers.size(); ++i)
-        if (*markers[i])
-            (*markers[i])
-                ->setName(std::string(cast::markerName(kChildMarkerOwners[i])) + cast::noise::OldSuffix);
+    for (Enemy who : kOnTheNoise)
+        if (marker(who)) marker(who)->setName(std::string(cast::markerName(who)) + cast::noise::OldSuffix);
 }
 
 namespace noise {

@@ -6,6 +6,7 @@
 
 #include "platform/scene/sequence.h"
 #include "platform/scene/world.h"
+#include "shared/cast.h"
 
 namespace nl {
 
@@ -28,6 +29,9 @@ public:
 
     /// A newer noise takes over: this one is renamed so that nobody finds it or its markers.
     void supersede();
+    /// Bob's, Buck's or Morva's marker on this noise.
+    Ref<Object>& marker(Enemy who);
+    bool hears(Enemy who) const;
 
 private:
     void clearOlderNoises();
