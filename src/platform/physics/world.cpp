@@ -389,6 +389,8 @@ void PhysicsWorld::Internal::carryRiders(float dt) {
     for (RigidBody* k : bodies) {
         auto& ki = *k->internal();
         if (!k->isKinematic() || !ki.inWorld) continue;
+        // One asleep has not been moved since it last stood still; moving it wakes it first.
+        if (!ki.body->isActive() && ki.carryVelocity == vec3(0) && ki.carryAngular == vec3(0)) continue;
         const btTransform now = ki.body->getWorldTransform();
         btVector3 lin, ang;
         btTransformUtil::calculateVelocity(ki.stepStart, now, dt, lin, ang);
