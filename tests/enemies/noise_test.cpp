@@ -393,27 +393,45 @@ TEST(Noise, OnPracticeAFallenPieceAsksToBePutBackWhenItSettles) {
     }
 }
 
+// Morva is sent to a breaking jar even by a noise that is not for her, and even while she is not in
+// the house; a noise that replaces a live one puts off the jar's end by its half second.
 TEST(Noise, AJarThatFallsSmashesCallsTheCastAndIsGoneThirteenSecondsLater) {
-    NoiseHouse house;
-    house.frames(1);
-    house.searching();
-    Object& jar = house.jar(vec3(6, 1.5f, 8));
-    Ref<Object> jarRef = jar;
-    const float landed = house.until([&] { return house.played(house.smash) > 0; }, 3);
-    ASSERT_GE(landed, 0);
-    house.frames(1);
-    EXPECT_EQ(house.live(), 1u);
-    EXPECT_TRUE(house.bob->hearObject);
-    house.seconds(2.9f);
-    EXPECT_EQ(jar.name(), "Jar");
-    house.seconds(0.2f);
-    EXPECT_EQ(jar.name(), "Jar(Clone)") << "broken, it is no longer a thing to take";
-    EXPECT_TRUE(jar.get<RigidBody>()->isKinematic());
-    house.seconds(9.7f);
-    EXPECT_TRUE(jarRef);
-    house.seconds(0.3f);
-    EXPECT_FALSE(jarRef);
-    EXPECT_EQ(house.played(house.smash), 1u) << "it smashes once";
+    struct Case {
+        const char* what;
+        bool liveBefore;
+        float gone;
+    };
+    const Case cases[] = {{"no noise before", false, 13.0f}, {"replacing a live noise", true, 13.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoiseHouse house;
+        Object& morva = house.world.create(cast::name(Enemy::Morva));
+        morva.setActive(false);
+        auto& her = morva.add<EnemyAIBob>();  // her brain's flags are the same as theirs
+        house.registry->enemies[index(Enemy::Morva)] = morva;
+        house.registry->TempNavThird = &house.noiseTemplate([](HearingControl& h) { h.morvaHear = false; });
+        house.frames(1);
+        if (c.liveBefore) house.heardNoise(vec3(2, 0, 2));
+        house.searching();
+        Object& jar = house.jar(vec3(6, 1.5f, 8));
+        Ref<Object> jarRef = jar;
+        ASSERT_GE(house.until([&] { return house.played(house.smash) > 0; }, 3), 0);
+        house.frames(1);
+        EXPECT_EQ(house.live(), 1u);
+        EXPECT_TRUE(house.bob->hearObject);
+        EXPECT_TRUE(her.hearObject) << "Morva is sent there";
+        const float late = c.gone - 13.0f;
+        house.seconds(2.9f + late);
+        EXPECT_EQ(jar.name(), "Jar");
+        house.seconds(0.2f);
+        EXPECT_EQ(jar.name(), "Jar(Clone)") << "broken, it is no longer a thing to take";
+        EXPECT_TRUE(jar.get<RigidBody>()->isKinematic());
+        house.seconds(9.7f);
+        EXPECT_TRUE(jarRef);
+        house.seconds(0.3f);
+        EXPECT_FALSE(jarRef);
+        EXPECT_EQ(house.played(house.smash), 1u) << "it smashes once";
+    }
 }
 
 }  // namespace nl::test
