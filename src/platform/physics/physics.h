@@ -2,6 +2,12 @@
 // Rigid bodies, colliders, triggers, rays and the character controller, on Bullet. Colliders follow
 // their objects; objects with a RigidBody follow the simulation. Contact events reach the components
 // of both objects (and of the object that owns a collider's rigid body).
+//
+// Zones meet what can move: loose bodies, the character controller, movers, and what they carry; a
+// thing moved only by code or clips (a door, a drawer, a lid) meets zones too, and what zones touch.
+// But what such a thing touched when it was first looked at, among things that cannot move by
+// themselves either, is what it was built into: the door's frame and walls, the drawers beside it.
+// Those two never hear of each other while neither can move by itself, however the door swings.
 
 #include <array>
 #include <cstdint>
