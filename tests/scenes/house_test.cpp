@@ -343,7 +343,7 @@ using KitRoom = scenes::kit::Room;
 std::vector<MeshRenderer*> shellPieces(const KitRoom& room) {
     std::vector<MeshRenderer*> out;
     for (Object* o : room.object().children())
-        if (o->name() == "Shell") out.push_back(o->get<MeshRenderer>());
+        if (o->name() == scenes::kit::kShellPiece) out.push_back(o->get<MeshRenderer>());
     return out;
 }
 

@@ -180,11 +180,14 @@ Object& glow(Room& room, const std::string& name, vec3 local, vec3 colour, float
 }
 
 void repaper(Room& room, Surface from, Surface to) {
-    Object* shell = room.object().child("Shell");
-    MeshRenderer* look = shell ? shell->get<MeshRenderer>() : nullptr;
-    if (!look) return;
-    for (Ref<Material>& m : look->materials)
-        if (m.get() == &art::material(from)) m = &art::material(to);
+    // A room with many lamps has its shell cut into pieces, each lit by the lamps near it: every
+    // piece takes the new paper.
+    for (Object* piece : room.object().children()) {
+        if (piece->name() != kShellPiece) continue;
+        if (MeshRenderer* look = piece->get<MeshRenderer>())
+            for (Ref<Material>& m : look->materials)
+                if (m.get() == &art::material(from)) m = &art::material(to);
+    }
 }
 
 void colours(Room& room, vec3 paper, vec3 wainscot, vec3 boards) {

@@ -714,7 +714,7 @@ void Room::buildShell() {
     for (int i = 0; i < plan.pieces(); ++i) {
         Mesh& mesh = piece(i);
         if (mesh.indices.empty()) continue;
-        Object& shell = world_.create("Shell", object_);
+        Object& shell = world_.create(kShellPiece, object_);
         auto& r = shell.add<MeshRenderer>();
         r.mesh = &mesh;
         if (litBy_) {

@@ -34,6 +34,10 @@ using art::Surface;
 enum class Side { North, South, East, West };
 inline constexpr Side north = Side::North, south = Side::South, east = Side::East, west = Side::West;
 
+/// The name of each piece of a room's shell: its walls, floor and ceiling in one mesh, or in several
+/// when the room hangs more lamps than one piece can take.
+inline constexpr const char* kShellPiece = "Shell";
+
 /// How a wall is dressed on its room side.
 enum class Finish {
     Papered,  // wainscot to the dado, peeling paper above, skirting
