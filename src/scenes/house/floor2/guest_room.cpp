@@ -82,7 +82,8 @@ nl::Room& guestRoom(World& w, const Piece&) {
     room.add(art::chair(), at(9.5f, 6.5f, -60));
     room.hangPicture(north, 8.5f, 3.0f, 1.4f, 1.0f);
 
-    room.lamp(tableLamp({0.5f, 1.8f, 14}));  // on the chest
+    room.lamp(tableLamp({0.5f, 1.8f, 14}));                                        // on the chest
+    room.lamp(hanging(room.size().x / 2, room.size().z / 2, 1.5f).burning(0.8f));  // a dim bulb in the middle
 
     nl::Room& component = room.component();
     room.build();

@@ -15,13 +15,15 @@ namespace furniture = art::upstairs;
 nl::Room& playersRoom(World& w, const Piece&) {
     constexpr plan::Rect r = standBack(plan::kPlayersRoom, {.south = kShared, .east = kShared});
     Room room(w, "PlayersRoom", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
+    // A nursery's sprigged paper gone the grey-green of damp over a pale dado, unlike the hall's green
+    // diamonds, the guest room's claret stripes and the rose of the parlour's best paper.
     room.walls(Finish::Papered);
-    colours(room, {1.0f, 0.8f, 0.76f}, {0.85f, 0.78f, 0.72f}, {1.0f, 0.95f, 0.88f});
+    colours(room, {0.7f, 0.95f, 0.85f}, {0.9f, 0.86f, 0.78f}, {1.0f, 0.95f, 0.88f});
     doorway(room, r, east, plan::kPlayersDoor.x, plan::kPlayersDoor.z, DoorKind::Inner);
     room.wall(west).window(3).window(19);
 
     room.floor();
-    ceiling(room, Surface::Plaster);
+    ceiling(room, Surface::Ceiling);
     room.beams(4);
 
     // The nursery's half partition: a boarded wall each side of a wide opening, a beam over it.
@@ -56,6 +58,7 @@ nl::Room& playersRoom(World& w, const Piece&) {
 
     nl::Room& component = room.component();
     room.build();
+    repaper(room, Surface::Wallpaper, Surface::Damask);
     return component;
 }
 
