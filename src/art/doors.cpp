@@ -141,18 +141,20 @@ const Prop& steelLeaf(float width, float height) {
     const std::string name = sized("steelleaf", {width, height, 0});
     return kept(name, [&] {
         Maker m;
-        Geometry& steel = m[Surface::Rust];
-        steel.tint = vec4(0.5f, 0.52f, 0.55f, 1);
+        Geometry& steel = m[Surface::Steel];
+        steel.tint = vec4(0.8f, 0.82f, 0.86f, 1);
         steel.block({0, 0, -0.08f}, {width, height, 0.08f});
-        steel.tint = vec4(0.7f, 0.7f, 0.72f, 1);
+        // The straps and studs in the rust that the power's damp has brought out on them.
+        Geometry& straps = m[Surface::Rust];
+        straps.tint = vec4(0.7f, 0.7f, 0.72f, 1);
         for (float y : {0.4f, height * 0.5f, height - 0.4f})
             for (float side : {-1.0f, 1.0f})
-                steel.block({0.05f, y - 0.06f, side > 0 ? 0.08f : -0.11f},
-                            {width - 0.05f, y + 0.06f, side > 0 ? 0.11f : -0.08f});
+                straps.block({0.05f, y - 0.06f, side > 0 ? 0.08f : -0.11f},
+                             {width - 0.05f, y + 0.06f, side > 0 ? 0.11f : -0.08f});
         for (int i = 0; i < 8; ++i) {
             const float y = 0.3f + (height - 0.6f) * static_cast<float>(i) / 7;
-            steel.block({0.08f, y - 0.03f, 0.08f}, {0.14f, y + 0.03f, 0.12f});
-            steel.block({width - 0.14f, y - 0.03f, 0.08f}, {width - 0.08f, y + 0.03f, 0.12f});
+            straps.block({0.08f, y - 0.03f, 0.08f}, {0.14f, y + 0.03f, 0.12f});
+            straps.block({width - 0.14f, y - 0.03f, 0.08f}, {width - 0.08f, y + 0.03f, 0.12f});
         }
         return m.make(name, {width, height, 0.22f});
     });
