@@ -178,6 +178,13 @@ struct PhysicsWorld::Internal {
     std::vector<Collider*> moverList, recheck;
     std::uint64_t recheckedAllAt = 0;
     std::vector<RigidBody*> bodies;
+    /// The same bodies with their transforms side by side; `seen` is the version last looked at.
+    struct BodyWatch {
+        RigidBody* body;
+        const Transform* transform;
+        std::uint64_t seen;
+    };
+    std::vector<BodyWatch> watchedBodies;
     std::vector<Joint::Internal*> joints;
     /// Colliders to be placed again in Bullet: new, reshaped, or moved onto or off a body.
     std::vector<Collider*> pendingBind;

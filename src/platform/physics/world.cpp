@@ -346,12 +346,15 @@ void PhysicsWorld::Internal::refreshMoved() {
     sentinel.transform().setLocalPosition(vec3(0));
     const std::uint64_t now = sentinel.transform().version();
     const bool quiet = now == sentinelVersion + 1 && !posesStale;
+    // A shape moved within its object (a crouch lowers the capsule) leaves the transform as it was:
+    // then each collider's own note of what it saw is asked.
+    const bool full = posesStale;
     sentinelVersion = now;
     posesStale = false;
     if (quiet) return;
     for (Watch& w : watched) {
         const std::uint64_t v = w.transform->version();
-        if (v == w.seen) continue;
+        if (v == w.seen && !full) continue;
         w.seen = v;
         recheck.push_back(w.collider);
         if (w.collider->internal_->seenVersion != v) refreshPose(*w.collider);
@@ -376,7 +379,12 @@ void PhysicsWorld::Internal::sync() {
     if (!pendingBind.empty()) rebind();
     refreshMoved();
     if (!pendingBind.empty()) rebind();
-    for (RigidBody* b : bodies) syncBody(*b);
+    for (BodyWatch& w : watchedBodies) {
+        const std::uint64_t v = w.transform->version();
+        if (v == w.seen) continue;
+        w.seen = v;
+        syncBody(*w.body);
+    }
     for (Joint::Internal* j : joints)
         if (!j->constraint) j->tryBuild(dynamics);
 }

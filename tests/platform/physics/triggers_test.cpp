@@ -332,6 +332,20 @@ TEST(PhysicsTriggers, ADoorBuiltIntoAWallStillMeetsWhatWalksOrRolls) {
     }
 }
 
+TEST(PhysicsTriggers, AShapeMovedWithinItsStillObjectIsMetWhereItIsNow) {
+    // A walker standing under a low zone ducks: its capsule drops, its object stays where it is.
+    World w;
+    Object& low = box(w, "Low", vec3(0, 1.8f, 0), vec3(2, 0.4f, 2), true);
+    auto& ears = low.add<Ears>();
+    Object& walker = w.create("Walker");
+    auto& capsule = walker.add<CharacterController>(0.3f, 2.0f, vec3(0, 1, 0));
+    steps(w, 3);
+    EXPECT_EQ(ears.heard, std::vector<std::string>{"enter Walker"});
+    capsule.setCenter(vec3(0, -0.5f, 0));
+    steps(w, 1);
+    EXPECT_EQ(ears.heard, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+}
+
 TEST(PhysicsTriggers, AQuickBodyCrossingAZoneWithinOneStepIsSeen) {
     World w;
     Object& zone = box(w, "Zone", vec3(0, 0, 5), vec3(2, 2, 0.2f), true);
