@@ -401,19 +401,29 @@ const Prop& billiardTable() {
         for (float x : {-W / 2 + 0.4f, 0.0f, W / 2 - 0.4f})
             for (float z : {-D / 2 + 0.4f, D / 2 - 0.4f}) drum(w, {x, 0, z}, 0.2f, H - 0.5f, 8);
         Geometry& baize = m[Surface::Cloth];
+        // The bed stands nearly flush with the cushions, so that the green reads from across the room
+        // and not only from over the table.
+        const float bed = H + 0.06f;
         baize.tint = vec4(0.32f, 1.0f, 0.45f, 1);  // the cloth is grey-brown: the green must be strong
-        baize.block({-W / 2 + rail, H - 0.1f, -D / 2 + rail}, {W / 2 - rail, H - 0.02f, D / 2 - rail});
+        baize.block({-W / 2 + rail, H - 0.1f, -D / 2 + rail}, {W / 2 - rail, bed, D / 2 - rail});
+        // The cushions' green nose along the inside of the rails.
+        for (float z : {-1.0f, 1.0f})
+            baize.block({-W / 2 + rail, bed, z * (D / 2 - rail) - (z > 0 ? 0.06f : 0)},
+                        {W / 2 - rail, H + 0.1f, z * (D / 2 - rail) + (z < 0 ? 0.06f : 0)});
+        for (float x : {-1.0f, 1.0f})
+            baize.block({x * (W / 2 - rail) - (x > 0 ? 0.06f : 0), bed, -D / 2 + rail},
+                        {x * (W / 2 - rail) + (x < 0 ? 0.06f : 0), H + 0.1f, D / 2 - rail});
         Geometry& pockets = m[Surface::Void];
         for (float x : {-W / 2 + rail, 0.0f, W / 2 - rail})
             for (float z : {-D / 2 + rail, D / 2 - rail})
-                pockets.block({x - 0.13f, H - 0.015f, z - 0.13f}, {x + 0.13f, H - 0.01f, z + 0.13f});
+                pockets.block({x - 0.14f, bed + 0.005f, z - 0.14f}, {x + 0.14f, H + 0.115f, z + 0.14f});
         Geometry& balls = m[Surface::Tile];
         const vec3 tints[] = {
             {0.9f, 0.88f, 0.8f}, {0.7f, 0.12f, 0.1f}, {0.8f, 0.65f, 0.15f}, {0.1f, 0.1f, 0.12f}};
         for (int i = 0; i < 4; ++i) {
             balls.tint = vec4(tints[i], 1);
             const float x = -1.6f + 1.1f * static_cast<float>(i), z = 0.5f * lattice(i, 0, 5) - 0.3f;
-            balls.block({x - 0.1f, H - 0.02f, z - 0.1f}, {x + 0.1f, H + 0.18f, z + 0.1f});
+            balls.block({x - 0.1f, bed, z - 0.1f}, {x + 0.1f, bed + 0.2f, z + 0.1f});
         }
         groundShade(w, H);
         return m.make("billiard", {W, H + 0.2f, D});

@@ -250,9 +250,14 @@ void caveItself(World& w, Depths& d) {
     // Earth and grit over the rock underfoot, washed down from the yard through the cracks.
     tint(room, Surface::Gravel, {0.5f, 0.43f, 0.35f});
     room.floor({0, 0, size.x, denZ}, Surface::Gravel).floor({0, denZ, denX, size.z}, Surface::Gravel);
-    room.block("Ceiling", {0, size.y, 0}, {size.x, size.y + 0.3f, denZ}, Surface::Rock, tags::Untagged);
-    room.block("Ceiling", {0, size.y, denZ}, {denX, size.y + 0.3f, size.z}, Surface::Rock, tags::Untagged);
-    room.block("DenRoof", {denX, 3.2f, denZ}, {size.x, size.y, size.z}, Surface::Rock, tags::Untagged);
+    // The roof runs on into the walls all round, so that no joint between them opens on the dark.
+    constexpr float into = 0.35f;
+    room.block("Ceiling", {-into, size.y, -into}, {size.x + into, size.y + 0.3f, denZ}, Surface::Rock,
+               tags::Untagged);
+    room.block("Ceiling", {-into, size.y, denZ - 0.05f}, {denX + 0.05f, size.y + 0.3f, size.z + into},
+               Surface::Rock, tags::Untagged);
+    room.block("DenRoof", {denX, 3.2f, denZ}, {size.x + into, size.y + 0.05f, size.z + into}, Surface::Rock,
+               tags::Untagged);
 
     // The rock walls, and a heap fallen in the middle.
     const float west = 0.25f, south = 0.25f, north = size.z - 0.25f, east = size.x - 0.25f;

@@ -14,7 +14,6 @@ void coalCellar(World& w, Depths& d) {
     Room room(w, "CoalCellar", low(r, plan::kCellarY), high(r, kCellarTop));
     room.walls(Finish::Brick);
     tint(room, Surface::Brick, {0.42f, 0.38f, 0.36f});
-    tint(room, Surface::Stone, {0.36f, 0.34f, 0.33f});
     const vec3 size = room.size();
 
     // The way out: shut until its padlock is opened.
@@ -23,9 +22,9 @@ void coalCellar(World& w, Depths& d) {
     doorway(room, south, -20, 4, DoorKind::Inner);
     doorway(room, east, -12, 5.25f);
 
-    // Coal dust and slack trodden into the floor until no flag shows through.
-    tint(room, Surface::Gravel, {0.24f, 0.23f, 0.23f});
-    room.floor(Surface::Gravel, tags::Floor);
+    // Coal dust and slack trodden into the flags, black in the joints, the stones still showing.
+    tint(room, Surface::Stone, {0.46f, 0.44f, 0.43f});
+    room.floor(Surface::Stone, tags::Floor);
     lid(room, Surface::Boards);  // the underside of the floor above, between its joists
     tint(room, Surface::Beam, {0.5f, 0.45f, 0.42f});
     room.beams(4, true);

@@ -3,6 +3,7 @@
 // lifts them is on the north wall of the west half. In the east half stands a steel locker.
 
 #include "art/furniture_A.h"
+#include "art/furniture_B.h"
 #include "scenes/house/cellar/cellar.h"
 
 namespace nl::scenes::house {
@@ -18,9 +19,10 @@ void westHalf(World& w, Depths& d) {
     const plan::Rect r{plan::kGrateHall.x0, plan::kGrateHall.z0, kSplit, plan::kGrateHall.z1};
     Room room(w, "GrateHallWest", low(r, plan::kCellarY), high(r, kCellarTop));
     // The same old brick as beyond the bars, one hall cut in two, but this half was rendered and
-    // limewashed long ago, to a sour yellow that has cracked and gone brown with the damp.
+    // limewashed long ago, with the blue they put in it against the flies, cracked and gone grey with
+    // the damp.
     room.walls(Finish::Plaster);
-    tint(room, Surface::Plaster, {0.88f, 0.82f, 0.62f});
+    tint(room, Surface::Plaster, {0.6f, 0.7f, 0.78f});
     tint(room, Surface::Trim, {0.42f, 0.36f, 0.3f});
     tint(room, Surface::Stone, {0.55f, 0.52f, 0.5f});
     const vec3 size = room.size();
@@ -29,7 +31,9 @@ void westHalf(World& w, Depths& d) {
     doorway(room, south, plan::kGrate1.x, plan::kGrate1.z);
     grate(room, east, plan::kGrate2, 2);
 
-    room.floor(Surface::Stone);
+    // Laid in brick on edge, herringbone-worn, where the pantry next door has flags.
+    tint(room, Surface::Brick, {0.62f, 0.42f, 0.36f});
+    room.floor(Surface::Brick);
     lid(room, Surface::Brick);  // the render stops at the walls' heads
     room.beams(3, true);
 
@@ -61,7 +65,8 @@ void eastHalf(World& w, Depths& d) {
     grate(room, north, plan::kGrate3, 3);
 
     // The east half was floored in concrete when the locker and its shelves came down here.
-    tint(room, Surface::Concrete, {0.85f, 0.84f, 0.82f});
+    // Oil from the locker's tins has soaked it dark.
+    tint(room, Surface::Concrete, {0.5f, 0.48f, 0.44f});
     room.floor(Surface::Concrete);
     lid(room, Surface::Brick);
     room.beams(3, true);
@@ -69,8 +74,9 @@ void eastHalf(World& w, Depths& d) {
     // The locker against the east wall, and room to stand in it.
     room.add(doors::locker(), against(Side::East, 6), "Locker");
     room.add(art::shelves(), against(south, 9.5f));
-    room.add(art::barrel(), at(2.6f, 8.6f, 30));
-    room.add(art::sacks(), at(3.4f, 9.9f, 5));
+    // Steel, like the locker: the same hands brought both down, with a trunk of their things.
+    room.add(art::steelShelves(), against(north, 1.6f));
+    room.add(art::trunk(), at(3.0f, 9.2f, 15));
 
     // The grates are what this hall is for: a bulb over each, the hall itself left dim.
     Lamp overGrate3 = sconce(north, along(room, north, plan::kGrate3.x, plan::kGrate3.z) + 2.0f, 3.8f);

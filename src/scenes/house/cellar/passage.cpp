@@ -34,7 +34,7 @@ void passage(World& w, Depths& d) {
     room.beams(6, false, {0, 0, holeX, size.z});
 
     room.add(art::bench(), against(west, 12.5f));
-    room.add(art::crate(), at(1.2f, 18.6f, 10));
+    room.add(art::crate(), against(west, 18.6f));  // pushed to the wall, out of the way
     room.add(art::bucket(), at(6.8f, 0.6f));
     room.hangPicture(west, 14.5f, 2.6f, 0.9f, 1.2f);
 

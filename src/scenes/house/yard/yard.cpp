@@ -73,7 +73,15 @@ void outhouse(World& w) {
     // Boards round an iron grate over the pit.
     room.floor({0, 0, room.size().x, cz - 1}).floor({0, cz + 1, room.size().x, room.size().z});
     room.floor({0, cz - 1, cx - 1, cz + 1}).floor({cx + 1, cz - 1, room.size().x, cz + 1});
+    // The pit is shut in under the boards: sides and bottom of the dark, so that nothing of the night
+    // outside shows through the bars.
+    art::Geometry& pit = room.surface(Surface::Void);
+    pit.tint = vec4(0.02f, 0.018f, 0.015f, 1);
     room.block("Pit", {cx - 1, -1.6f, cz - 1}, {cx + 1, -1.5f, cz + 1}, Surface::Void, tags::Untagged);
+    pit.block(room.world({cx - 1.1f, -1.6f, cz - 1.1f}), room.world({cx - 1, -0.02f, cz + 1.1f}));
+    pit.block(room.world({cx + 1, -1.6f, cz - 1.1f}), room.world({cx + 1.1f, -0.02f, cz + 1.1f}));
+    pit.block(room.world({cx - 1, -1.6f, cz - 1.1f}), room.world({cx + 1, -0.02f, cz - 1}));
+    pit.block(room.world({cx - 1, -1.6f, cz + 1}), room.world({cx + 1, -0.02f, cz + 1.1f}));
     art::Geometry& iron = room.surface(Surface::Rust);
     for (float x = cx - 0.9f; x <= cx + 0.91f; x += 0.3f)
         iron.block(room.world({x - 0.04f, -0.1f, cz - 1}), room.world({x + 0.04f, 0, cz + 1}));
