@@ -116,34 +116,38 @@ const Prop& mattress() {
         Geometry& cloth = m[Surface::Cloth];
         const quat askew = eulerToQuat({0, 4, 0});
         const float W = 2.0f, L = 3.8f;
-        // Blue-and-cream ticking, sagging in the middle where it was slept on, with no frame under it:
-        // nothing like the grey covers and iron of the bed.
+        // Blue-and-cream ticking, plump at head and foot and sagging in the middle where it was slept
+        // on, with no frame under it: nothing like the grey covers and iron of the bed. Its edges are
+        // rolled, a narrower layer over the body, so that it reads as stuffed cloth and not a box.
         cloth.tint = vec4(0.86f, 0.82f, 0.7f, 1);
-        cloth.box({0, 0.2f, -L * 0.3f}, {W, 0.4f, L * 0.4f}, askew);
-        cloth.box({0, 0.2f, L * 0.3f}, {W, 0.4f, L * 0.4f}, askew);
-        cloth.box({0, 0.16f, 0}, {W, 0.32f, L * 0.22f}, askew);
-        cloth.tint = vec4(0.22f, 0.3f, 0.52f, 1);
-        for (int i = 0; i < 9; ++i) {
-            const float x = -W / 2 + 0.12f + 0.22f * static_cast<float>(i);
+        cloth.box({0, 0.15f, 0}, {W, 0.3f, L}, askew);
+        cloth.box({0, 0.33f, -L * 0.3f}, {W - 0.12f, 0.08f, L * 0.38f}, askew);
+        cloth.box({0, 0.33f, L * 0.3f}, {W - 0.12f, 0.08f, L * 0.38f}, askew);
+        cloth.box({0, 0.31f, 0}, {W - 0.12f, 0.04f, L * 0.22f}, askew);
+        // The stripes, fine and close, laid flush on the cloth the whole length and down its sides.
+        cloth.tint = vec4(0.24f, 0.32f, 0.55f, 1);
+        constexpr int kStripes = 13;
+        for (int i = 0; i < kStripes; ++i) {
+            const float x = -W / 2 + 0.13f + (W - 0.26f) * static_cast<float>(i) / (kStripes - 1);
             for (float z : {-L * 0.3f, L * 0.3f})
-                cloth.box(askew * vec3(x, 0.405f, z), {0.07f, 0.01f, L * 0.4f - 0.04f}, askew);
-            cloth.box(askew * vec3(x, 0.325f, 0), {0.07f, 0.01f, L * 0.22f}, askew);
+                cloth.box(askew * vec3(x, 0.372f, z), {0.035f, 0.006f, L * 0.38f}, askew);
+            cloth.box(askew * vec3(x, 0.332f, 0), {0.035f, 0.006f, L * 0.22f - 0.02f}, askew);
         }
-        // The tufts that hold the stuffing, and a brown stain.
+        // The tufts that hold the stuffing, small and sunk, and a brown stain.
         cloth.tint = vec4(0.3f, 0.26f, 0.22f, 1);
         for (int i = 0; i < 3; ++i)
             for (float z : {-1.3f, -0.7f, 0.7f, 1.3f})
-                cloth.box(askew * vec3(-0.6f + 0.6f * static_cast<float>(i), 0.415f, z),
-                          {0.08f, 0.02f, 0.08f}, askew);
+                cloth.box(askew * vec3(-0.6f + 0.6f * static_cast<float>(i), 0.376f, z),
+                          {0.05f, 0.006f, 0.05f}, askew);
         cloth.tint = vec4(0.45f, 0.32f, 0.2f, 1);
-        cloth.box(askew * vec3(0.35f, 0.41f, 0.9f), {0.7f, 0.012f, 0.5f}, askew * eulerToQuat({0, 30, 0}));
+        cloth.box(askew * vec3(0.35f, 0.378f, 0.9f), {0.7f, 0.006f, 0.5f}, askew * eulerToQuat({0, 30, 0}));
         // A grey blanket kicked off over the foot, hanging to the boards, and a flat pillow.
         cloth.tint = vec4(0.36f, 0.36f, 0.34f, 1);
-        cloth.box(askew * vec3(0.1f, 0.46f, L / 2 - 0.5f), {W + 0.1f, 0.08f, 0.9f},
+        cloth.box(askew * vec3(0.1f, 0.41f, L / 2 - 0.5f), {W + 0.1f, 0.08f, 0.9f},
                   askew * eulerToQuat({0, -8, 0}));
         cloth.box(askew * vec3(W / 2 + 0.06f, 0.22f, L / 2 - 0.5f), {0.06f, 0.44f, 0.9f}, askew);
         cloth.tint = vec4(0.8f, 0.78f, 0.72f, 1);
-        cloth.box(askew * vec3(0, 0.47f, -L / 2 + 0.45f), {1.2f, 0.12f, 0.6f},
+        cloth.box(askew * vec3(0, 0.43f, -L / 2 + 0.45f), {1.2f, 0.12f, 0.6f},
                   askew * eulerToQuat({0, 10, 0}));
         return m.make("mattress", {2.2f, 0.5f, 3.9f});
     });
@@ -180,22 +184,36 @@ const Prop& cot() {
 const Prop& bath() {
     return kept("bath", [] {
         Maker m;
-        Geometry& enamel = m[Surface::Trim];  // white enamel, gone yellow
-        const float W = 1.8f, L = 4.0f, H = 1.4f, rim = 0.12f;
-        enamel.tint = vec4(0.95f, 0.95f, 0.9f, 1);
-        enamel.block({-W / 2, 0.35f, -L / 2}, {W / 2, 0.5f, L / 2});     // the floor of the tub
+        // White enamel, smooth and faintly yellowed, so that it reads as a bath and not as painted
+        // wood; the inside is in shadow and stained where the water stood.
+        Geometry& enamel = m[Surface::Glass];
+        const float W = 1.8f, L = 4.0f, H = 1.4f, rim = 0.12f, lip = 0.05f;
+        enamel.tint = vec4(0.93f, 0.93f, 0.88f, 1);
         enamel.block({-W / 2, 0.5f, -L / 2}, {-W / 2 + rim, H, L / 2});  // its sides
         enamel.block({W / 2 - rim, 0.5f, -L / 2}, {W / 2, H, L / 2});
         enamel.block({-W / 2 + rim, 0.5f, -L / 2}, {W / 2 - rim, H, -L / 2 + rim});
         enamel.block({-W / 2 + rim, 0.5f, L / 2 - rim}, {W / 2 - rim, H, L / 2});
-        enamel.tint = vec4(0.55f, 0.5f, 0.38f, 1);  // a tide mark inside
+        enamel.block({-W / 2, 0.35f, -L / 2}, {W / 2, 0.5f, L / 2});  // the underside of the tub
+        // The rolled rim, standing a little proud of the sides all round.
+        enamel.block({-W / 2 - lip, H, -L / 2 - lip}, {W / 2 + lip, H + 0.08f, -L / 2 + rim});
+        enamel.block({-W / 2 - lip, H, L / 2 - rim}, {W / 2 + lip, H + 0.08f, L / 2 + lip});
+        enamel.block({-W / 2 - lip, H, -L / 2 + rim}, {-W / 2 + rim, H + 0.08f, L / 2 - rim});
+        enamel.block({W / 2 - rim, H, -L / 2 + rim}, {W / 2 + lip, H + 0.08f, L / 2 - rim});
+        enamel.tint = vec4(0.32f, 0.33f, 0.34f, 1);  // its floor, dark with old water
         enamel.block({-W / 2 + rim, 0.5f, -L / 2 + rim}, {W / 2 - rim, 0.52f, L / 2 - rim});
+        enamel.tint = vec4(0.55f, 0.5f, 0.38f, 1);  // a tide mark round the inside
+        for (float x : {-W / 2 + rim, W / 2 - rim - 0.01f})
+            enamel.block({x, 0.8f, -L / 2 + rim}, {x + 0.01f, 0.86f, L / 2 - rim});
         Geometry& iron = m[Surface::Rust];
         for (float x : {-W / 2 + 0.2f, W / 2 - 0.2f})
             for (float z : {-L / 2 + 0.3f, L / 2 - 0.3f}) cylinder(iron, {x, 0, z}, 0.12f, 0.4f, 6);
-        iron.block({-0.06f, H - 0.1f, -L / 2 - 0.15f}, {0.06f, H + 0.35f, -L / 2 + 0.05f});  // the tap
-        iron.block({-0.05f, H + 0.25f, -L / 2 + 0.05f}, {0.05f, H + 0.35f, -L / 2 + 0.35f});
-        return m.make("bath", {W, H + 0.35f, L + 0.3f});
+        // Hot and cold at the foot, each a pillar with a cross-head.
+        for (float x : {-0.35f, 0.35f}) {
+            iron.block({x - 0.05f, H + 0.08f, -L / 2 + 0.02f}, {x + 0.05f, H + 0.42f, -L / 2 + 0.12f});
+            iron.block({x - 0.05f, H + 0.34f, -L / 2 + 0.12f}, {x + 0.05f, H + 0.42f, -L / 2 + 0.4f});
+            iron.block({x - 0.14f, H + 0.44f, -L / 2 + 0.04f}, {x + 0.14f, H + 0.48f, -L / 2 + 0.1f});
+        }
+        return m.make("bath", {W + 2 * lip, H + 0.48f, L + 2 * lip});
     });
 }
 

@@ -48,7 +48,7 @@ nl::Room& cctvRoom(World& w, const Piece&) {
     // Boarded to the ceiling and painted a dull grey-green, like a signal box: no paper in here, and
     // nothing on the walls to draw the eye from the screens.
     room.walls(Finish::Boarded);
-    colours(room, {0.72f, 0.62f, 0.52f}, {0.42f, 0.5f, 0.45f}, {0.65f, 0.6f, 0.55f});
+    colours(room, {0.72f, 0.62f, 0.52f}, {0.42f, 0.5f, 0.45f}, {0.8f, 0.76f, 0.7f});
     doorway(room, r, north, -14, r.z1);
     doorway(room, r, west, r.x0, -14);
     doorway(room, r, east, r.x1, -8, DoorKind::Inner);
@@ -82,6 +82,9 @@ nl::Room& cctvRoom(World& w, const Piece&) {
     room.lamp(sconce(west, 3, 3.6f));
     // The screens' cold blue glow fills the room: it is what a man sees by in here.
     glow(room, "ScreenGlow", {6, 2.8f, 2.0f}, {0.42f, 0.58f, 1.0f}, 3.4f, 16);
+    // And the lower sets throw it down on his chair and the boards before them, so that the seat and
+    // whoever crosses to it show against the screens and not only the screens themselves.
+    glow(room, "ScreenGlowLow", {6, 0.9f, 4.4f}, {0.4f, 0.55f, 0.95f}, 4.0f, 11);
 
     nl::Room& component = room.component();
     room.build();

@@ -47,6 +47,25 @@ void lineShaft(Room& room) {
             iron.box(room.world({x, y, z}), {0.9f, 0.9f, 0.2f}, eulerToQuat(vec3(0, 0, turn)));
 }
 
+// Pools of black oil on the plate where the machine dripped and the lever's foot stood, laid a
+// hair above it so that the two never fight.
+void oilStains(Room& room) {
+    art::Geometry& oil = room.surface(Surface::Concrete);
+    const vec4 before = oil.tint;
+    oil.tint = vec4(0.13f, 0.11f, 0.09f, 1);
+    constexpr float lift = 0.004f, top = 0.008f;
+    oil.block(room.world({3.2f, lift, 8.2f}), room.world({7.6f, top, 11.4f}));  // under the machine
+    // Splashes, each a few overlapping drops so that none is a neat square.
+    auto splash = [&](float x, float z, float r) {
+        oil.block(room.world({x - r, lift, z - r * 0.6f}), room.world({x + r, top, z + r * 0.6f}));
+        oil.block(room.world({x - r * 0.5f, lift, z - r}), room.world({x + r * 0.7f, top, z + r * 0.9f}));
+    };
+    splash(0.9f, 4.0f, 0.45f);
+    splash(6.5f, 6.9f, 0.35f);
+    splash(8.4f, 9.3f, 0.25f);
+    oil.tint = before;
+}
+
 nl::Room& cogBay(World& w) {
     constexpr plan::Rect r = kCogBay;
     Room room(w, "CogBay", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
@@ -118,7 +137,11 @@ nl::Room& machineRoom(World& w, const Piece&) {
     room.wall(east).grate(5, along(r, east, r.x1, plan::kGrate5.z), plan::kDoorWidth, plan::kDoorHeight);
     room.wall(north).window(3.5f).window(8.5f);
 
-    room.floor();
+    // Chequered steel plate over the boards, black with old oil round the machine and the lever: a
+    // floor a man works on, not one he walks over to his bed.
+    const vec3 size = room.size();
+    room.floor({0, 0, size.x, size.z}, Surface::Steel);
+    oilStains(room);
     ceiling(room, Surface::Plaster);
     room.beams(3, true);
 
@@ -132,6 +155,8 @@ nl::Room& machineRoom(World& w, const Piece&) {
     art::beam(pipes, room.world({0.3f, 4.6f, 0.2f}), room.world({0.3f, 4.6f, 11.5f}), 0.18f, 0.18f);
 
     room.lamp(hanging(6, 6, 1.8f));
+    // A caged bulb over the lever, so that it is the first thing seen from the door.
+    room.lamp(hanging(1.2f, 4, 1.2f).burning(1.2f).reaching(5));
 
     nl::Room& component = room.component();
     room.build();

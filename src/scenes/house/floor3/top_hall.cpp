@@ -41,15 +41,33 @@ nl::Room& linenCupboard(World& w) {
     return component;
 }
 
+// The runner from the west door to the bench by the window: oxblood with a pale border, worn grey
+// down its middle where the feet went. It lies a hair above the boards so that the two never fight.
+void runner(Room& room) {
+    const vec3 size = room.size();
+    constexpr float z0 = 4.6f, z1 = 6.6f, lift = 0.004f;
+    art::Geometry& cloth = room.surface(Surface::Cloth);
+    cloth.tint = vec4(0.46f, 0.14f, 0.12f, 1);
+    cloth.block(room.world({0.6f, lift, z0}), room.world({size.x - 0.8f, 0.02f, z1}));
+    // The border is trim laid on the cloth; the skirting and the frames keep their own paint.
+    art::Geometry& border = room.surface(Surface::Trim);
+    const vec4 paint = border.tint;
+    border.tint = vec4(0.78f, 0.7f, 0.52f, 1);
+    for (float z : {z0 + 0.12f, z1 - 0.2f})
+        border.block(room.world({0.7f, 0.02f, z}), room.world({size.x - 0.9f, 0.024f, z + 0.08f}));
+    border.tint = paint;
+}
+
 }  // namespace
 
 nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     constexpr plan::Rect r = standBack(plan::kTopHall, {.west = kShared, .south = kShared, .north = kShared});
     Room room(w, "TopHall", lowCorner(r, plan::kFloor3Y), highCorner(r, plan::kFloor3Y));
-    // Cold grey-green distemper over a dark dado, the paint flaking: not the bare lime-wash of the
-    // broken landing beyond the door.
+    // A cold slate-and-grey striped paper over a near-black dado, the floor down the middle covered
+    // by a long oxblood runner: not the duck-egg distemper of the hall a floor below, nor the bare
+    // lime-wash of the broken landing beyond the door.
     room.walls(Finish::Papered);
-    colours(room, {0.5f, 0.58f, 0.5f}, {0.36f, 0.3f, 0.26f}, {0.7f, 0.66f, 0.62f});
+    colours(room, {0.6f, 0.68f, 0.74f}, {0.24f, 0.2f, 0.18f}, {0.62f, 0.58f, 0.54f});
     room.surface(Surface::Plaster).tint = vec4(0.82f, 0.8f, 0.74f, 1);  // the ceiling
     doorway(room, r, south, 5, r.z0);
     doorway(room, r, west, r.x0, 0);
@@ -61,6 +79,7 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
     room.floor();
     ceiling(room, Surface::Plaster);
     room.beams(5, true);
+    runner(room);
 
     room.add(doors::locker(), against(west, 9.6f));
     room.add(doors::closet(), against(south, 3.5f), "TopHallWardrobe");
@@ -75,7 +94,7 @@ nl::Room& topHall(World& w, const Piece&, nl::Room*& linen) {
 
     nl::Room& component = room.component();
     room.build();
-    repaper(room, Surface::Wallpaper, Surface::Plaster);
+    repaper(room, Surface::Wallpaper, Surface::StripedPaper);
     linen = &linenCupboard(w);
     return component;
 }

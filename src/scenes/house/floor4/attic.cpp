@@ -286,18 +286,26 @@ void attic(World& w, Depths& d) {
 
     // Bulbs hung from the ridge its whole length, the end ones near the gables, each its own pool
     // with the dark between, so that from either end the far ones still show the stack, the plank
-    // walls and the trunks instead of a dark hole under the roof.
+    // walls and the trunks instead of a dark hole under the roof. The middle one hangs on a longer
+    // flex out over the fallen boards, so that the gap and the platform in it are the first thing
+    // seen from the stairhead and not a darker patch of the dark.
     const float ridgeX = kRidgeX - o.x;
-    for (float z : {3.0f, 11.5f, 20.0f, 28.5f, 37.0f}) {
+    for (float z : {3.0f, 11.5f, 28.5f, 37.0f}) {
         Lamp bulb = hanging(ridgeX, z, 2.2f).reaching(9.5f);
         bulb.intensity = 3.4f;
         room.lamp(bulb);
     }
+    Lamp overGap = hanging((gapLo.x + gapHi.x) / 2, (gapLo.z + gapHi.z) / 2, 2.4f).reaching(9.5f);
+    overGap.intensity = 3.4f;
+    room.lamp(overGap);
     // The landing's light comes up through the fallen boards, so the gap reads as a drop.
     room.lamp(chinks((gapLo + gapHi) * 0.5f + vec3(0, 0.3f, 0)));
-    // Lamps left standing on the boards under the eaves, where the ridge bulbs do not reach.
-    room.lamp(tableLamp({33.5f, 0, 3.5f}).burning(1.4f).reaching(7));
-    room.lamp(tableLamp({33.0f, 0, 36.4f}).burning(1.4f).reaching(7));
+    // Lamps left standing on crates under the eaves, where the ridge bulbs do not reach.
+    constexpr float crateTop = 1.21f;
+    for (vec2 spot : {vec2(33.5f, 3.5f), vec2(31.8f, 36.6f)}) {
+        room.add(art::crate(), at(spot.x, spot.y, 8));
+        room.lamp(tableLamp({spot.x, crateTop, spot.y}).burning(1.4f).reaching(7));
+    }
 
     d.attic = &room.component();
     room.build();

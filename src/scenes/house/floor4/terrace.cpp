@@ -110,11 +110,12 @@ void roofWalk(World& w, Depths& d) {
     tint(room, Surface::Stone, {0.7f, 0.72f, 0.76f});
     const vec3 size = room.size();
 
-    // Lead sheet in bays, turned up against the gable's foot as a flashing so that the walk meets the
-    // wall instead of stopping short of it.
+    // Lead sheet in bays, dressed over a timber kerb at the gable's foot so that the walk meets the
+    // wall instead of stopping short of it; the kerb is deep enough to cover the attic's threshold
+    // where it runs out under the wall, which would otherwise show through the lead in streaks.
     tint(room, Surface::Lead, {0.7f, 0.74f, 0.8f});
     room.floor({0, -kHalfWall, size.x, size.z}, Surface::Lead);
-    room.surface(Surface::Lead).block(room.world({0, 0, 0}), room.world({size.x, 0.22f, 0.05f}));
+    room.surface(Surface::Lead).block(room.world({0, 0.003f, 0.003f}), room.world({size.x, 0.16f, 0.32f}));
     // The walk hangs out over the yard on iron brackets.
     room.block("Underside", {0, -0.9f, -kHalfWall}, {size.x, -0.3f, size.z + 0.15f}, Surface::Brick,
                tags::Untagged);
