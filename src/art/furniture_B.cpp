@@ -176,13 +176,21 @@ const Prop& kitchenTable() {
 const Prop& microwave() {
     return kept("microwave", [] {
         Maker m;
+        // White enamelled tin, the one new thing in the kitchen: a dark glass door in a grey frame, a
+        // bar of a handle, and the green face of the clock beside it.
         Geometry& tin = m[Surface::Trim];
-        tin.tint = vec4(0.7f, 0.68f, 0.62f, 1);
+        tin.tint = vec4(0.95f, 0.94f, 0.9f, 1);
         tin.block({-0.5f, 0, -0.35f}, {0.5f, 0.55f, 0.35f});
+        tin.tint = vec4(0.45f, 0.45f, 0.46f, 1);
+        tin.block({-0.46f, 0.05f, 0.35f}, {0.22f, 0.5f, 0.365f});
+        tin.block({0.16f, 0.12f, 0.365f}, {0.2f, 0.43f, 0.42f});  // the handle
         Geometry& dark = m[Surface::Void];
-        dark.block({-0.42f, 0.08f, 0.35f}, {0.18f, 0.47f, 0.37f});
+        dark.tint = vec4(0.08f, 0.09f, 0.1f, 1);
+        dark.block({-0.41f, 0.1f, 0.365f}, {0.12f, 0.45f, 0.375f});
+        tin.tint = vec4(0.3f, 0.75f, 0.4f, 1);
+        tin.block({0.27f, 0.42f, 0.35f}, {0.43f, 0.48f, 0.365f});
         Geometry& knobs = m[Surface::Rust];
-        for (float y : {0.15f, 0.35f}) knobs.block({0.28f, y, 0.35f}, {0.38f, y + 0.08f, 0.4f});
+        for (float y : {0.15f, 0.3f}) knobs.block({0.3f, y, 0.35f}, {0.4f, y + 0.08f, 0.4f});
         return m.make("microwave", {1.0f, 0.55f, 0.75f});
     });
 }

@@ -32,15 +32,25 @@ void cloakroom(World& w) {
     // Floor 1's locker, in the corner by the coats.
     room.add(doors::locker(), against(south, room.size().x - 1.3f), "Locker_Cloakroom");
 
-    // More coats on the hooks, and the boots that went with them under the bench.
+    // More coats on the hooks, each its own cloth: whoever left them came in every weather.
     art::Geometry& coats = room.surface(Surface::Cloth);
-    coats.tint = vec4(0.5f, 0.46f, 0.42f, 1);
+    const vec4 cloths[] = {{0.3f, 0.42f, 0.3f, 1},    // a bottle-green loden
+                           {0.55f, 0.26f, 0.22f, 1},  // an oxblood ulster
+                           {0.66f, 0.55f, 0.32f, 1},  // a mustard waterproof
+                           {0.3f, 0.34f, 0.5f, 1}};   // a navy reefer
+    int worn = 0;
     for (float rack : kRacks)
         for (float side : {-0.75f, 0.75f}) {
-            const float x = room.size().x - rack + side, drop = side < 0 ? 1.0f : 1.3f;
-            coats.block(room.world({x - 0.2f, drop, 0.02f}), room.world({x + 0.2f, 2.6f, 0.34f}));
-            coats.block(room.world({x - 0.26f, 2.0f, 0.04f}),
-                        room.world({x + 0.26f, 2.55f, 0.3f}));  // shoulders
+            const float x = room.size().x - rack + side, hem = side < 0 ? 1.0f : 1.3f;
+            const vec4 cloth = cloths[worn++ % 4];
+            coats.tint = cloth;
+            coats.block(room.world({x - 0.28f, hem, 0.03f}), room.world({x + 0.28f, 2.05f, 0.34f}));
+            coats.block(room.world({x - 0.24f, 2.05f, 0.04f}), room.world({x + 0.24f, 2.5f, 0.3f}));
+            for (float arm : {-1.0f, 1.0f})  // the sleeves hang at the sides
+                coats.block(room.world({x + arm * 0.28f - 0.07f, 1.35f, 0.08f}),
+                            room.world({x + arm * 0.28f + 0.07f, 2.4f, 0.28f}));
+            coats.tint = cloth * vec4(0.7f, 0.7f, 0.7f, 1);  // the collar turned up round the hook
+            coats.block(room.world({x - 0.13f, 2.45f, 0.02f}), room.world({x + 0.13f, 2.66f, 0.26f}));
         }
     art::Geometry& boots = room.surface(Surface::Rust);
     for (float x : {-0.85f, -0.45f, 0.35f, 0.75f}) {  // between the bench's legs
@@ -49,6 +59,11 @@ void cloakroom(World& w) {
     }
 
     room.lamp(hanging(6, 4, 1.8f));
+    // A bulb over the bench, so the coats are cloth and not a row of black shapes.
+    Lamp overTheCoats = sconce(south, kBench, 3.5f);
+    overTheCoats.intensity = 1.4f;
+    overTheCoats.range = 6;
+    room.lamp(overTheCoats);
 
     room.build();
 }

@@ -1,7 +1,9 @@
 // The kitchen: Bob's place. Flagstones, the black range on the west wall, the scrubbed table where his
 // coffee goes cold, and through the north third, on tiles, the scullery sink where Morva washes.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/doors.h"
 #include "art/furniture_B.h"
@@ -33,6 +35,32 @@ void ovenDoor(World& w, Room& room, const Object& range) {
     door.transform().setLocalEuler({-90, 0, 0});
     door.setTag(tags::OvenDoor);
     doorInteraction(w).Ugn = &door;
+}
+
+// Bob's mug where he left it on the table, white enamel with a blue rim, the coffee gone cold in
+// it. `at` is its foot on the table top.
+void bobsMug(Room& room, vec3 at) {
+    std::vector<vec2> round;
+    for (int i = 0; i < 12; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / 12;
+        round.push_back({std::cos(a), std::sin(a)});
+    }
+    auto scaled = [&](float r) {
+        std::vector<vec2> out;
+        for (vec2 p : round) out.push_back(p * r);
+        return out;
+    };
+    const vec3 foot = room.world(at);
+    art::Geometry& enamel = room.surface(Surface::Tile);
+    const vec4 was = enamel.tint;
+    enamel.tint = vec4(0.92f, 0.9f, 0.84f, 1);
+    enamel.extrude(scaled(0.11f), foot, foot + vec3(0, 0.22f, 0), vec3(0, 0, 1));
+    enamel.block(foot + vec3(0.1f, 0.05f, -0.02f), foot + vec3(0.17f, 0.17f, 0.02f));  // the handle
+    enamel.tint = vec4(0.2f, 0.24f, 0.4f, 1);                                          // the blue rim
+    enamel.extrude(scaled(0.115f), foot + vec3(0, 0.2f, 0), foot + vec3(0, 0.225f, 0), vec3(0, 0, 1));
+    enamel.tint = vec4(0.16f, 0.09f, 0.05f, 1);  // and the coffee in it
+    enamel.extrude(scaled(0.1f), foot + vec3(0, 0.2f, 0), foot + vec3(0, 0.228f, 0), vec3(0, 0, 1));
+    enamel.tint = was;
 }
 
 }  // namespace
@@ -79,6 +107,7 @@ void kitchen(World& w) {
     worktop.position.y = 1.76f;
     room.add(art::microwave(), worktop, "Microwave");
     mark(w, room, "BobsCoffee", room.world({8.1f, 1.4f, 11.4f}));
+    bobsMug(room, {8.1f, 1.4f, 11.4f});
 
     // Morva stands at the sink facing east, so the sink's front keeps clear of where she stands.
     room.add(art::sinkUnit(), against(east, along(room, east, plan::kSinkStand.z)), "Sink");
