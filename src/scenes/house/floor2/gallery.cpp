@@ -128,17 +128,19 @@ void hang(Room& room, Side side, float at, float bottom, float width, float tall
 nl::Room& gallery(World& w, const Piece&) {
     Room room(w, "Gallery", lowCorner(r, plan::kFloor2Y), highCorner(r, plan::kFloor2Y));
     // Flat oxblood distemper over the dado, as picture rooms were painted, instead of any paper:
-    // the frames stand out on it. The ceiling stays pale.
+    // the frames stand out on it. The ceiling is smoke-brown lime-wash, darker than the walls' tops,
+    // so that the hole in it is the one break and its stains do not read as sky.
     room.walls(Finish::Papered);
     colours(room, {0.62f, 0.2f, 0.17f}, {0.42f, 0.3f, 0.24f}, {0.9f, 0.82f, 0.75f});
-    room.surface(Surface::Plaster).tint = vec4(0.85f, 0.8f, 0.72f, 1);
+    room.surface(Surface::Plaster).tint = vec4(0.6f, 0.5f, 0.4f, 1);
+    room.surface(Surface::Ceiling).tint = vec4(0.6f, 0.5f, 0.4f, 1);
     doorway(room, r, north, 0, r.z1, DoorKind::Inner);
     doorway(room, r, west, r.x0, -12);
     doorway(room, r, east, r.x1, -5.8f, DoorKind::Inner);
     room.wall(south).window(2.5f).window(9.5f);
 
     room.floor();
-    ceiling(room, Surface::Plaster, {kHole});
+    ceiling(room, Surface::Ceiling, {kHole});
     room.beams(3, false, {0, kHole.z1, 12, 16});
     brokenCeiling(room);
 

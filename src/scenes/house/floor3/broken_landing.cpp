@@ -64,6 +64,10 @@ nl::Room& brokenLanding(World& w, const Piece&) {
     room.hangPicture(west, 15, 3.0f, 1.2f, 1.0f);  // beyond the door to the watching room
 
     room.lamp(sconce(north, 10.6f, 3.4f));
+    // A bare bulb left burning over the ledge, so that from the gap's edge the shelf and the way
+    // across to it are plain to see; the dark is under them, in the hole.
+    room.lamp(
+        hanging((kLedge.x0 + kLedge.x1) / 2, (kLedge.z0 + kLedge.z1) / 2, 1.6f).burning(1.8f).reaching(6));
 
     nl::Room& component = room.component();
     room.build();

@@ -83,6 +83,8 @@ nl::Room& cogBay(World& w) {
     room.add(art::crate(), at(2.0f, 2.8f, -20));
     lineShaft(room);
     room.lamp(hanging(1.9f, 6, 1.8f).burning(1.3f).reaching(6.5f));  // a dim bulb: it is a narrow bay
+    // A lamp on a bracket straight over the cog, so that its wheel stands out from the plates.
+    room.lamp(sconce(north, 1.9f, 3.9f).burning(1.6f).reaching(4.5f));
     nl::Room& component = room.component();
     room.build();
     repaper(room, Surface::Brick, Surface::Steel);
