@@ -94,13 +94,14 @@ const Prop& wineRack() {
                 if (lattice(i, j, 31) < 0.2f) continue;
                 const float x = -W / 2 + W * (static_cast<float>(i) + 0.5f) / 6;
                 const float y = H * (static_cast<float>(j) + 0.5f) / 6 + 0.03f;
-                glass.tint = vec4(vec3(0.16f, 0.3f, 0.17f) * (0.75f + 0.5f * lattice(i, j, 33)), 1);
+                // Green enough to read as glass in a cellar's dim light, from the necks or the punts.
+                glass.tint = vec4(vec3(0.28f, 0.5f, 0.3f) * (0.75f + 0.5f * lattice(i, j, 33)), 1);
                 drum(glass, {x, y, back}, {x, y, shoulder}, 0.12f, 8);
                 drum(glass, {x, y, shoulder}, {x, y, shoulder + 0.07f}, 0.08f, 8);
                 drum(glass, {x, y, shoulder + 0.07f}, {x, y, lip - 0.08f}, 0.04f, 6);
                 glass.tint =
                     lattice(i, j, 35) < 0.5f ? vec4(0.5f, 0.12f, 0.1f, 1) : vec4(0.66f, 0.55f, 0.3f, 1);
-                drum(glass, {x, y, lip - 0.08f}, {x, y, lip}, 0.047f, 6);
+                drum(glass, {x, y, lip - 0.09f}, {x, y, lip}, 0.055f, 6);
                 if (lattice(i, j, 7) < 0.5f) drum(label, {x, y, -0.05f}, {x, y, 0.12f}, 0.125f, 8);
             }
         darkerBelow(w, H);
