@@ -254,8 +254,8 @@ void caveItself(World& w, Depths& d) {
     constexpr float into = 0.35f;
     room.block("Ceiling", {-into, size.y, -into}, {size.x + into, size.y + 0.3f, denZ}, Surface::Rock,
                tags::Untagged);
-    room.block("Ceiling", {-into, size.y, denZ - 0.05f}, {denX + 0.05f, size.y + 0.3f, size.z + into},
-               Surface::Rock, tags::Untagged);
+    room.block("Ceiling", {-into, size.y, denZ}, {denX + 0.05f, size.y + 0.3f, size.z + into}, Surface::Rock,
+               tags::Untagged);
     room.block("DenRoof", {denX, 3.2f, denZ}, {size.x + into, size.y + 0.05f, size.z + into}, Surface::Rock,
                tags::Untagged);
 
