@@ -31,21 +31,24 @@ void moon(Room& room, vec3 local) {
     fill.range = 18;
 }
 
-// The moon's face over the east wing's roof, near enough to show through the night's murk.
-void sky(Room& room) {
-    art::Geometry& glow = room.surface(Surface::LampGlow);
-    glow.tint = vec4(0.86f, 0.9f, 1.0f, 1);
-    const vec3 c = room.world({room.size().x + 5, 9, room.size().z * 0.55f});
+// The moon's face, low in the north-east over the yard, near enough to show through the night's
+// murk: each roof has its own, set where one looks out from it, so that the sky is not an empty navy.
+void sky(Room& room, vec3 local, float radius) {
+    // Drawn in the cold of a moonlit pane rather than a lamp's warm glow, and paler than the panes.
+    art::Geometry& glow = room.surface(Surface::Moonlight);
+    const vec4 panes = glow.tint;
+    glow.tint = vec4(1.0f, 1.0f, 0.96f, 1);
+    const vec3 c = room.world(local);
     const vec3 toUs = glm::normalize(room.world(room.size() * vec3(0.5f, 0, 0.5f)) - c);
     const vec3 side = glm::normalize(glm::cross(kUp, toUs)), up = glm::cross(toUs, side);
-    constexpr int kRim = 20;
-    constexpr float r = 0.7f;
+    constexpr int kRim = 24;
     for (int i = 0; i < kRim; ++i) {
         const float a0 = glm::two_pi<float>() * static_cast<float>(i) / kRim,
                     a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / kRim;
-        glow.triangle(c, c + (side * std::cos(a0) + up * std::sin(a0)) * r,
-                      c + (side * std::cos(a1) + up * std::sin(a1)) * r, toUs);
+        glow.triangle(c, c + (side * std::cos(a0) + up * std::sin(a0)) * radius,
+                      c + (side * std::cos(a1) + up * std::sin(a1)) * radius, toUs);
     }
+    glow.tint = panes;
 }
 
 // Lead sheet over the flat, laid in bays between wooden rolls that run down the fall.
@@ -93,7 +96,7 @@ void terraceItself(World& w, Depths& d) {
     room.add(art::bench(), against(east, 16));
 
     moon(room, {size.x / 2, 9, size.z / 2});
-    sky(room);
+    sky(room, {size.x + 6, 9, size.z + 2}, 1.4f);
 
     d.terrace = &room.component();
     room.build();
@@ -130,6 +133,7 @@ void roofWalk(World& w, Depths& d) {
                  room.world({size.x + 0.3f, kParapet + 0.12f, size.z + 0.3f}));
 
     moon(room, {size.x / 2, 8, size.z + 4});
+    sky(room, {size.x + 4, 7, size.z + 8}, 1.1f);
 
     d.roof = &room.component();
     room.build();
