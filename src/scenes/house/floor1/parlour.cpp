@@ -40,7 +40,9 @@ void parlour(World& w) {
     room.add(art::longcaseClock(), against(north, along(room, north, -26.6f)));
 
     room.lamp(hanging(6, 7, 1.8f));
-    room.lamp(tableLamp({9.4f, 1.35f, 13.9f}));
+    // A wall light by the clock, high enough that nothing stands between it and the room: the radio
+    // on the east wall and the table under the window both sit in its light.
+    room.lamp(sconce(north, along(room, north, -19.5f), 3.6f));
 
     room.build();
     upstairs::repaper(room, Surface::Wallpaper, Surface::Damask);
