@@ -79,6 +79,14 @@ nl::Room& cogBay(World& w) {
     ceiling(room, Surface::Plaster);
     room.beams(2, true);
     room.add(doors::wallCog(), against(north, 1.9f));
+    // The plate it turns on is painted a rust orange, as the mill marked what a hand may work, so
+    // that the dark wheel stands out against it and not against the dark steel.
+    art::Geometry& paint = room.surface(Surface::Rust);
+    const vec4 iron = paint.tint;
+    paint.tint = vec4(1.0f, 0.55f, 0.25f, 1);
+    const float wall = room.size().z;
+    paint.block(room.world({1.9f - 0.75f, 0.95f, wall - 0.012f}), room.world({1.9f + 0.75f, 2.45f, wall}));
+    paint.tint = iron;
     room.add(art::crate(), at(2.4f, 1.4f, 12));
     room.add(art::crate(), at(2.0f, 2.8f, -20));
     lineShaft(room);
