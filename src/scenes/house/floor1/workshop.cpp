@@ -2,6 +2,9 @@
 // board; the scale on the wall and its beam, the refill station by the door, and in the south wall
 // the steel door of the store that only opens when the power is off.
 
+#include <cmath>
+#include <vector>
+
 #include "art/furniture_B.h"
 #include "scenes/actors/hub.h"
 #include "scenes/house/floor1/ground_floor.h"
@@ -11,6 +14,49 @@
 namespace nl::scenes::house {
 
 using namespace kit;
+
+namespace {
+
+// The scale on the south wall: a brass dial with its pointer, and over it the iron beam on its
+// bracket, a hook hanging from each end. `dial` and `beam` are where each meets the wall.
+void wallScale(Room& room, vec3 dial, vec3 beam) {
+    std::vector<vec2> round;
+    for (int i = 0; i < 20; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / 20;
+        round.push_back({std::cos(a), std::sin(a)});
+    }
+    auto disc = [&](art::Geometry& g, float r, float z0, float z1) {
+        std::vector<vec2> out;
+        for (vec2 p : round) out.push_back(p * r);
+        g.extrude(out, dial + vec3(0, 0, z0), dial + vec3(0, 0, z1));
+    };
+    art::Geometry& brass = room.surface(Surface::Trim);
+    const vec4 was = brass.tint;
+    brass.tint = vec4(0.85f, 0.68f, 0.32f, 1);
+    disc(brass, 0.36f, 0, 0.08f);
+    brass.tint = vec4(0.92f, 0.9f, 0.82f, 1);  // the enamelled face
+    disc(brass, 0.3f, 0.08f, 0.1f);
+    brass.tint = vec4(0.1f, 0.1f, 0.1f, 1);  // the pointer, and the marks round the face
+    brass.box(dial + vec3(0.08f, 0.1f, 0.11f), {0.04f, 0.42f, 0.02f}, eulerToQuat(vec3(0, 0, -35)));
+    for (int i = 0; i < 12; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / 12;
+        brass.box(dial + vec3(std::cos(a) * 0.25f, std::sin(a) * 0.25f, 0.105f), {0.03f, 0.03f, 0.01f});
+    }
+    brass.tint = was;
+    art::Geometry& iron = room.surface(Surface::Rust);
+    iron.block(dial + vec3(-0.03f, -0.75f, 0.02f), dial + vec3(0.03f, -0.36f, 0.08f));  // the pan's hook
+    iron.block(dial + vec3(-0.12f, -0.8f, 0.02f), dial + vec3(0.12f, -0.74f, 0.2f));
+    iron.block(beam + vec3(-0.12f, -0.3f, 0), beam + vec3(0.12f, 0.3f, 0.04f));  // the wall plate
+    iron.block(beam + vec3(-0.05f, -0.05f, 0.04f), beam + vec3(0.05f, 0.05f, 0.3f));
+    iron.block(beam + vec3(-0.5f, -0.05f, 0.3f), beam + vec3(0.5f, 0.05f, 0.4f));  // the beam
+    iron.block(beam + vec3(-0.06f, 0.05f, 0.3f), beam + vec3(0.06f, 0.2f, 0.4f));  // its pointer
+    for (float end : {-0.45f, 0.45f}) {
+        iron.block(beam + vec3(end - 0.02f, -0.45f, 0.33f), beam + vec3(end + 0.02f, -0.05f, 0.37f));
+        iron.block(beam + vec3(end - 0.08f, -0.5f, 0.33f), beam + vec3(end + 0.08f, -0.45f, 0.37f));
+    }
+}
+
+}  // namespace
 
 void workshop(World& w) {
     Room room(w, "Workshop", {16 + kAgainst, 0, -12 + kShared}, {28, kRoomHeight, 4 - kShared});
@@ -41,9 +87,16 @@ void workshop(World& w) {
     makeRefillStation(w, room.world({0.45f, 0, 3.2f}), 90).setParent(&room.object());
     mark(w, room, "WallScale", {20.6f, 2.6f, -11.7f});
     mark(w, room, "WallScaleBeam", {20.6f, 3.6f, -11.7f});
+    // Drawn a hand's breadth west of its marks, clear of the steel door's frame.
+    wallScale(room, {19.95f, 2.6f, -11.85f}, {19.95f, 3.6f, -11.85f});
 
     room.lamp(hanging(5, 7.5f, 1.2f));
     room.lamp(sconce(west, along(room, west, -8), 3.2f));
+    // A bulb over the scale, so its dial and beam are seen from the door.
+    Lamp overTheScale = sconce(south, along(room, south, 18.6f), 4.0f);
+    overTheScale.intensity = 1.6f;
+    overTheScale.range = 7;
+    room.lamp(overTheScale);
 
     room.build();
 }
