@@ -90,13 +90,8 @@ void workshop(World& w) {
     // Drawn a hand's breadth west of its marks, clear of the steel door's frame.
     wallScale(room, {19.95f, 2.6f, -11.85f}, {19.95f, 3.6f, -11.85f});
 
-    room.lamp(hanging(5, 7.5f, 1.2f));
+    room.lamp(hanging(4.5f, 5.5f, 1.2f));  // towards the scale, so its dial is seen from the door
     room.lamp(sconce(west, along(room, west, -8), 3.2f));
-    // A bulb over the scale, so its dial and beam are seen from the door.
-    Lamp overTheScale = sconce(south, along(room, south, 18.6f), 4.0f);
-    overTheScale.intensity = 1.6f;
-    overTheScale.range = 7;
-    room.lamp(overTheScale);
 
     room.build();
 }
