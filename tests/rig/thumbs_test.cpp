@@ -1,5 +1,6 @@
 // The playing commands on the real house: the stick leans as asked and the look field turns the view
-// onto what is named, both through fingers on the screen.
+// onto what is named, both through fingers on the screen; and a desk's keys work the pockets and the
+// drop button as a thumb would.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -37,6 +38,40 @@ TEST(RigThumbs, FacingBringsTheThingToTheMiddleOfTheView) {
     for (const char* thing : {"Ladder", "Landing2", "Ladder"}) {
         const std::string answer = rig.run(fmt::format("face {}", thing));
         EXPECT_EQ(answer.rfind(R"({"ok":true,"viewport":[0.)", 0), 0u) << thing << ": " << answer;
+    }
+}
+
+// What each slot shows, by the rig's own answer for it.
+std::string sprite(Rig& rig, const char* slot) {
+    const std::string answer = rig.run(fmt::format("show {}", slot));
+    const std::string key = R"("sprite":")";
+    const auto at = answer.find(key);
+    if (at == std::string::npos) return answer;
+    return answer.substr(at + key.size(), answer.find('"', at + key.size()) - at - key.size());
+}
+
+TEST(RigThumbs, OnADeskOneAndTwoSwapThePocketsWithTheHandAndQDrops) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("load Scene");
+    // The crowbar goes to the first pocket when the coin comes into the hand, the coin to the second
+    // when the key does.
+    for (const char* kind : {"Crowbar", "GoldCoin", "RedKey"})
+        ASSERT_EQ(rig.run(fmt::format("give {}", kind)).rfind(R"({"ok":true)", 0), 0u) << kind;
+    rig.run("wait 0.3");
+    const struct {
+        const char* key;
+        const char *pocket1, *pocket2, *hand;
+    } steps[] = {
+        {"1", "RedKey", "GoldCoin", "Crowbar"},
+        {"2", "RedKey", "Crowbar", "GoldCoin"},
+        {"q", "RedKey", "Crowbar", "Empty"},
+    };
+    for (const auto& s : steps) {
+        ASSERT_EQ(rig.run(fmt::format("key {}", s.key)), R"({"ok":true})");
+        rig.run("wait 0.5");
+        EXPECT_EQ(sprite(rig, "Place1"), s.pocket1) << "after " << s.key;
+        EXPECT_EQ(sprite(rig, "Place2"), s.pocket2) << "after " << s.key;
+        EXPECT_EQ(sprite(rig, "Place3"), s.hand) << "after " << s.key;
     }
 }
 

@@ -20,8 +20,10 @@ constexpr vec2 kLifeSize{230, 26};
 
 // On a desk, C presses the crouch button.
 constexpr std::string_view kCrouchKey = "c";
-// And E the hand button, for whatever is under the aim.
+// And E the hand button, for whatever is under the aim; 1 and 2 tap the pockets, Q the drop button.
 constexpr std::string_view kHandKey = "e";
+constexpr std::string_view kPocketKeys[2] = {"1", "2"};
+constexpr std::string_view kDropKey = "q";
 
 struct Layout {
     vec2 anchor{0.5f};
@@ -133,11 +135,13 @@ void addInventory(World& w, Hud& hud, Object& canvas) {
         Image& item = image(w, s.slot, frame.object(), {{0.5f, 0.5f}, {0, 0}, vec2(s.size * 0.86f)}, nullptr);
         item.raycastTarget = true;
         item.preserveAspect = true;
-        item.object().add<Button>();
+        Button& tap = item.object().add<Button>();
+        if (i < 2) tap.deskKey = std::string(kPocketKeys[i]);
         hud.slots[i] = &item;
     }
     hud.dropButton =
         &wordButton(w, "dropButton", *hud.inventoryParent, {{1, 1}, {-100, -160}, {96, 44}}, "DROP");
+    hud.dropButton->get<Button>()->deskKey = std::string(kDropKey);
     hud.handButton = &button(w, "PlayerHand", *hud.inventoryParent, {{1, 0.5f}, {-120, 10}, vec2(kHandSize)},
                              art::Icon::Hand);
     hud.handButton->deskKey = std::string(kHandKey);
