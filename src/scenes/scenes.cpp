@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "player/interact_inventory.h"
+#include "scenes/actors/cast.h"
 #include "scenes/actors/hub.h"
 #include "scenes/actors/player.h"
 #include "scenes/house/house.h"
@@ -50,6 +51,12 @@ void nightInTheHouse(World& w) {
     const house::Piece piece = house::build(w, player);
     player.body->transform().setPose(piece.start, eulerToQuat(vec3(0, piece.startYaw, 0)));
     buildHub(w, controller, hud, player);
+    const Cast cast = buildCast(w, controller, hud, player);
+    buildHearing(w, controller, cast);
+    buildRespawn(w, controller, cast);
+    buildHuntMusic(w, controller, cast);
+    buildDeath(w, controller, hud, player, cast);
+    buildOpening(w, controller, hud, player, cast);
 }
 
 }  // namespace

@@ -49,8 +49,17 @@ struct Hud {
     Text* stoneCounterText = nullptr;
     std::array<Object*, kNameTexts> nameTexts{};
     std::array<Object*, kHints> hints{};
-    // Over everything, hidden: comes down the moment he takes a way out.
+    // Over everything, hidden: comes down the moment he takes a way out, and behind it a new day is
+    // made. The first one covers the opening and is lifted first.
     Image* blackScreen = nullptr;
+    Image* blackScreenStart = nullptr;
+    /// Every control and read-out of play under one parent, which a death hides; the black screens
+    /// and the blood are not in it.
+    Object* allUIs = nullptr;
+    /// Blood on the glass: held fast, and hit.
+    Image* bloodScreen = nullptr;
+    Image* bloodScreenHit = nullptr;
+    Object* bandageButton = nullptr;
 };
 
 /// Builds the canvas and registers the desk stand-ins: W A S D on the stick, the captured mouse on

@@ -1,0 +1,7 @@
+#include "scenes/actors/cast.h"
+
+namespace nl::scenes {
+
+void buildRespawn(World&, Object&, const Cast&) {}
+
+}  // namespace nl::scenes
