@@ -15,7 +15,7 @@ const char* const kUsage =
     "  setting up: pref KEY [VALUE] | load Menu|Scene | put OBJECT X Y Z | put OBJECT OTHER | hide OBJECT\n"
     "  playing:    wait SECONDS | finger ID down|move|up X Y | tap OBJECT | press OBJECT | release OBJECT\n"
     "              | key NAME [down|up] | stick X Y | face OBJECT\n"
-    "  whole runs: audit | bench";
+    "  whole runs: audit | bench | patrol SECONDS [chase]";
 
 namespace {
 

@@ -85,7 +85,7 @@ const std::map<std::string, Rig::Handler, std::less<>>& Rig::commands() {
         {"release", &Rig::release}, {"key", &Rig::key},       {"stick", &Rig::stick},
         {"face", &Rig::face},       {"walk", &Rig::walk},     {"use", &Rig::use},
         {"give", &Rig::give},       {"audit", &Rig::audit},   {"bench", &Rig::bench},
-        {"tour", &Rig::tour},       {"figure", &Rig::figure},
+        {"patrol", &Rig::patrol},   {"tour", &Rig::tour},     {"figure", &Rig::figure},
     };
     return table;
 }

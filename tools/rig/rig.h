@@ -66,6 +66,29 @@ public:
     void step(int frames = 1);
     void stepSeconds(float seconds);
 
+    /// What a patrol saw of each of the cast.
+    struct PatrolReport {
+        struct One {
+            std::string name;
+            std::vector<int> storeys;  // 0 the ground floor, -1 the cellar
+            int arrivals = 0;          // at waypoints
+            float longestStall = 0;    // seconds getting no nearer while nothing held him
+            vec3 stalledAt{0};
+            int jams = 0;
+            int offFloorFrames = 0;
+            vec3 offFloorAt{0};
+            int shutDoorFrames = 0;
+            std::string shutDoor;
+            bool nonFinite = false;
+        };
+        std::vector<One> cast;
+        bool caught = false;
+        int playerMoves = 0;
+    };
+    /// Wakes the cast of the loaded house and watches them for this long. In a chase each one hunts
+    /// the player, who is put far from them all whenever one comes near.
+    PatrolReport patrolRun(float seconds, bool chase);
+
 private:
     using Args = std::vector<std::string>;
     using Handler = Json (Rig::*)(const Args&);
@@ -101,6 +124,7 @@ private:
     Json audit(const Args&);
     Json bench(const Args&);
     Json tour(const Args&);
+    Json patrol(const Args&);
 
     // Helpers the commands share.
     Object& object(const std::string& path) const;
