@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "art/blood.h"
 #include "art/icons.h"
 #include "player/fixed_touch_field.h"
 #include "player/joystick_holder.h"
+#include "scenes/actors/item_looks.h"
 #include "shared/names.h"
 
 namespace nl::scenes {
@@ -24,6 +26,8 @@ constexpr std::string_view kCrouchKey = "c";
 constexpr std::string_view kHandKey = "e";
 constexpr std::string_view kPocketKeys[2] = {"1", "2"};
 constexpr std::string_view kDropKey = "q";
+// And H the bandage button.
+constexpr std::string_view kBandageKey = "h";
 
 struct Layout {
     vec2 anchor{0.5f};
@@ -211,16 +215,44 @@ void addLifeLineAndDot(World& w, Hud& hud, Object& canvas) {
     image(w, "Crosshair", canvas, {{0.5f, 0.5f}, {0, 0}, vec2(9)}, &art::icon(art::Icon::Dot));
 }
 
-// Made last so that it lies over every other control; while it is up nothing behind it is touched.
-void addBlackScreen(World& w, Hud& hud, Object& canvas) {
-    Object& o = w.create("BlackScreen", &canvas);
-    auto& black = o.add<Image>();
-    black.anchorMin = vec2(0);
-    black.anchorMax = vec2(1);
-    black.sizeDelta = vec2(0);
-    black.color = vec4(0, 0, 0, 1);
+Image& wholeScreen(World& w, const char* name, Object& parent, Sprite* sprite, vec4 colour) {
+    Object& o = w.create(name, &parent);
+    auto& img = o.add<Image>();
+    img.anchorMin = vec2(0);
+    img.anchorMax = vec2(1);
+    img.sizeDelta = vec2(0);
+    img.sprite = sprite;
+    img.color = colour;
     o.setActive(false);
-    hud.blackScreen = &black;
+    return img;
+}
+
+// A clean bandage in the hand puts this up beside the jump button; a press binds the wound.
+void addBandageButton(World& w, Hud& hud, Object& parent) {
+    Button& b = button(w, "BandageButton", parent, {{1, 0}, {-130, 310}, vec2(kHandSize)}, art::Icon::Button);
+    b.deskKey = std::string(kBandageKey);
+    Image& look = image(w, "BandageLook", b.object(), {{0.5f, 0.5f}, {0, 0}, vec2(kHandSize * 0.62f)},
+                        &itemIcon(ItemKind::CleanBandage));
+    look.preserveAspect = true;
+    hud.bandageButton = &b.object();
+    hud.bandageButton->setActive(false);
+}
+
+// The blood lies over the controls and under the black screens; neither takes a touch, so the
+// player can still run while he bleeds.
+void addBlood(World& w, Hud& hud, Object& canvas) {
+    hud.bloodScreen = &wholeScreen(w, "BloodScreen", canvas, &art::bloodOverlay(art::Blood::Stuck), vec4(1));
+    hud.bloodScreen->raycastTarget = false;
+    hud.bloodScreenHit =
+        &wholeScreen(w, "BloodScreenHit", canvas, &art::bloodOverlay(art::Blood::Hit), vec4(1));
+    hud.bloodScreenHit->raycastTarget = false;
+}
+
+// Made last so that they lie over every other control; while one is up nothing behind it is
+// touched. The opening's screen is the uppermost.
+void addBlackScreens(World& w, Hud& hud, Object& canvas) {
+    hud.blackScreen = &wholeScreen(w, "BlackScreen", canvas, nullptr, vec4(0, 0, 0, 1));
+    hud.blackScreenStart = &wholeScreen(w, "BlackScreenStart", canvas, nullptr, vec4(0, 0, 0, 1));
 }
 
 }  // namespace
@@ -230,14 +262,18 @@ Hud buildHud(World& w) {
     Object& canvas = w.create("Hud");
     canvas.add<Canvas>().referenceHeight = 720;
     hud.canvas = &canvas;
-    addLookField(w, hud, canvas);
-    addStick(w, hud, canvas);
-    addButtons(w, hud, canvas);
-    addInventory(w, hud, canvas);
-    addLifeLineAndDot(w, hud, canvas);
-    addGauges(w, hud, canvas);
-    addWords(w, hud, canvas);
-    addBlackScreen(w, hud, canvas);
+    Object& play = group(w, "AllUIs", canvas);
+    hud.allUIs = &play;
+    addLookField(w, hud, play);
+    addStick(w, hud, play);
+    addButtons(w, hud, play);
+    addInventory(w, hud, play);
+    addBandageButton(w, hud, play);
+    addLifeLineAndDot(w, hud, play);
+    addGauges(w, hud, play);
+    addWords(w, hud, play);
+    addBlood(w, hud, canvas);
+    addBlackScreens(w, hud, canvas);
 
     UiSystem& ui = nl::ui(w);
     ui.setDeskJoystick(hud.joystick->jsContainer.get());
