@@ -231,6 +231,29 @@ LookCase electricDoor() {
     return c;
 }
 
+LookCase cageDoor() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const auto* h = l.hub.get<DoorInteraction>();
+        return h && h->BurDoor && (&l.met == h->BurDoor.get() || l.met.isChildOf(*h->BurDoor)) && !l.hub.BurDoorOpen;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        DoorInteraction& h = hand(l);
+        const doors::Model& cage = doors::model(doors::Kind::Cage);
+        if (l.hub.handHolds(ItemKind::BurKey) || l.hub.handHolds(ItemKind::Crowbar)) {
+            // The key or the bar stays in the hand.
+            l.hub.BurDoorOpen = true;
+            play(h.BurDoor.get(), cage.openClip);
+            h.play(h.OpenBurSound);
+            return;
+        }
+        h.play(h.LockedDoor);
+        play(h.BurDoor.get(), doors::CageLockedClip);
+    };
+    return c;
+}
+
 // --- Hatches and lids ------------------------------------------------------------------------------
 
 namespace {

@@ -56,6 +56,8 @@ LookCase cellarDoor();
 LookCase roofDoor();
 /// The electric door, while it is shut.
 LookCase electricDoor();
+/// The cage's gate while it is shut: the cage key or the crowbar opens it, anything else rattles it.
+LookCase cageDoor();
 
 // The hatches and lids.
 LookCase grillLock();

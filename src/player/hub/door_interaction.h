@@ -22,6 +22,9 @@ public:
     Ref<Object> SnurrDoor, DoorSwitchInPlace, DoorSwitchInPlace2;
     Ref<Object> ElectricSwitch;
     Ref<Object> ElectricDoor_;
+    /// The cage's gate, which the cage key or the crowbar opens, and the sound of it giving.
+    Ref<Object> BurDoor;
+    Ref<Sound> OpenBurSound;
     /// The electric door's second hint has been given (once a game).
     bool TutorialLocked = false;
     Ref<Sound> usingSpak, ClickButton, LockedDoor, TurnOffSwitch, LockingElectric;

@@ -96,6 +96,7 @@ const std::vector<LookCase>& lookChain() {
         doorcases::shuts(D::Drawer),
         doorcases::opens(D::Locker),
         doorcases::shuts(D::Locker),
+        doorcases::cageDoor(),
         doorcases::plasmaGunBoxLock(),
         doorcases::powerSwitch(),
         doorcases::pantryDoor(),

@@ -320,7 +320,11 @@ Object& cageIn(Room& room, Object& hinge, float w, float h) {
     const nl::doors::Model& mdl = model(DoorKind::Cage);
     m.clips = {&ad::swing(mdl.openClip, 0, kOpenAngle, 1.2f), &ad::swing(mdl.closeClip, kOpenAngle, 0, 1.0f),
                &ad::rattle(nl::doors::CageLockedClip, 0.5f)};
-    return moving(room.object().world(), hinge, "BurDoor", vec3(0), m);
+    Object& gate = moving(room.object().world(), hinge, "BurDoor", vec3(0), m);
+    DoorInteraction& hand = doorInteraction(room.object().world());
+    hand.BurDoor = &gate;
+    hand.OpenBurSound = ad::doorUnlock();
+    return gate;
 }
 
 Object& bookcaseIn(Room& room, Object& hinge, float w, float h) {
