@@ -112,3 +112,17 @@ namespace nl::clipEvents {
 inline constexpr const char* Sound = "Sound";
 
 }  // namespace nl::clipEvents
+
+// The player's body left lying after a death, and waking on a new day: from the floor he rises
+// by `PlayerRise`, from the cage's bench by this one.
+namespace nl::tags {
+
+inline constexpr const char* PlayerRagdoll = "ragdoll";
+
+}  // namespace nl::tags
+
+namespace nl::clips {
+
+inline constexpr const char* PlayerRiseBur = "PlayerRiseBur";
+
+}  // namespace nl::clips
