@@ -113,40 +113,18 @@ inline constexpr const char* Sound = "Sound";
 
 }  // namespace nl::clipEvents
 
-// The calm music of the house between chases. It is switched off through the opening and every
-// chase, so it is found with a look-up that sees inactive objects too.
-namespace nl::names {
-
-inline constexpr const char* InGameMusic = "InGameMusic";
-
-}  // namespace nl::names
-
 // The player's body left lying after a death, and waking on a new day: from the floor he rises
 // by `PlayerRise`, from the cage's bench by this one.
 namespace nl::tags {
 
 inline constexpr const char* PlayerRagdoll = "ragdoll";
-
-}  // namespace nl::tags
-
-namespace nl::clips {
-
-inline constexpr const char* PlayerRiseBur = "PlayerRiseBur";
-
-}  // namespace nl::clips
-
-// A death and the new day after it.
-namespace nl::tags {
-
-/// The player's body left lying after a death.
-inline constexpr const char* Ragdoll = "ragdoll";
+/// Set in the house by the traps; a new day clears them all.
 inline constexpr const char* BearTrap = "beartrap";
 
 }  // namespace nl::tags
 
 namespace nl::clips {
 
-/// Waking in the cage, on the camera holder beside the plain wake.
 inline constexpr const char* PlayerRiseBur = "PlayerRiseBur";
 
 }  // namespace nl::clips
