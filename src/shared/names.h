@@ -113,6 +113,14 @@ inline constexpr const char* Sound = "Sound";
 
 }  // namespace nl::clipEvents
 
+// The calm music of the house between chases. It is switched off through the opening and every
+// chase, so it is found with a look-up that sees inactive objects too.
+namespace nl::names {
+
+inline constexpr const char* InGameMusic = "InGameMusic";
+
+}  // namespace nl::names
+
 // The player's body left lying after a death, and waking on a new day: from the floor he rises
 // by `PlayerRise`, from the cage's bench by this one.
 namespace nl::tags {

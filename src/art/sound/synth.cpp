@@ -24,13 +24,6 @@ Dice::Dice(std::string_view name) : Dice(std::uint64_t{1469598103934665603ull}) 
     for (char c : name) state_ = (state_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
 }
 
-float Dice::unit() {
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    return static_cast<float>((state_ * 2685821657736338717ull) >> 40) / static_cast<float>(1 << 24);
-}
-
 // ---- filters ---------------------------------------------------------------------------------------
 
 namespace {
@@ -80,13 +73,6 @@ Filter Filter::bandpass(float hz, float q) {
     f.a1_ = -2 * c / a0;
     f.a2_ = (1 - a) / a0;
     return f;
-}
-
-float Filter::operator()(float x) {
-    const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_, x1_ = x;
-    y2_ = y1_, y1_ = y;
-    return y;
 }
 
 // ---- the pieces ------------------------------------------------------------------------------------

@@ -19,7 +19,12 @@ public:
     explicit Dice(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
     explicit Dice(std::string_view name);
     /// 0..1
-    float unit();
+    float unit() {
+        state_ ^= state_ >> 12;
+        state_ ^= state_ << 25;
+        state_ ^= state_ >> 27;
+        return static_cast<float>((state_ * 2685821657736338717ull) >> 40) / static_cast<float>(1 << 24);
+    }
     float between(float lo, float hi) { return lo + (hi - lo) * unit(); }
     /// -1..1, flat spectrum
     float white() { return 2 * unit() - 1; }
@@ -35,7 +40,12 @@ public:
     static Filter highpass(float hz, float q = 0.707f);
     /// Unity gain at the centre.
     static Filter bandpass(float hz, float q);
-    float operator()(float x);
+    float operator()(float x) {
+        const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_, x1_ = x;
+        y2_ = y1_, y1_ = y;
+        return y;
+    }
 
 private:
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
