@@ -2,8 +2,10 @@
 // late frame (the hiding copies, the head's look, the mask stare), the close trigger, and the
 // knock-outs that leave a body lying and a gone text on the screen.
 #include "enemies/enemies_gone_text.h"
+#include "enemies/enemy_ragdoll_fade.h"
 #include "enemies/enemy_brain.h"
 #include "enemies/head_look.h"
+#include "gameflow/exit_check.h"
 #include "gameflow/player_dead.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
@@ -211,8 +213,11 @@ Object* EnemyBrain::goneTextFor(KnockOut how) const {
 }
 
 void EnemyBrain::knockOut(KnockOut how) {
-    if (const Template* body = ragdollFor(how))
-        world().place(*body, transform().position(), transform().rotation());
+    if (const Template* body = ragdollFor(how)) {
+        Object& lying = world().place(*body, transform().position(), transform().rotation());
+        // An arrow or a dart lays him down where he stands, and for half as long.
+        if (auto* fade = lying.get<EnemyRagdollFade>()) fade->NotForced = how == KnockOut::Arrow;
+    }
     animationHolder->setActive(false);
     if (Object* text = goneTextFor(how)) {
         text->setActive(true);
@@ -234,6 +239,8 @@ Sequence EnemyBrain::arrowed() {
     const std::uint64_t life = life_;
     co_await seconds(kArrowFall);
     if (life != life_) co_return;  // whole again before he fell
+    // On his way out the player leaves him swaying on his feet.
+    if (auto* exit = gameController->get<ExitCheck>(); exit && exit->EscapeStarted) co_return;
     knockOut(KnockOut::Arrow);
 }
 

@@ -19,6 +19,8 @@ public:
     bool HeavyOnDoor = false;
     /// All three treasures are carried.
     bool EnoughItems = false;
+    /// The player is on his way out: the house holds still, and no one knocked out comes back.
+    bool EscapeStarted = false;
 
     void onFrame() override;
 };
