@@ -2,8 +2,8 @@
 // late frame (the hiding copies, the head's look, the mask stare), the close trigger, and the
 // knock-outs that leave a body lying and a gone text on the screen.
 #include "enemies/enemies_gone_text.h"
-#include "enemies/enemy_ragdoll_fade.h"
 #include "enemies/enemy_brain.h"
+#include "enemies/enemy_ragdoll_fade.h"
 #include "enemies/head_look.h"
 #include "gameflow/exit_check.h"
 #include "gameflow/player_dead.h"
