@@ -102,10 +102,10 @@ struct Bow {
     float glide = 1;
     /// How long the string would ring on its own: longer is purer and more singing.
     float ringing = 1.2f;
+    /// Strings are made at this fraction of the sound rate, which is plenty for them, and filled
+    /// in after: a half for most, a quarter for the low and dark.
+    int coarse = 2;
 };
-
-/// Strings are made at half the sound rate, which is plenty for them, and doubled after.
-constexpr float kStringRate = kRate / 2;
 
 /// Strings bowed together: one hiss drives a string per pitch, each a delay line one period long
 /// that rings at its pitch and overtones; the body's hollow adds a warmth round 700 Hz. The stroke
@@ -117,30 +117,32 @@ std::vector<float> bowed(const std::vector<float>& pitches, float seconds, const
         float damp = 0, delay = 0;
         std::size_t w = 0;
     };
+    const float rate = kRate / static_cast<float>(bow.coarse);
     std::vector<String> strings;
     for (float hz : pitches) {
         // As long as the lowest period the slide reaches, and a little.
         const float lowest = hz * std::min(1.0f, bow.glide);
         strings.push_back({hz, lossPerRound(hz, bow.ringing),
-                           std::vector<float>(static_cast<std::size_t>(kStringRate / lowest) + 4, 0.0f)});
+                           std::vector<float>(static_cast<std::size_t>(rate / lowest) + 4, 0.0f)});
     }
-    const std::size_t n = static_cast<std::size_t>((seconds + bow.release) * kStringRate);
-    const std::size_t held = static_cast<std::size_t>(seconds * kStringRate);
+    const std::size_t n = static_cast<std::size_t>((seconds + bow.release) * rate);
+    const std::size_t held = static_cast<std::size_t>(seconds * rate);
     std::vector<float> y(n, 0.0f);
-    // Filters shaped for the full rate answer at half their frequency here.
-    Filter hiss = Filter::lowpass(2 * 2200), body = Filter::bandpass(2 * 700, 0.9f),
-           floorCut = Filter::highpass(2 * 45);
+    // Filters shaped for the full rate answer at a fraction of their frequency here.
+    const auto full = static_cast<float>(bow.coarse);
+    Filter hiss = Filter::lowpass(full * 2200), body = Filter::bandpass(full * 700, 0.9f),
+           floorCut = Filter::highpass(full * 45);
     const float wobble = d.between(0, kTau);
     constexpr std::size_t kBlock = 16;  // the bow's swell, shake and slide move this slowly
     float env = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i % kBlock == 0) {
-            const float t = static_cast<float>(i) / kStringRate;
+            const float t = static_cast<float>(i) / rate;
             env = 1;
             if (t < bow.attack) env = std::sin(0.5f * std::numbers::pi_v<float> * t / bow.attack);
             if (i >= held)
                 env = std::cos(0.5f * std::numbers::pi_v<float> *
-                               std::min(1.0f, static_cast<float>(i - held) / (bow.release * kStringRate)));
+                               std::min(1.0f, static_cast<float>(i - held) / (bow.release * rate)));
             if (bow.tremolo > 0) {
                 const float shake = 0.5f + 0.5f * std::sin(kTau * bow.tremolo * t);
                 env *= 0.35f + 0.65f * shake * shake;
@@ -148,8 +150,7 @@ std::vector<float> bowed(const std::vector<float>& pitches, float seconds, const
             // A slow vibrato, and the slide.
             const float bend = std::pow(bow.glide, t / (seconds + bow.release)) *
                                (1 + 0.004f * std::sin(kTau * 5.2f * t + wobble));
-            for (String& s : strings)
-                s.delay = kStringRate / (s.hz * bend) - 0.6f;  // the damping adds about 0.6
+            for (String& s : strings) s.delay = rate / (s.hz * bend) - 0.6f;  // the damping adds about 0.6
         }
         const float drive = 0.04f * env * hiss(d.white());
         float sum = 0;
@@ -168,11 +169,13 @@ std::vector<float> bowed(const std::vector<float>& pitches, float seconds, const
         }
         y[i] = floorCut(sum + 0.8f * body(sum));
     }
-    // Up to the full rate, halfway samples between the made ones.
-    std::vector<float> out(2 * n, 0.0f);
+    // Up to the full rate, on straight lines between the made samples.
+    const auto k = static_cast<std::size_t>(bow.coarse);
+    std::vector<float> out(k * n, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
-        out[2 * i] = y[i];
-        out[2 * i + 1] = 0.5f * (y[i] + (i + 1 < n ? y[i + 1] : 0));
+        const float next = i + 1 < n ? y[i + 1] : 0;
+        for (std::size_t j = 0; j < k; ++j)
+            out[k * i + j] = y[i] + static_cast<float>(j) / full * (next - y[i]);
     }
     return toUnitPeak(std::move(out));
 }
@@ -261,7 +264,7 @@ Ref<Sound> makeChase() {
                  trembling ? 0.4f : 0.32f);
     }
     // A cello under it all, on D, and a rise to pull the last bar back into the first.
-    const Bow cello{.attack = 1.0f, .release = 1.0f, .ringing = 2.0f};
+    const Bow cello{.attack = 1.0f, .release = 1.0f, .ringing = 2.0f, .coarse = 4};
     for (int b = 0; b < bars; b += 4) loop.mix(b * bar, bowed(D3, 4 * bar, cello, d), 0.3f);
     loop.mix((bars - 2) * bar,
              bowed(step(D5, -5), 2 * bar - 0.1f, {.attack = 3.6f, .release = 0.2f, .glide = 1.5f}, d), 0.3f);
@@ -278,7 +281,7 @@ Ref<Sound> makeNightmareChase() {
     Loop loop(length);
     Dice d("music_chase_nightmare");
 
-    const Bow drone{.attack = 3, .release = 3, .ringing = 3};
+    const Bow drone{.attack = 3, .release = 3, .ringing = 3, .coarse = 4};
     for (float at : {0.0f, length / 2}) loop.mix(at, bowed(chordOn(D1, {0, 7}), length / 2, drone, d), 0.45f);
 
     Take stamp(1.2f);
@@ -336,7 +339,7 @@ Ref<Sound> makeHouseMusic() {
     Loop loop(4 * chord);
     Dice d("music_house");
     const std::vector<std::vector<float>> chords{{0, 7, 15}, {0, 8, 14}, {1, 8, 12}, {0, 6, 15}};
-    const Bow slow{.attack = 3, .release = 3, .ringing = 2.5f};
+    const Bow slow{.attack = 3, .release = 3, .ringing = 2.5f, .coarse = 4};
     for (std::size_t c = 0; c < chords.size(); ++c)
         loop.mix(static_cast<float>(c) * chord - 1, bowed(chordOn(D2, chords[c]), chord - 1, slow, d), 0.6f);
     const std::pair<float, float> far[] = {{5.5f, 19}, {13.2f, 20}, {21.6f, 26}, {29.1f, 24}};
