@@ -1,6 +1,7 @@
 #include "enemies/enemy_ai_bob.h"
 
 #include "enemies/coffee_check.h"
+#include "gameflow/blood_screen.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/render.h"
 
@@ -78,9 +79,10 @@ const Template* EnemyAIBob::ragdollFor(KnockOut how) const {
     return how == KnockOut::Poison ? Ragdoll.get() : EnemyBrain::ragdollFor(how);
 }
 
-// The blow falls three and a half seconds in; the screen's blood would come with it.
+// The blow falls three and a half seconds in, and the blood on the glass with it.
 Sequence EnemyAIBob::strike() {
     co_await seconds(3.5f);
+    if (auto* blood = gameController->get<BloodScreen>()) blood->playerHit();
     co_await seconds(0.5f);
 }
 
