@@ -2,6 +2,8 @@
 // otherwise, behind the black screen, the house is made ready for a new day and the player wakes at
 // one of three start points, with the cast put away from his floor.
 #include "enemies/enemy_brain.h"
+#include "enemies/enemy_restart.h"
+#include "enemies/mom_spider.h"
 #include "gameflow/player_dead.h"
 #include "house/door_control.h"
 #include "house/electric_system.h"
@@ -23,6 +25,7 @@ namespace {
 
 /// The storey each start point is on, which the cast is kept off: the bed, the cage, the box room.
 constexpr std::array<int, 3> kWakeFloor{2, 0, 3};
+constexpr std::array<Floor, 3> kWakeStorey{Floor::Floor2, Floor::Cellar, Floor::Floor3};
 
 }  // namespace
 
@@ -83,8 +86,13 @@ Sequence PlayerDead::ResetDay() {
 void PlayerDead::beginNewDay() {
     PlayerAllUIs->setActive(false);
     MainCamera->setActive(true);
-    if (MomSpider)
+    if (MomSpider) {
         if (auto* legs = MomSpider->get<NavAgent>()) legs->setEnabled(false);
+        if (nl::MomSpider* mom = spider()) {
+            mom->setEnabled(false);
+            mom->FollowPlayer = false;
+        }
+    }
     hide(RemoveTrap);
     for (Enemy e : kCast)
         if (EnemyBrain* b = brain(e)) {
@@ -92,6 +100,7 @@ void PlayerDead::beginNewDay() {
             b->newDay();
             b->navComponent->setEnabled(true);
         }
+    if (nl::MomSpider* mom = spider()) mom->PlayerDied = false;
     clearTheHouse();
 
     WhereDoSpawn = random().range(1, 4);
@@ -122,7 +131,7 @@ void PlayerDead::wakeAt(int where) {
     const std::size_t i = static_cast<std::size_t>(where - 1);
     if (const Object* place = PlayerPos[i].get())
         Player->transform().setPose(place->transform().position(), place->transform().rotation());
-    if (RespawnFloors* r = respawn()) r->playerWakesOn(kWakeFloor[i]);
+    if (EnemyRestart* r = respawn()) r->playerOn(kWakeStorey[i]);
     EnemiesSpawn(kWakeFloor[i]);
 }
 
@@ -210,8 +219,10 @@ void PlayerDead::giveControlBack() {
     if (!practice())
         for (Enemy e : {Enemy::Buck, Enemy::Bob})
             if (EnemyBrain* b = brain(e)) b->setEnabled(true);
-    if (MomSpider)
+    if (MomSpider) {
         if (auto* legs = MomSpider->get<NavAgent>()) legs->setEnabled(true);
+        if (nl::MomSpider* mom = spider()) mom->setEnabled(true);
+    }
     if (Beetle)
         if (auto* legs = Beetle->get<NavAgent>()) legs->setStopped(false);
 

@@ -3,6 +3,8 @@
 #include "gameflow/player_dead.h"
 
 #include "enemies/enemy_brain.h"
+#include "enemies/enemy_restart.h"
+#include "enemies/mom_spider.h"
 #include "gameflow/blood_screen.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
@@ -164,6 +166,7 @@ Sequence PlayerDead::MomEat() {
 // ---- The freezes ----
 
 void PlayerDead::catchFreeze(Catch how) {
+    if (nl::MomSpider* mom = spider()) mom->PlayerDied = true;
     fps().ResetRotation();
     if (how == Catch::Morva) LookingAtMorva = true;
     if (how == Catch::Grandpa) LookingAtGrandpa = true;
@@ -176,6 +179,7 @@ void PlayerDead::catchFreeze(Catch how) {
 }
 
 void PlayerDead::blastFreeze(Blast how) {
+    if (nl::MomSpider* mom = spider()) mom->PlayerDied = true;
     fps().ResetRotation();
     if (auto* blood = get<BloodScreen>()) blood->playerHit();
     holdEveryone();
@@ -234,7 +238,7 @@ void PlayerDead::holdEveryone() {
 void PlayerDead::bringBackTheKnockedOut() {
     for (Enemy e : kCast)
         if (const EnemyBrain* b = brain(e); b && b->ragdollSpawn) {
-            if (RespawnFloors* r = respawn()) r->playerDied();
+            if (EnemyRestart* r = respawn()) r->PlayerDead = true;
             return;
         }
 }
@@ -308,8 +312,12 @@ LifeLineSystem& PlayerDead::lifeLine() const {
     return *get<LifeLineSystem>();
 }
 
-RespawnFloors* PlayerDead::respawn() const {
-    return get<RespawnFloors>();
+EnemyRestart* PlayerDead::respawn() const {
+    return get<EnemyRestart>();
+}
+
+nl::MomSpider* PlayerDead::spider() const {
+    return MomSpider ? MomSpider->get<nl::MomSpider>() : nullptr;
 }
 
 GrandpaHands* PlayerDead::grandpaHands() const {

@@ -24,6 +24,8 @@
 namespace nl {
 
 class EnemyBrain;
+class EnemyRestart;
+class MomSpider;
 class MobileFPS;
 class PlayerControl;
 class PlayerFootstep;
@@ -41,18 +43,6 @@ public:
 
 protected:
     ~GrandpaHands() = default;
-};
-
-/// What a new day tells the respawn: where the player wakes, and that a death brings the knocked-out
-/// back at once. The respawn on the game controller takes this on.
-class RespawnFloors {
-public:
-    /// Storeys 1 to 4; 0 is the cellar.
-    virtual void playerWakesOn(int floor) = 0;
-    virtual void playerDied() = 0;
-
-protected:
-    ~RespawnFloors() = default;
 };
 
 class PlayerDead : public Component {
@@ -197,7 +187,8 @@ private:
     PlayerControl* stance() const;
     PlayerFootstep* footsteps() const;
     LifeLineSystem& lifeLine() const;
-    RespawnFloors* respawn() const;
+    EnemyRestart* respawn() const;
+    nl::MomSpider* spider() const;
     GrandpaHands* grandpaHands() const;
     bool withGuests() const;
     bool practice() const;

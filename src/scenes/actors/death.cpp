@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "art/sound/hunt.h"
 #include "enemies/enemy_brain.h"
 #include "gameflow/bandage_system.h"
 #include "gameflow/blood_screen.h"
@@ -126,7 +127,10 @@ void buildDeath(World& w, Object& controller, const Hud& hud, const PlayerActor&
     director.normalFieldOfView = player.camera->fieldOfView;
     director.CameraAnim = player.fps->CameraAnim;
     director.BlackScreen = hud.blackScreen;
+    // In a nightmare no capture sound is heard at a catch: the nightmare's own sting instead.
     director.SoundHolder = controller.get<AudioSource>();
+    director.NightmareJumpscareHolder = controller.get<AudioSource>();
+    director.NightmareJumpscare = sounds::nightmareSting();
     for (Enemy e : kCast) director.enemies[index(e)] = cast[e].brain;
     director.morvaEye = cast[Enemy::Morva].eye;
     director.grandpaEye = cast[Enemy::Grandpa].eye;
