@@ -147,9 +147,10 @@ bool HuntMusic::spiderHunting() const {
     return MomSpider && MomSpider->FollowPlayer && !MomSpider->knocked;
 }
 
+// A way out taken counts from the moment the hand opens it, before its ending has begun.
 bool HuntMusic::escapeStarted() const {
     const auto* exit = GameController->get<ExitCheck>();
-    return exit && (exit->EntranceEscape || exit->CellarEscape || exit->RoofEscape);
+    return exit && (exit->EscapeStarted || exit->EntranceEscape || exit->CellarEscape || exit->RoofEscape);
 }
 
 bool HuntMusic::musicOff() const {

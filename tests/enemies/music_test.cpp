@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brain_house.h"
 #include "enemies/enemy_ai_bob.h"
 #include "enemies/enemy_ai_buck.h"
 #include "enemies/footstep_enemies.h"
@@ -36,34 +37,16 @@ struct Options {
     bool intro = false;
 };
 
-struct MusicHouse {
-    Preferences prefs;
-    World world;
-    ExitCheck* exit = nullptr;
-    EnemyAIBob* bob = nullptr;
-    EnemyAIBuck* buck = nullptr;
-    MomSpider* spider = nullptr;
-    HuntMusic* music = nullptr;
-    AudioSource* chase = nullptr;
-    Object* calm = nullptr;
+/// The chase music as the house sets it up, with stand-ins for its pieces.
+struct Music {
     std::unique_ptr<Sound> normal = piece("chase", 20), nightmare = piece("chase_nightmare", 20),
                            spiderPiece = piece("chase_spider", 20), sting = piece("sting", 1.5f),
                            house = piece("house", 20);
+    HuntMusic* music = nullptr;
+    AudioSource* chase = nullptr;
+    Object* calm = nullptr;
 
-    explicit MusicHouse(Options options = {}) : world(WorldSetup{.prefs = &prefs}) {
-        prefs.setInt(prefkey::NightMare, options.nightmare);
-        prefs.setInt(prefkey::MusicOnOff, options.musicOff);
-        prefs.setInt(prefkey::Intro, options.intro ? 0 : 1);
-        World::Building building(world);
-        Object& controller = world.create(names::GameController);
-        exit = &controller.add<ExitCheck>();
-        // Their brains think nothing here: only their flags are read.
-        bob = &world.create("Bob").add<EnemyAIBob>();
-        buck = &world.create("Buck").add<EnemyAIBuck>();
-        bob->setEnabled(false);
-        buck->setEnabled(false);
-        spider = &world.create("MomSpider").add<MomSpider>();
-
+    Music(World& world, Object& controller) {
         Object& o = world.create("HuntMusic");
         chase = &o.add<AudioSource>();
         chase->loop = true;
@@ -82,10 +65,43 @@ struct MusicHouse {
         calm->setActive(false);
         music->InGameMusic = calm;
         music->GameController = controller;
+    }
+};
+
+struct MusicHouse {
+    Preferences prefs;
+    World world;
+    ExitCheck* exit = nullptr;
+    EnemyAIBob* bob = nullptr;
+    EnemyAIBuck* buck = nullptr;
+    MomSpider* spider = nullptr;
+    std::unique_ptr<Music> parts;
+    HuntMusic* music = nullptr;
+    AudioSource* chase = nullptr;
+    Object* calm = nullptr;
+
+    explicit MusicHouse(Options options = {}) : world(WorldSetup{.prefs = &prefs}) {
+        prefs.setInt(prefkey::NightMare, options.nightmare);
+        prefs.setInt(prefkey::MusicOnOff, options.musicOff);
+        prefs.setInt(prefkey::Intro, options.intro ? 0 : 1);
+        World::Building building(world);
+        Object& controller = world.create(names::GameController);
+        exit = &controller.add<ExitCheck>();
+        // Their brains think nothing here: only their flags are read.
+        bob = &world.create("Bob").add<EnemyAIBob>();
+        buck = &world.create("Buck").add<EnemyAIBuck>();
+        bob->setEnabled(false);
+        buck->setEnabled(false);
+        spider = &world.create("MomSpider").add<MomSpider>();
+        parts = std::make_unique<Music>(world, controller);
+        music = parts->music;
+        chase = parts->chase;
+        calm = parts->calm;
         music->enemies[index(Enemy::Bob)] = bob;
         music->enemies[index(Enemy::Buck)] = buck;
         music->MomSpider = spider;
     }
+    const Sound* piece(const std::unique_ptr<Sound> Music::*which) const { return (*parts.*which).get(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.frame(0.02f);
@@ -130,7 +146,7 @@ TEST(HuntMusic, FadesInAndOutAtItsOwnPace) {
         {"a catch silences it faster", [](MusicHouse& h) { h.bobChasing(); },
          [](MusicHouse& h) { h.bob->playerGetCaught = true; }, 0, 0.7f / 0.45f},
         {"an escape ends it", [](MusicHouse& h) { h.bobChasing(); },
-         [](MusicHouse& h) { h.exit->RoofEscape = true; }, 0, 0.7f / 0.2f},
+         [](MusicHouse& h) { h.exit->EscapeStarted = true; }, 0, 0.7f / 0.2f},
         {"the spider's chase comes up slowly, and only a little", [](MusicHouse&) {},
          [](MusicHouse& h) { h.spider->FollowPlayer = true; }, HuntMusic::kSpiderVolume, 0.15f / 0.05f},
     };
@@ -182,7 +198,7 @@ TEST(HuntMusic, OneBrotherDownLeavesTheMusicToTheOtherAndBothDownEndIt) {
     h.frames(1);
     h.buck->isFollow = true;
     h.bobChasing();
-    EXPECT_EQ(h.chase->clip(), h.nightmare.get());
+    EXPECT_EQ(h.chase->clip(), h.piece(&Music::nightmare));
     h.bob->ragdollSpawn = true;  // knocked out, his chase flag left as it was
     h.seconds(1);
     EXPECT_TRUE(h.music->musicPlay);
@@ -204,14 +220,14 @@ TEST(HuntMusic, TheSpiderHasAPieceOfHerOwnLowerThanTheBrothers) {
     h.bob->isFollow = true;
     h.spider->FollowPlayer = true;
     h.seconds(4);
-    EXPECT_EQ(h.chase->clip(), h.spiderPiece.get());
+    EXPECT_EQ(h.chase->clip(), h.piece(&Music::spiderPiece));
     EXPECT_FLOAT_EQ(h.chase->pitch, HuntMusic::kSpiderPitch);
     EXPECT_NEAR(h.volume(), HuntMusic::kSpiderVolume, 1e-4f);
     // She is knocked down: Bob's chase goes on, in his own piece.
     h.spider->FollowPlayer = false;
     h.spider->knocked = true;
     h.seconds(3);
-    EXPECT_EQ(h.chase->clip(), h.normal.get());
+    EXPECT_EQ(h.chase->clip(), h.piece(&Music::normal));
     EXPECT_FLOAT_EQ(h.chase->pitch, 1);
     EXPECT_NEAR(h.volume(), HuntMusic::kChaseVolume, 1e-4f);
 }
@@ -277,6 +293,42 @@ TEST(HuntMusic, NoMusicWhenSwitchedOffOrOnTheWayOut) {
     out.seconds(5);
     EXPECT_EQ(out.volume(), 0);
     EXPECT_FALSE(out.calm->activeSelf());
+}
+
+// The music reads the brain's own flags: a real Bob who catches sight of the player brings it up
+// and holds it while he hunts a player he has lost; it dies away once he gives up, and at once
+// when he catches one he can see.
+TEST(HuntMusic, FollowsARealBrothersHunt) {
+    for (bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "the player hides" : "the player is caught");
+        BrainHouse house;
+        house.alone(*house.bob);
+        Music parts(house.world, *house.controller);
+        parts.music->enemies[index(Enemy::Bob)] = house.bob;
+        house.frames(1);
+        house.bob->seePlayer = true;
+        house.frames(1);
+        ASSERT_TRUE(house.bob->isFollow);
+        if (hidden) {
+            house.bob->seePlayer = false;
+            house.body->HidingSafePlace = true;
+        }
+        AudioSource& chase = *parts.chase;
+        ASSERT_GE(house.until([&] { return chase.volume() >= HuntMusic::kChaseVolume; }, 3), 0);
+        if (hidden) {
+            house.seconds(8);
+            EXPECT_TRUE(house.bob->isFollow);
+            EXPECT_FLOAT_EQ(chase.volume(), HuntMusic::kChaseVolume);
+            ASSERT_GE(house.until([&] { return !house.bob->isFollow; }, 10), 0);
+            EXPECT_NEAR(house.until([&] { return chase.volume() <= 0; }, 5), 0.7f / 0.2f, 0.06f);
+        } else {
+            ASSERT_GE(house.until([&] { return house.bob->playerGetCaught; }, 15), 0);
+            const float from = chase.volume();
+            EXPECT_NEAR(house.until([&] { return chase.volume() <= 0; }, 5), from / 0.45f, 0.06f);
+        }
+        house.frames(1);
+        EXPECT_FALSE(chase.isPlaying());
+    }
 }
 
 // ---- The boots ----
