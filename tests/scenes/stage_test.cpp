@@ -1,0 +1,209 @@
+// A catch as the player sees it: one room with the real player, his real camera and the brothers in
+// their real bodies, staged as the house stages them. The death director's part (hiding what a catch
+// showed, laying the body at its place, taking it away at the new day) is done here at its times.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "art/people/body.h"
+#include "art/people/clips.h"
+#include "enemies/enemy_ai_bob.h"
+#include "enemies/enemy_ai_buck.h"
+#include "enemies/head_look.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "platform/render/render.h"
+#include "player/interact_inventory.h"
+#include "player/mobile_fps.h"
+#include "scenes/actors/cast.h"
+#include "scenes/actors/player.h"
+#include "scenes/actors/stage.h"
+#include "scenes/kit/room.h"
+#include "scenes/panels/hud.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+namespace people = art::people;
+namespace kit = scenes::kit;
+
+struct StageRoom {
+    Preferences prefs;
+    World world{WorldSetup{.seed = 3, .prefs = &prefs}};
+    scenes::PlayerActor player;
+    scenes::Cast cast;
+    scenes::CatchStage stage;
+    Object* camera = nullptr;
+
+    static constexpr vec3 kPlayerFeet{6, 0, 7.5f};
+
+    StageRoom() {
+        physics(world);
+        {
+            World::Building building(world);
+            kit::Room room(world, "StageRoom", {0, 0, 0}, {12, 6, 12});
+            room.walls(kit::Finish::Plaster);
+            room.floor();
+            room.build();
+            const scenes::Hud hud = scenes::buildHud(world);
+            Object& controller = world.create(names::GameController);
+            controller.setTag(tags::GameController);
+            controller.add<InteractInventory>().setEnabled(false);
+            player = scenes::buildPlayer(world, hud, controller);
+            player.body->transform().setPose(kPlayerFeet + vec3(0, 0.755f, 0), eulerToQuat(vec3(0, 180, 0)));
+            // Both face the player from a stride away, as a chase ends.
+            cast.bob = &brother<EnemyAIBob>(Enemy::Bob, people::bob(), controller);
+            cast.buck = &brother<EnemyAIBuck>(Enemy::Buck, people::buck(), controller);
+            stage = scenes::stageCatches(world, player, cast);
+        }
+        navigation(world).build();
+        camera = &player.camera->object();
+        frames(5);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.frame(0.02f);
+    }
+    void seconds(float s) { frames(static_cast<int>(s / 0.02f + 0.5f)); }
+
+    template <class Brain>
+    Brain& brother(Enemy who, const people::Look& look, Object& controller) {
+        Object& o = world.create(cast::name(who));
+        o.transform().setPose(kPlayerFeet + vec3(0, 0, -1.9f), quat(1, 0, 0, 0));
+        auto& agent = o.add<NavAgent>();
+        auto& brain = o.add<Brain>();
+        Object& eye = world.create("Eye", &o);
+        eye.transform().setLocalPosition(vec3(0, 0.9f * look.height, 0.15f));
+        Object& ray = world.create("Ray", &o);
+        ray.transform().setLocalPosition(vec3(0, 1.5f, 0.3f));
+        Object& body = world.create("Body", &o);
+        const people::Figure fig = people::build(body, look);
+        auto& clips = body.add<Animation>();
+        clips.add(&people::clip(look, people::Move::Idle, cast::clips::Idle, {}));
+        clips.add(&people::clip(look, people::Move::Catch, cast::clips::Attack, {}));
+        clips.defaultClip = cast::clips::Idle;
+        body.add<HeadLook>();
+        Object& chest = world.create("PlayerChest", player.body);
+        chest.transform().setLocalPosition(vec3(0, 1.3f, 0));
+        brain.gameController = controller;
+        brain.navComponent = agent;
+        brain.eye = eye;
+        brain.playerPos = chest;
+        brain.player = player.body;
+        brain.Player = player.body;
+        brain.animationHolder = body;
+        brain.doorRay = ray;
+        brain.RotateRay = ray;
+        // Out of the way, so that no wait nor break holds him.
+        Object& away = world.create("Waypoint");
+        away.transform().setPosition(vec3(1, 0, 1));
+        for (Ref<Object>& n : brain.nav) n = away;
+        if constexpr (std::is_same_v<Brain, EnemyAIBuck>) brain.baton = fig.batonMaterial;
+        cast.members[index(who)] = {&o, &brain, &body, &eye};
+        return brain;
+    }
+
+    EnemyBrain& alone(Enemy who) {
+        for (Enemy e : {Enemy::Bob, Enemy::Buck})
+            if (e != who) cast[e].root->setActive(false);
+        return *cast[who].brain;
+    }
+
+    /// Seen from within reach: he catches at his next physics step.
+    void caughtBy(EnemyBrain& brain) {
+        brain.isFollow = true;
+        brain.target = player.body;
+        for (int i = 0; i < 50 && !brain.attackingPlayer; ++i) {
+            brain.seePlayer = true;
+            frames(1);
+        }
+        ASSERT_TRUE(brain.attackingPlayer);
+        // What the death director freezes at the catch.
+        player.fps->setEnabled(false);
+    }
+
+    vec3 eyesOf(Enemy who) const {
+        return cast[who].body->child(people::bonePath(people::Bone::Head))->transform().position();
+    }
+};
+
+struct Catch {
+    Enemy who;
+    /// When the director hides what the catch showed and lays the body down.
+    float fall;
+};
+
+TEST(CatchStage, EachBrotherHoldsTheViewOnHisFaceThenTheBodyFallsAtHisFeetAndGoesAtTheNewDay) {
+    for (const Catch c : {Catch{Enemy::Bob, 3.5f}, Catch{Enemy::Buck, 3.6f}}) {
+        SCOPED_TRACE(cast::name(c.who));
+        StageRoom room;
+        const bool buck = c.who == Enemy::Buck;
+        Object* held = buck ? room.stage.playerOnBuck : room.stage.playerOnBob;
+        Object* lies = buck ? room.stage.ragdollOnBuck : room.stage.ragdollOnBob;
+        ASSERT_TRUE(held && lies && room.stage.playerRagdoll);
+        const vec3 home = room.camera->transform().localPosition();
+        EnemyBrain& brain = room.alone(c.who);
+        EXPECT_EQ(brain.CameraHand.get(), held);
+
+        room.caughtBy(brain);
+        room.seconds(1.5f);
+        EXPECT_TRUE(held->activeInHierarchy());
+        ASSERT_TRUE(brain.playerCaptureSound);
+        EXPECT_TRUE(brain.playerCaptureSound->get<AudioSource>()->isPlaying());
+        // Drawn in to him, and looking him in the face.
+        const Transform& view = room.camera->transform();
+        const vec3 toFace = room.eyesOf(c.who) - view.position();
+        EXPECT_LT(glm::length(toFace), 1.6f);
+        EXPECT_GT(glm::dot(glm::normalize(toFace), view.forward()), 0.9f);
+        if (buck) {
+            room.seconds(1.1f);  // 2.6 s: the current has reached him
+            EXPECT_TRUE(room.stage.electricOnBaton->activeInHierarchy());
+            EXPECT_TRUE(room.stage.electricOnPlayer->activeInHierarchy());
+        }
+
+        room.seconds(c.fall - (buck ? 2.6f : 1.5f));
+        held->setActive(false);
+        if (buck) room.stage.electricOnPlayer->setActive(false);
+        EXPECT_EQ(room.camera->transform().localPosition(), home) << "let go, the view is his own again";
+        room.world.place(*room.stage.playerRagdoll, lies->transform().position(),
+                         lies->transform().rotation());
+        room.seconds(3);
+        // The capture sound is over and has hidden itself, so that the next catch plays it again.
+        EXPECT_FALSE(brain.playerCaptureSound->activeSelf());
+
+        const std::vector<Object*> bodies = room.world.findAllWithTag(tags::PlayerRagdoll);
+        ASSERT_EQ(bodies.size(), 1u);
+        const vec3 head = bodies[0]->child(people::bonePath(people::Bone::Head))->transform().position();
+        const vec3 hips = bodies[0]->child(people::bonePath(people::Bone::Hips))->transform().position();
+        EXPECT_LT(head.y, 0.8f) << "lying on the boards";
+        EXPECT_LT(glm::distance(vec2(hips.x, hips.z),
+                                vec2(lies->transform().position().x, lies->transform().position().z)),
+                  1.5f);
+        EXPECT_LT(glm::distance(view.position(), head), 0.6f) << "the view lies with the head";
+
+        room.world.destroy(*bodies[0]);
+        room.frames(1);
+        EXPECT_EQ(room.camera->transform().localPosition(), home);
+    }
+}
+
+TEST(CatchStage, WakingInTheCageEndsWhereTheHeadStands) {
+    StageRoom room;
+    Animation& holder = *room.player.fps->CameraAnim;
+    room.player.fps->setEnabled(false);  // as through the whole of a day reset
+    ASSERT_TRUE(holder.has(clips::PlayerRiseBur));
+    ASSERT_TRUE(holder.play(clips::PlayerRiseBur));
+    room.frames(2);
+    EXPECT_LT(holder.object().transform().localPosition().y, -0.5f) << "he starts sitting";
+    room.seconds(holder.length(clips::PlayerRiseBur) + 0.1f);
+    EXPECT_LT(glm::length(holder.object().transform().localPosition()), 1e-4f);
+    EXPECT_GT(glm::dot(holder.object().transform().localRotation(), quat(1, 0, 0, 0)), 0.9999f);
+}
+
+}  // namespace
+}  // namespace nl
