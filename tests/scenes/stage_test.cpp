@@ -1,6 +1,5 @@
-// A catch as the player sees it: one room with the real player, his real camera and the brothers in
-// their real bodies, staged as the house stages them. The death director's part (hiding what a catch
-// showed, laying the body at its place, taking it away at the new day) is done here at its times.
+// A catch as the player sees it: one room with the real player, his real camera, the brothers in
+// their real bodies and the real death director, staged as the house stages them.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,8 @@
 #include "enemies/enemy_ai_bob.h"
 #include "enemies/enemy_ai_buck.h"
 #include "enemies/head_look.h"
+#include "gameflow/life_line_system.h"
+#include "gameflow/player_dead.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/navigation/navigation.h"
@@ -38,6 +39,7 @@ struct StageRoom {
     scenes::PlayerActor player;
     scenes::Cast cast;
     scenes::CatchStage stage;
+    PlayerDead* director = nullptr;
     Object* camera = nullptr;
 
     static constexpr vec3 kPlayerFeet{6, 0, 7.5f};
@@ -53,13 +55,17 @@ struct StageRoom {
             const scenes::Hud hud = scenes::buildHud(world);
             Object& controller = world.create(names::GameController);
             controller.setTag(tags::GameController);
-            controller.add<InteractInventory>().setEnabled(false);
+            auto& hub = controller.add<InteractInventory>();
+            hub.setEnabled(false);
+            controller.add<LifeLineSystem>().LifeLine = hud.lifeLine;
+            director = &controller.add<PlayerDead>();
             player = scenes::buildPlayer(world, hud, controller);
             player.body->transform().setPose(kPlayerFeet + vec3(0, 0.755f, 0), eulerToQuat(vec3(0, 180, 0)));
             // Both face the player from a stride away, as a chase ends.
             cast.bob = &brother<EnemyAIBob>(Enemy::Bob, people::bob(), controller);
             cast.buck = &brother<EnemyAIBuck>(Enemy::Buck, people::buck(), controller);
             stage = scenes::stageCatches(world, player, cast);
+            wireDirector(hud, hub);
         }
         navigation(world).build();
         camera = &player.camera->object();
@@ -108,6 +114,23 @@ struct StageRoom {
         return brain;
     }
 
+    void wireDirector(const scenes::Hud& hud, InteractInventory& hub) {
+        director->Player = player.body;
+        director->PlayerAllUIs = hud.allUIs;
+        director->iv = hub;
+        director->MainCamera = player.camera->object();
+        director->CameraAnim = player.fps->CameraAnim;
+        director->BlackScreen = hud.blackScreen;
+        for (Enemy e : {Enemy::Bob, Enemy::Buck}) director->enemies[index(e)] = cast[e].brain;
+        director->PlayerOnBob = stage.playerOnBob;
+        director->PlayerOnBuck = stage.playerOnBuck;
+        director->ElectricOnPlayer = stage.electricOnPlayer;
+        director->ElectricOnBaton = stage.electricOnBaton;
+        director->newRagdoll = stage.playerRagdoll;
+        director->PlayerRagdollOnBob = stage.ragdollOnBob;
+        director->PlayerRagdollOnBuck = stage.ragdollOnBuck;
+    }
+
     EnemyBrain& alone(Enemy who) {
         for (Enemy e : {Enemy::Bob, Enemy::Buck})
             if (e != who) cast[e].root->setActive(false);
@@ -123,8 +146,6 @@ struct StageRoom {
             frames(1);
         }
         ASSERT_TRUE(brain.attackingPlayer);
-        // What the death director freezes at the catch.
-        player.fps->setEnabled(false);
     }
 
     vec3 eyesOf(Enemy who) const {
@@ -166,29 +187,30 @@ TEST(CatchStage, EachBrotherHoldsTheViewOnHisFaceThenTheBodyFallsAtHisFeetAndGoe
             EXPECT_TRUE(room.stage.electricOnPlayer->activeInHierarchy());
         }
 
-        room.seconds(c.fall - (buck ? 2.6f : 1.5f));
-        held->setActive(false);
-        if (buck) room.stage.electricOnPlayer->setActive(false);
-        EXPECT_EQ(room.camera->transform().localPosition(), home) << "let go, the view is his own again";
-        room.world.place(*room.stage.playerRagdoll, lies->transform().position(),
-                         lies->transform().rotation());
-        room.seconds(3);
-        // The capture sound is over and has hidden itself, so that the next catch plays it again.
-        EXPECT_FALSE(brain.playerCaptureSound->activeSelf());
-
+        // Just after the fall: what the catch showed is gone, and one body lies at his feet.
+        room.seconds(c.fall + 0.1f - (buck ? 2.6f : 1.5f));
+        EXPECT_FALSE(held->activeInHierarchy());
+        if (buck) {
+            EXPECT_FALSE(room.stage.electricOnPlayer->activeInHierarchy());
+        }
+        room.seconds(2.5f);
+        EXPECT_FALSE(brain.playerCaptureSound->activeSelf()) << "over, and hidden for the next catch to play";
+        if (buck) {
+            EXPECT_FALSE(room.stage.electricOnBaton->activeInHierarchy());
+        }
         const std::vector<Object*> bodies = room.world.findAllWithTag(tags::PlayerRagdoll);
         ASSERT_EQ(bodies.size(), 1u);
         const vec3 head = bodies[0]->child(people::bonePath(people::Bone::Head))->transform().position();
         const vec3 hips = bodies[0]->child(people::bonePath(people::Bone::Hips))->transform().position();
+        const vec3 place = lies->transform().position();
         EXPECT_LT(head.y, 0.8f) << "lying on the boards";
-        EXPECT_LT(glm::distance(vec2(hips.x, hips.z),
-                                vec2(lies->transform().position().x, lies->transform().position().z)),
-                  1.5f);
+        EXPECT_LT(glm::distance(vec2(hips.x, hips.z), vec2(place.x, place.z)), 1.5f);
         EXPECT_LT(glm::distance(view.position(), head), 0.6f) << "the view lies with the head";
 
-        room.world.destroy(*bodies[0]);
-        room.frames(1);
-        EXPECT_EQ(room.camera->transform().localPosition(), home);
+        // The new day takes the body away, and the view is the player's own again.
+        room.seconds(6);
+        EXPECT_TRUE(room.world.findAllWithTag(tags::PlayerRagdoll).empty());
+        EXPECT_LT(glm::distance(room.camera->transform().localPosition(), home), 1e-4f);
     }
 }
 
