@@ -112,7 +112,7 @@ constexpr float kBobsGrip = 3.5f, kBucksShock = 3.6f;
 // Up at the hands round his throat, clawing at the thick wrists, jerked with every shake.
 std::vector<ArmKey> againstBob() {
     const Arms hanging{};
-    const Arms clutch{{-52, 0, -6}, {-55, 10, 0}, {-25, 0, -10}, {4, 0, 0}};
+    const Arms clutch{{-60, 0, -8}, {-58, 10, 0}, {-25, 0, -10}, {4, 0, 0}};
     std::vector<ArmKey> keys{{0, hanging}, {0.32f, clutch + Arms{{-8, 0, 0}, {-20, 0, 0}}}, {0.5f, clutch}};
     float t = 0.7f;
     for (int i = 0; i < 9; ++i, t += 0.25f) {

@@ -47,21 +47,22 @@ Ref<Sound> caughtSting() {
             const float x = d.white();
             t.s[i] += 0.55f * swell * (throat(x) + 0.4f * teeth(x));
         }
-        // A sour cluster a semitone apart, bowed hard and falling in pitch as it dies.
-        const float notes[] = {55, 58.27f, 82.4f, 87.3f, 116.5f};
-        float phase[5] = {};
+        // A sour cluster a semitone apart, bowed hard and shaking, sagging in pitch as it dies.
+        const float notes[] = {220, 233.1f, 311.1f, 329.6f, 466.2f, 110};
+        float phase[6] = {};
         for (std::size_t i = t.at(0.02f); i < t.s.size(); ++i) {
             const float time = static_cast<float>(i) / kRate - 0.02f;
-            const float fall = 1 - 0.06f * time;
-            const float env = std::exp(-1.3f * time) * std::min(1.0f, time / 0.01f);
+            const float fall = 1 - 0.05f * time;
+            const float shake = 1 + 0.012f * std::sin(kTau * 6.5f * time);
+            const float env = std::exp(-1.1f * time) * std::min(1.0f, time / 0.015f);
             float v = 0;
-            for (int n = 0; n < 5; ++n) {
-                phase[n] += kTau * notes[n] * fall / kRate;
+            for (int n = 0; n < 6; ++n) {
+                phase[n] += kTau * notes[n] * fall * shake / kRate;
                 // A rasp: a sine bent towards a saw.
                 const float p = std::fmod(phase[n], kTau) / kTau;
-                v += 0.6f * std::sin(phase[n]) + 0.4f * (2 * p - 1);
+                v += 0.5f * std::sin(phase[n]) + 0.5f * (2 * p - 1);
             }
-            t.s[i] += 0.12f * env * v;
+            t.s[i] += 0.16f * env * v;
         }
         t.normalise(0.95f);
         return t;

@@ -278,8 +278,17 @@ struct Hold {
 constexpr Hold kBobsHold{Bone::HandL, Bone::HandR, {0, 0.42f, 0.28f}, {0, 1.95f, 1.0f}};
 constexpr Hold kBucksHold{Bone::HandL, Bone::HandL, {0.2f, 0.45f, 0.5f}, {0.05f, 2.05f, 1.3f}};
 
+/// The figure's hips, on the body or somewhere under it.
+const Object* hipsUnder(const Object& o) {
+    if (o.child(people::boneName(Bone::Hips))) return &o;
+    for (const Object* c : o.children())
+        if (const Object* found = hipsUnder(*c)) return found;
+    return nullptr;
+}
+
 Object* boneOf(const CastMember& m, Bone b) {
-    return m.body ? m.body->child(people::bonePath(b)) : nullptr;
+    const Object* figure = m.body ? hipsUnder(*m.body) : nullptr;
+    return figure ? figure->child(people::bonePath(b)) : nullptr;
 }
 
 vec3 eyesOf(const people::Look& look) {
