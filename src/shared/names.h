@@ -136,3 +136,11 @@ namespace nl::clips {
 inline constexpr const char* PlayerRiseBur = "PlayerRiseBur";
 
 }  // namespace nl::clips
+
+// Zones that only the player's body meets: the floor marks, which the cast and everything loose in
+// the house pass through unnoticed.
+namespace nl::layers {
+
+inline constexpr int FloorZones = 14;
+
+}  // namespace nl::layers

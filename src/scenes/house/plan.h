@@ -213,6 +213,13 @@ inline constexpr Spot kGrandpaSpawns[4]{{-10, 18, 0}, {6, -6, -12}, {-22, 6, -12
 inline constexpr Spot kBuckSpawns[4]{{6, 6, 2}, {10, -6, 2}, {22, 0, -4}, {4, 12, 14}};
 inline constexpr Spot kBobSpawns[4]{{-20, 18, -10}, {22, -6, -12}, {2, 6, 14}, {-10, 0, -12}};
 
+// Where each brother gets up after a knock-out, in order. The first is where a death brings him back;
+// each of the others lies on a floor that bars it, so that he never gets up where the player is.
+/// The brothers' room (floor 3), the coal cellar, the gallery (floor 2), the parlour (floor 1).
+inline constexpr Spot kBobRespawns[4]{{-16, 12, 3}, {-20, -6, 12}, {2, 6, -14}, {-22, 0, -10}};
+/// The guest room (floor 2), the grate hall, the conservatory (floor 1), the CCTV room (floor 3).
+inline constexpr Spot kBuckRespawns[4]{{-22, 6, -12}, {10, -6, 2}, {22, 0, 12}, {-10, 12, -12}};
+
 /// Anything that falls out of the house lands in this box and is put back.
 inline constexpr Rect kResetFloor{-80, -80, 80, 100};
 inline constexpr float kResetFloorY0 = -40, kResetFloorY1 = -25;

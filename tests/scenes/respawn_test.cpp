@@ -1,0 +1,176 @@
+// Falling and coming back in the real house: every storey tells the respawn that the player is on it,
+// stairs included; each brother's spawn points stand on the walking mesh, each on a floor that bars it;
+// and a brother shot down lies as a body of his own on the boards, then gets up whole off the
+// player's floor.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "art/people/body.h"
+#include "enemies/enemy_ai_bob.h"
+#include "enemies/enemy_ragdoll_fade.h"
+#include "enemies/enemy_restart.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "scenes/house/plan.h"
+#include "scenes/scenes.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+namespace plan = scenes::house::plan;
+
+/// The body stands this far above its feet.
+constexpr float kFeetToBody = 0.78f;
+
+vec3 at(plan::Spot s) {
+    return {s.x, s.y, s.z};
+}
+
+/// The storey a place belongs to: the cave and the tunnel down to it count as the cellar.
+Floor floorAt(float y) {
+    if (y < plan::kFloor1Y - 3) return Floor::Cellar;
+    return static_cast<Floor>(static_cast<int>(std::lround(y / plan::kStorey)) + 1);
+}
+
+class Respawn : public ::testing::Test {
+protected:
+    struct Loaded {
+        Preferences prefs;
+        World world{WorldSetup{.seed = 3, .prefs = &prefs}};
+        Loaded() {
+            scenes::registerScenes(world);
+            world.loadScene("Scene");
+        }
+    };
+    static void SetUpTestSuite() { house_ = std::make_unique<Loaded>(); }
+    static void TearDownTestSuite() { house_.reset(); }
+
+    World& world() { return house_->world; }
+    Object& player() { return *world().find(names::Player); }
+    EnemyRestart& restart() { return *world().find(names::GameController)->get<EnemyRestart>(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world().frame(1.0f / 60);
+    }
+    void standAt(vec3 feet) {
+        player().transform().setPosition(feet + vec3(0, kFeetToBody, 0));
+        frames(3);
+    }
+    /// The one floor marked, or Count for none; fails when more than one is.
+    Floor marked() {
+        Floor found = Floor::Count;
+        for (std::size_t f = 0; f < kFloors; ++f)
+            if (restart().PlayerIn[f]) {
+                EXPECT_EQ(found, Floor::Count) << "two floors marked at once";
+                found = static_cast<Floor>(f);
+            }
+        return found;
+    }
+
+    static std::unique_ptr<Loaded> house_;
+};
+
+std::unique_ptr<Respawn::Loaded> Respawn::house_;
+
+TEST_F(Respawn, EveryPlaceTheBrothersGoMarksItsOwnFloor) {
+    // A room or two of every storey, out of doors too, the three places a day begins and every spawn
+    // point.
+    std::vector<plan::Spot> places{
+        plan::kStart1,  plan::kStart2, plan::kStart3,  plan::kResetPoint, {16, -10, 34},  // the cave
+        {22, -6, 14},   {10, -6, 2},   {-20, -6, 12},  {-22, 0, 8},       {0, 0, 30},     // the yard
+        {22, 0, 12},    {4, 6, 14},    {6, 6, 2},      {-22, 6, -12},     {6, 12, 2},
+        {-22, 12, -15}, {6, 12, -18},  {-20, 18, -10}, {12, 18, 8},       {-20, 18, 22},  // the roof walk
+    };
+    for (const plan::Spot& p : places) {
+        SCOPED_TRACE(::testing::Message() << "at " << p.x << " " << p.y << " " << p.z);
+        standAt(at(plan::kResetPoint) +
+                vec3(0, plan::kStorey * (p.y < 3 ? 2 : 0), 0));  // somewhere else first
+        standAt(at(p));
+        EXPECT_EQ(marked(), floorAt(p.y));
+    }
+}
+
+// Up and down both stairs a step at a time: each step marks the floor below or the floor above, and
+// the top and the bottom of a flight mark their own floors.
+TEST_F(Respawn, AWalkUpOrDownAStairMarksTheFloorItComesTo) {
+    struct Flight {
+        plan::Spot foot, head;
+    } flights[] = {{plan::kMainFoot1, plan::kMainHead1},           {plan::kMainFoot2, plan::kMainHead2},
+                   {plan::kBackFoot0, plan::kBackHead0},           {plan::kBackFoot1, plan::kBackHead1},
+                   {plan::kBackFoot2, plan::kBackHead2},           {plan::kBackFoot3, plan::kBackHead3},
+                   {plan::kCellarStepsTop, plan::kCellarStepsFoot}};
+    for (const Flight& f : flights) {
+        const vec3 low = f.foot.y < f.head.y ? at(f.foot) : at(f.head);
+        const vec3 high = f.foot.y < f.head.y ? at(f.head) : at(f.foot);
+        SCOPED_TRACE(::testing::Message() << "the flight from " << low.x << " " << low.y << " " << low.z);
+        const Floor below = floorAt(low.y), above = floorAt(high.y);
+        for (auto [from, to, ends] : {std::tuple{low, high, above}, std::tuple{high, low, below}}) {
+            standAt(from);
+            for (float t = 0; t <= 1.0001f; t += 0.05f) {
+                standAt(glm::mix(from, to, t) + vec3(0, 0.05f, 0));
+                const Floor now = marked();
+                EXPECT_TRUE(now == below || now == above);
+            }
+            EXPECT_EQ(marked(), ends);
+        }
+    }
+}
+
+TEST_F(Respawn, EachSpawnPointStandsOnTheWalkingMeshOnAFloorThatBarsIt) {
+    for (Enemy e : {Enemy::Bob, Enemy::Buck})
+        for (std::size_t p = 0; p < 4; ++p) {
+            SCOPED_TRACE(::testing::Message() << cast::name(e) << "'s point " << p);
+            const vec3 point = restart().SpawnPos[index(e)][p];
+            const auto onMesh = navigation(world()).samplePosition(point, 1);
+            ASSERT_TRUE(onMesh.has_value());
+            EXPECT_LT(glm::distance(*onMesh, point), 0.4f) << onMesh->x << " " << onMesh->y << " " << onMesh->z;
+            EXPECT_TRUE(EnemyRestart::kBarredBy[index(e)][p] & floorBit(floorAt(point.y)));
+        }
+}
+
+TEST_F(Respawn, AShotBrotherLiesOnTheBoardsThenGetsUpWholeOffThePlayersFloor) {
+    Object& bob = *world().find(cast::name(Enemy::Bob));
+    auto& brain = *bob.get<EnemyAIBob>();
+    brain.setEnabled(true);
+    bob.get<NavAgent>()->setEnabled(true);
+    const vec3 fell{-2, 0, -10};
+    bob.transform().setPosition(fell);
+    standAt(vec3(4, 0, -16));  // the hall, across the room from him
+    ASSERT_EQ(marked(), Floor::Floor1);
+    frames(5);
+    brain.hitByGun = true;
+    frames(3 * 60);
+
+    EnemyRagdollFade* lying = nullptr;
+    for (EnemyRagdollFade* f : world().componentsOf<EnemyRagdollFade>())
+        if (f->who == Enemy::Bob) lying = f;
+    ASSERT_NE(lying, nullptr);
+    EXPECT_FALSE(brain.animationHolder->activeSelf());
+    const auto bones = lying->object().getAllInChildren<RigidBody>();
+    EXPECT_EQ(bones.size(), static_cast<std::size_t>(art::people::kBones));
+    for (RigidBody* bone : bones) {
+        const vec3 p = bone->transform().position();
+        EXPECT_GT(p.y, -0.05f) << bone->object().name() << " sank through the floor";
+        EXPECT_LT(p.y, 1.2f) << bone->object().name() << " still up";
+        EXPECT_LT(glm::distance(vec2(p.x, p.z), vec2(fell.x, fell.z)), 4.0f) << "thrown across the hall";
+    }
+
+    // Where he gets up is the question here, not when.
+    ASSERT_TRUE(restart().TimeStarted[index(Enemy::Bob)]);
+    restart().WaitTime[index(Enemy::Bob)] = 0;
+    frames(2);
+    EXPECT_FALSE(brain.ragdollSpawn);
+    EXPECT_TRUE(brain.animationHolder->activeSelf());
+    EXPECT_TRUE(brain.eye->activeSelf());
+    EXPECT_NE(floorAt(bob.transform().position().y), Floor::Floor1);
+    EXPECT_LT(glm::distance(bob.transform().position(), at(plan::kBobRespawns[2])), 0.5f)
+        << "with the player on the ground floor only the gallery is left to him";
+    EXPECT_TRUE(lying->ragdollFade) << "his body goes once he is up";
+}
+
+}  // namespace
+}  // namespace nl
