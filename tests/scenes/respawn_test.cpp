@@ -127,7 +127,8 @@ TEST_F(Respawn, EachSpawnPointStandsOnTheWalkingMeshOnAFloorThatBarsIt) {
             const vec3 point = restart().SpawnPos[index(e)][p];
             const auto onMesh = navigation(world()).samplePosition(point, 1);
             ASSERT_TRUE(onMesh.has_value());
-            EXPECT_LT(glm::distance(*onMesh, point), 0.4f) << onMesh->x << " " << onMesh->y << " " << onMesh->z;
+            EXPECT_LT(glm::distance(*onMesh, point), 0.4f)
+                << onMesh->x << " " << onMesh->y << " " << onMesh->z;
             EXPECT_TRUE(EnemyRestart::kBarredBy[index(e)][p] & floorBit(floorAt(point.y)));
         }
 }
