@@ -4,6 +4,7 @@
 
 #include "enemies/enemies_sound.h"
 #include "enemies/head_look.h"
+#include "enemies/noise/furniture_control.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
@@ -29,6 +30,12 @@ constexpr float kSearch = 8;
 constexpr float kDoorRay = 3, kDoorWait = 1;
 /// The nearness of the player to his eye, with room between so that it does not flicker.
 constexpr float kNear = 4, kFar = 6;
+
+/// Someone has been to look: the house may put back what the noise knocked over.
+void tellTheHouse(Object* gameController) {
+    if (auto* tidy = gameController ? gameController->get<FurnitureControl>() : nullptr)
+        tidy->FoundGameObject = true;
+}
 
 }  // namespace
 
@@ -220,6 +227,7 @@ void EnemyBrain::walkToTarget() {
             if (target->name() == cast::markerName(values.who)) {
                 searching = true;
                 startTimerSearch = true;
+                tellTheHouse(gameController.get());
             }
         }
     } else if (distanceWaypoint > kLeft && !waypointStop) {
@@ -407,8 +415,10 @@ void EnemyBrain::goToNoise() {
 
 void EnemyBrain::newNav() {
     if (hit()) return;
-    if (!hearObject)
+    if (!hearObject) {
         for (Object* marker : world().findAllWithTag(cast::markerTag(values.who))) world().destroy(*marker);
+        tellTheHouse(gameController.get());
+    }
     clips().setSpeed(values.walkClip, walkAnimSpeed);
     // The old target still: the new one is walked to from the next step.
     if (target) navComponent->setDestination(target->transform().position());

@@ -1,7 +1,10 @@
 // The dining room: a table laid for eight that nobody has eaten at in years, the runner grey with dust
 // and the candles burnt to stubs. Red paper, dark timber overhead.
 
+#include "art/falling_props.h"
 #include "art/furniture_B.h"
+#include "art/sound/falls.h"
+#include "scenes/house/falling.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/kit/doors.h"
 
@@ -32,6 +35,11 @@ void diningRoom(World& w) {
         for (float side : {-1.0f, 1.0f})
             room.add(art::chair(), at(cx + x, tz + side * 1.9f, side < 0 ? 0.0f : 180.0f),
                      x == 0 && side > 0 ? "CarverChair" : "");
+    // A bottle left at the door end of the table: an elbow going by sends it on to the boards.
+    const art::Prop& table = art::diningTable();
+    knockable(room, falling::Piece::BottleTable, art::falling::bottle(),
+              at(cx + table.size.x / 2 - 0.3f, tz + table.size.z / 2 - 0.12f), sounds::bottleFall(),
+              {.lift = table.size.y, .mass = 0.8f});
     room.add(art::sideboard(), against(west, along(room, west, -16.8f)), "Sideboard_Dining");
     room.add(doors::chestOfDrawers(3), against(east, along(room, east, -15.6f)), "Drawers_Dining");
     room.hangPicture(east, along(room, east, -15.6f), 3.2f, 1.4f, 1.0f);

@@ -2,10 +2,13 @@
 // hall, the way the dishes went round.
 
 #include "art/doors.h"
+#include "art/falling_props.h"
 #include "art/furniture_B.h"
 #include "art/furniture_C.h"
+#include "art/sound/falls.h"
 #include "platform/animation/animation.h"
 #include "player/hub/door_interaction.h"
+#include "scenes/house/falling.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/doors.h"
@@ -69,6 +72,11 @@ void pantry(World& w) {
     room.add(art::larderShelves(), against(north, 1.8f), "Shelves_Pantry");
     room.add(art::larderShelves(), against(north, room.size().x - 1.8f), "Shelves_Pantry2");
     room.addLoose(art::crate(), at(6.9f, 1.0f, 8), 4);
+    // A side table by the kitchen door, and on its end a bottle in the way of whoever hurries past.
+    const art::Prop& table = art::table();
+    room.add(table, at(1.0f, 1.45f, 90), "PantryTable");
+    knockable(room, falling::Piece::BottleKitchen, art::falling::bottle(), at(1.0f, 2.5f),
+              sounds::bottleFall(), {.lift = table.size.y, .mass = 0.8f});
     larder(w, room);
 
     room.lamp(hanging(4, 3.6f, 2.0f));

@@ -1,7 +1,10 @@
 // The parlour: the family's best room, kept for company that stopped coming. A cold grate, a sofa
 // drawn up to it, and on the far wall the big radio set the old man still dances to.
 
+#include "art/falling_props.h"
 #include "art/furniture_B.h"
+#include "art/sound/falls.h"
+#include "scenes/house/falling.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/doors.h"
@@ -38,6 +41,11 @@ void parlour(World& w) {
     room.add(doors::chestOfDrawers(3), against(south, along(room, south, -18.6f)), "Drawers_Parlour");
     room.add(art::table(), at(9.4f, 13.9f, 10));
     room.add(art::longcaseClock(), against(north, along(room, north, -26.6f)));
+    // The family's trophies either side of the kitchen door, low enough to catch a shoulder.
+    knockable(room, falling::Piece::BuckHead, art::falling::buckHead(), against(north, 3.6f),
+              sounds::headFall(), {.lift = 2.2f, .mass = 6});
+    knockable(room, falling::Piece::BobHead, art::falling::bobHead(), against(north, 10.3f),
+              sounds::headFall(), {.lift = 2.3f, .mass = 5});
 
     room.lamp(hanging(6, 7, 1.8f));
     // A wall light by the clock, high enough that nothing stands between it and the room: the radio

@@ -5,9 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "art/falling_props.h"
 #include "art/furniture_C.h"
 #include "art/noise.h"
 #include "art/shapes.h"
+#include "art/sound/falls.h"
+#include "scenes/house/falling.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house::upstairs {
@@ -153,6 +156,9 @@ nl::Room& gallery(World& w, const Piece&) {
     mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);  // the picture on the east wall shows the dots
     mark(room, "DotLock", {11.95f, 2.2f, 8.6f}, -90);
     room.add(art::bench(), at(5, 11, 90));
+    // Morva's portrait between the windows, hung where the pictures are looked at from close by.
+    knockable(room, falling::Piece::MorvaPainting, art::falling::portrait("morva", {0.55f, 0.3f, 0.45f}),
+              against(south, 6), sounds::pictureFall(), {.lift = 1.9f, .mass = 2});
 
     room.lamp(sconce(west, 8, 3.6f));
     room.lamp(sconce(east, 8.8f, 3.6f));

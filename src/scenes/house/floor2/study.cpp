@@ -4,7 +4,10 @@
 // iron safe against the north wall. A hole low in the west wall comes through from the guest room's
 // cubby.
 
+#include "art/falling_props.h"
 #include "art/furniture_C.h"
+#include "art/sound/falls.h"
+#include "scenes/house/falling.h"
 #include "scenes/house/upstairs.h"
 
 namespace nl::scenes::house::upstairs {
@@ -40,7 +43,9 @@ nl::Room& study(World& w, const Piece&) {
     rug.block(room.world({3.5f, 0.02f, 12.0f}), room.world({8.5f, 0.025f, 12.3f}));
     room.add(furniture::desk(), at(6, 9.5f, 180), "StudyDesk");
     room.add(art::chair(), at(6.2f, 11.2f, 170));
-    room.add(art::chair(), at(5.6f, 7.4f, 15));  // for whoever was called in
+    // For whoever was called in, left standing where a hip catches it; it goes over on its back.
+    knockable(room, falling::Piece::Chair, art::chair(), at(5.6f, 7.4f, 15), sounds::chairFall(),
+              {.away = {0, 0, -1}, .listen = topOfTheBack(art::chair()), .mass = 5, .tip = 9});
     room.add(furniture::planChest(), against(east, 3.4f));
     room.add(furniture::planChest(), against(east, 12.4f));
     room.add(furniture::pinnedPlans(3.4f), against(east, 3.4f));
@@ -48,6 +53,9 @@ nl::Room& study(World& w, const Piece&) {
     room.add(furniture::armchair(), at(7.6f, 2.6f, 20));  // by the window, clear of the chests
     room.add(art::longcaseClock(), against(west, 12.5f));
     room.hangPicture(north, 11, 3.0f, 1.1f, 1.4f);
+    // The old man's beetle, hung low between the crawl hole and the door.
+    knockable(room, falling::Piece::BeetlePainting, art::falling::beetlePainting(), against(west, 5),
+              sounds::pictureFall(), {.lift = 2.0f, .mass = 2});
 
     room.lamp(tableLamp({4.8f, 1.5f, 9.3f}));  // on the desk
     room.lamp(hanging(6, 5, 1.6f));

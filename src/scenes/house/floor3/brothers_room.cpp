@@ -2,7 +2,10 @@
 // for a man to lie in. A hole low in the east wall opens under the linen cupboard's bottom shelf.
 
 #include "art/doors.h"
+#include "art/falling_props.h"
 #include "art/furniture_C.h"
+#include "art/sound/falls.h"
+#include "scenes/house/falling.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/zones.h"
 
@@ -59,6 +62,11 @@ nl::Room& brothersRoom(World& w, const Piece&) {
     room.add(furniture::trunk(), at(10.0f, 0.8f, 0));  // against the south wall between the doors
     room.hangPicture(west, 9.5f, 3.0f, 1.0f, 1.2f);
     room.hangPicture(east, 2.5f, 3.2f, 1.4f, 1.0f);
+    // The two of them as boys, either side of the door to the box room.
+    knockable(room, falling::Piece::BobPainting, art::falling::portrait("bob", {0.35f, 0.42f, 0.3f}),
+              against(north, 5.4f), sounds::pictureFall(), {.lift = 2.0f, .mass = 2});
+    knockable(room, falling::Piece::BuckPainting, art::falling::portrait("buck", {0.4f, 0.34f, 0.5f}),
+              against(north, 10.6f), sounds::pictureFall(), {.lift = 2.0f, .mass = 2});
 
     room.lamp(tableLamp({8, 1.35f, 4.5f}));  // on the table
     room.lamp(hanging(8, 8, 1.8f));

@@ -1,0 +1,23 @@
+#pragma once
+// The things in the house that come down when brushed: the family's portraits and the beetle in
+// oils, the two trophies over the parlour, bottles, and a glazed jar that breaks. Each stands on
+// its origin with its back towards -z, as every prop does.
+
+#include "art/props.h"
+
+namespace nl::art::falling {
+
+/// A portrait in a gilt frame, the sitter's head and shoulders in `look`'s colours.
+const Prop& portrait(const char* name, vec3 look);
+/// A black beetle on a green ground, framed in dark wood, the size of a tray.
+const Prop& beetlePainting();
+/// A deer's head with its antlers on an oak shield.
+const Prop& buckHead();
+/// A lynx's head, ears up and teeth bared, on an oak shield.
+const Prop& bobHead();
+/// A dark green wine bottle, standing.
+const Prop& bottle();
+/// A brown glazed jar with a lid.
+const Prop& jar();
+
+}  // namespace nl::art::falling

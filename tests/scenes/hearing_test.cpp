@@ -1,0 +1,223 @@
+// What the brothers hear in the real house: a thing dropped calls them to where it fell, and Bob
+// comes down the storeys and through the shut doors to look; what fell out of the house comes back;
+// the pieces of furniture fall, call, and are put back once someone has been to look.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "enemies/enemy_brain.h"
+#include "enemies/noise/furniture_control.h"
+#include "enemies/noise/hearing_control.h"
+#include "enemies/noise/knock_over.h"
+#include "enemies/noise/objects_make_sound.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
+#include "player/hub/follow.h"
+#include "player/interact_inventory.h"
+#include "player/joystick_holder.h"
+#include "player/mobile_fps.h"
+#include "player/player_control.h"
+#include "scenes/house/plan.h"
+#include "scenes/scenes.h"
+#include "shared/cast.h"
+#include "shared/doors.h"
+#include "shared/falling_things.h"
+#include "shared/names.h"
+
+namespace nl {
+namespace {
+
+namespace plan = scenes::house::plan;
+
+constexpr float kFeetToBody = 0.78f;
+/// Beyond the locked roof door, where nobody sees him.
+constexpr vec3 kNobodySees{-20, plan::kFloor4Y, 22.4f};
+
+/// One house for a group of tests: loading it is the slow part.
+class Hearing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefs = std::make_unique<Preferences>();
+        world = std::make_unique<World>(WorldSetup{.seed = 3, .prefs = prefs.get()});
+        scenes::registerScenes(*world);
+        world->loadScene("Scene");
+        standPlayer(kNobodySees);
+        run(0.5f);
+    }
+    static void TearDownTestSuite() {
+        world.reset();
+        prefs.reset();
+    }
+
+    static void run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) world->frame(1.0f / 60);
+    }
+    static Object& player() { return *world->find(names::Player); }
+    static void standPlayer(vec3 feet, float yaw = 0) {
+        player().transform().setPose(feet + vec3(0, kFeetToBody, 0), eulerToQuat(vec3(0, yaw, 0)));
+    }
+    static EnemyBrain* brotherIfAny(Enemy who) {
+        Object* o = world->find(cast::name(who));
+        return o ? o->get<EnemyBrain>() : nullptr;
+    }
+    static EnemyBrain& brother(Enemy who) { return *brotherIfAny(who); }
+    static void wake(Enemy who) {
+        EnemyBrain& b = brother(who);
+        b.navComponent->setEnabled(true);
+        b.setEnabled(true);
+    }
+    /// What the hand lets fall when the player drops a thing of this kind.
+    static Object& dropAt(ItemKind kind, vec3 at) {
+        auto& hub = *world->find(names::GameController)->get<InteractInventory>();
+        return world->place(*hub.Templates[static_cast<std::size_t>(kind)], at, quat(1, 0, 0, 0));
+    }
+    static Object* liveNoise() { return world->find(cast::noise::Live); }
+
+    static inline std::unique_ptr<Preferences> prefs;
+    static inline std::unique_ptr<World> world;
+};
+
+float flat(vec3 a, vec3 b) {
+    return glm::distance(vec2(a.x, a.z), vec2(b.x, b.z));
+}
+
+TEST_F(Hearing, ThingsThatFallOutOfTheHouseAreSentBackToTheHall) {
+    // Dropped far outside the walls and below every floor, as a thing thrown off the roof.
+    Object& lost = dropAt(ItemKind::Hammer, {-60, -20, -60});
+    run(3);
+    const vec3 at = lost.transform().position();
+    EXPECT_LT(flat(at, {plan::kResetPoint.x, 0, plan::kResetPoint.z}), 2) << at.x << " " << at.z;
+    EXPECT_NEAR(at.y, plan::kResetPoint.y, 1.5f);
+    world->destroy(lost);
+    run(0.1f);
+}
+
+// Bob starts in the kitchen; the thing falls on the library's boards a storey up, past shut doors.
+TEST_F(Hearing, ADroppedThingCallsBothBrothersAndBobComesUpAStoreyThroughShutDoorsToSearch) {
+    if (!brotherIfAny(Enemy::Bob) || !brotherIfAny(Enemy::Buck))
+        GTEST_SKIP() << "the brothers are not in the house";
+    const vec3 where{4, plan::kFloor2Y + 1.2f, 12};
+    std::map<Object*, bool> shut;
+    for (Object* door : world->findAllWithTag(doors::model(doors::Kind::Inner).closedTag)) shut[door] = true;
+    ASSERT_FALSE(shut.empty());
+
+    Object& dropped = dropAt(ItemKind::Hammer, where);
+    run(1.5f);
+    Object* noise = liveNoise();
+    ASSERT_NE(noise, nullptr);
+    EXPECT_LT(flat(noise->transform().position(), where), 1);
+    EXPECT_NEAR(noise->transform().position().y, plan::kFloor2Y, 0.6f);
+    for (Enemy who : {Enemy::Bob, Enemy::Buck}) {
+        EXPECT_NE(world->find(cast::markerName(who)), nullptr) << cast::name(who);
+        EXPECT_TRUE(brother(who).hearObject) << cast::name(who);
+    }
+
+    EnemyBrain& bob = brother(Enemy::Bob);
+    const vec3 from = bob.object().transform().position();
+    ASSERT_LT(from.y, plan::kFloor2Y - 3);
+    wake(Enemy::Bob);
+    const vec3 marker = world->find(cast::markerName(Enemy::Bob))->transform().position();
+    int opened = 0;
+    bool searched = false;
+    for (int s = 0; s < 150 * 4 && !searched; ++s) {
+        run(0.25f);
+        for (auto& [door, stillShut] : shut)
+            if (stillShut && !door->compareTag(doors::model(doors::Kind::Inner).closedTag)) {
+                stillShut = false;
+                ++opened;
+            }
+        searched = bob.searching && bob.startTimerSearch;
+    }
+    const vec3 at = bob.object().transform().position();
+    EXPECT_TRUE(searched) << "Bob got to " << at.x << " " << at.y << " " << at.z;
+    EXPECT_LT(flat(at, marker), 5);
+    EXPECT_NEAR(at.y, plan::kFloor2Y, 0.5f);
+    EXPECT_GE(opened, 1) << "no shut door on his way opened";
+    // Reaching it tells the house that someone has been to look.
+    EXPECT_TRUE(world->find(names::GameController)->get<FurnitureControl>()->FoundGameObject);
+
+    bob.setEnabled(false);
+    bob.navComponent->setEnabled(false);
+    world->destroy(dropped);
+    run(0.1f);
+}
+
+// Each of the nine knocked off its place comes down on the boards of its room, calls, and lies there
+// until the house puts it back where it stood.
+TEST_F(Hearing, EveryPieceKnockedDownCallsFromTheFloorAndIsPutBackAfterASearch) {
+    auto& tidy = *world->find(names::GameController)->get<FurnitureControl>();
+    tidy.FoundGameObject = false;
+    tidy.FixTimer = 0;
+    std::map<std::string, float> storeyOf;
+    for (const char* name : falling::kPieceNames) {
+        Object* piece = world->findAny(name);
+        ASSERT_NE(piece, nullptr) << name;
+        ASSERT_TRUE(piece->get<RigidBody>()->isKinematic()) << name;
+        storeyOf[name] = std::floor(piece->transform().position().y / plan::kStorey) * plan::kStorey;
+    }
+    for (const char* name : falling::kPieceNames) {
+        Object& piece = *world->findAny(name);
+        const vec3 stood = piece.get<ObjectMoveCheck>()->OldPos;
+        piece.getInChildren<KnockOver>()->knock(stood - vec3(0, 0, 1));
+        bool called = false;
+        for (int s = 0; s < 16 && !called; ++s) {
+            run(0.25f);
+            called = piece.getInChildren<ObjectsMakeSound>()->MadeNoice;
+        }
+        EXPECT_TRUE(called) << name << " never came down on a floor";
+        run(0.75f);
+        const Object* noise = liveNoise();
+        ASSERT_NE(noise, nullptr) << name;
+        EXPECT_LT(flat(noise->transform().position(), piece.transform().position()), 2) << name;
+        EXPECT_NEAR(piece.get<Collider>()->bounds().min.y, storeyOf[name], 0.15f)
+            << name << " is not on its floor";
+    }
+    run(5);
+    for (const char* name : falling::kPieceNames) {
+        const Object& piece = *world->findAny(name);
+        EXPECT_TRUE(piece.get<RigidBody>()->isKinematic()) << name << " still rolls";
+    }
+
+    tidy.FoundGameObject = true;
+    run(15.5f);
+    EXPECT_FALSE(tidy.FoundGameObject);
+    for (const char* name : falling::kPieceNames) {
+        const Object& piece = *world->findAny(name);
+        EXPECT_LT(glm::distance(piece.transform().position(), piece.get<ObjectMoveCheck>()->OldPos), 1e-3f)
+            << name;
+        EXPECT_FALSE(piece.getInChildren<ObjectsMakeSound>()->MadeNoice) << name;
+    }
+}
+
+// The player's own body knocks the study chair over as he walks into it, but not crouched.
+TEST_F(Hearing, WalkingIntoTheChairUprightKnocksItOverButCreepingPastDoesNot) {
+    Object& chair = *world->findAny(falling::name(falling::Piece::Chair));
+    const vec3 c = chair.transform().position();
+    auto* fps = player().get<MobileFPS>();
+    auto* stance = player().get<PlayerControl>();
+    auto walkInto = [&](bool crouched) {
+        standPlayer(c + vec3(-2.2f, 0, 0), 90);
+        run(0.3f);
+        if (crouched != stance->isCrouch) stance->playerCrouching();
+        run(0.6f);
+        for (int i = 0; i < 90; ++i) {
+            fps->movementJoystick->InputDirection = vec3(0, 1, 0);
+            world->frame(1.0f / 60);
+        }
+        fps->movementJoystick->Reser();
+        run(2);
+    };
+    walkInto(true);
+    EXPECT_TRUE(chair.get<RigidBody>()->isKinematic()) << "a crouched player knocked it";
+    walkInto(false);
+    EXPECT_FALSE(chair.get<RigidBody>()->isKinematic()) << "the player walked into it and it stood";
+    standPlayer(kNobodySees);
+    run(0.3f);
+}
+
+}  // namespace
+}  // namespace nl
