@@ -1,7 +1,9 @@
 #include "art/blood.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "art/noise.h"
@@ -34,16 +36,27 @@ vec4 stuck(vec2 uv) {
     return vec4(glm::mix(kFresh, kDark, depth), amount * 0.92f);
 }
 
+// Drops of one size class: one to a cell of `grid`, each kept with a chance that falls off across
+// the screen, of its own size, ragged at the rim.
+float drops(vec2 uv, ivec2 grid, float reach, float size, std::uint32_t seed) {
+    const Cells c = cells(uv * vec2(grid), grid, seed);
+    const float keep = lattice(c.cell.x, c.cell.y, seed + 1);
+    if (keep > reach) return 0;
+    const float r = size * (0.35f + 0.65f * lattice(c.cell.x, c.cell.y, seed + 2));
+    const float rim = (fbm(uv * vec2(grid) * 3.0f, grid * 3, 2, seed + 3) - 0.5f) * r * 0.8f;
+    return glm::smoothstep(r + 0.04f, r - 0.04f, c.nearest + rim);
+}
+
 vec4 hit(vec2 uv) {
-    // A spray thrown from the left: drops thin out across the screen.
-    const float reach = glm::smoothstep(0.75f, 0.05f, uv.x);
-    const Cells c = cells(uv * vec2(24, 14), {24, 14}, 13);
-    const float size = lattice(c.cell.x, c.cell.y, 91);
-    const float drop = (size < reach * 0.8f) ? glm::smoothstep(0.25f + 0.25f * size, 0.1f, c.nearest) : 0;
+    // A spray thrown from the left: big drops near the edge, fine specks flung further across.
+    const float along = glm::clamp(uv.x + (fbm(uv * vec2(3, 5), {3, 5}, 3, 71) - 0.5f) * 0.3f, 0.0f, 1.0f);
+    const float big = drops(uv, {9, 5}, glm::smoothstep(0.55f, 0.0f, along) * 0.7f, 0.42f, 13);
+    const float mid = drops(uv, {22, 12}, glm::smoothstep(0.75f, 0.05f, along) * 0.55f, 0.3f, 29);
+    const float fine = drops(uv, {60, 34}, glm::smoothstep(0.95f, 0.1f, along) * 0.4f, 0.22f, 47);
     const float ragged = fbm(uv * vec2(7, 4), {7, 4}, 4, 57);
     const float edge = glm::smoothstep(0.7f, 1.2f, fromMiddle(uv) + (ragged - 0.5f) * 0.6f);
-    const float amount = std::max(drop, edge);
-    return vec4(glm::mix(kFresh, kDark, ragged * 0.6f), amount * 0.88f);
+    const float amount = std::max({big, mid * 0.9f, fine * 0.8f, edge});
+    return vec4(glm::mix(kFresh, kDark, ragged * 0.6f + big * 0.25f), amount * 0.88f);
 }
 
 struct Kept {

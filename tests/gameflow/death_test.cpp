@@ -74,6 +74,28 @@ TEST(Deaths, BobsAndBucksCatchesLayTheBodyAtTheirPlacesAndPutAwayWhatTheyShowed)
               1e-3f);
 }
 
+// The brother's grip hides the controls before the death begins; the player still lets go of what he
+// holds, at once, or, in the old man's hands, only as he falls.
+TEST(Deaths, ThePlayerLetsGoOfWhatHeHolds) {
+    const struct {
+        const char* name;
+        Request request;
+        float dropsAt;
+    } cases[] = {{"Bob", &PlayerDead::BobKilledPlayer, 0},
+                 {"Grandpa", &PlayerDead::GrandpaKilledPlayer, 0.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeathRoom room;
+        room.hub->Place3->sprite = room.hub->spriteOf(ItemKind::Hammer);
+        room.run(0.1f);
+        room.hud.allUIs->setActive(false);
+        room.director->*c.request = true;
+        const float dropped = room.until([&] { return room.hub->handEmpty(); }, 3);
+        EXPECT_NEAR(dropped, c.dropsAt, 0.1f);
+        EXPECT_EQ(room.world.findAllWithTag(itemInfo(ItemKind::Hammer).tag).size(), 1u) << "on the floor";
+    }
+}
+
 // An explosion and a deadly fall in one frame: both hurt, one body, one new day.
 TEST(Deaths, ASecondRequestInOneDeathHurtsButMakesNoSecondDay) {
     DeathRoom room;

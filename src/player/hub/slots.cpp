@@ -178,9 +178,11 @@ void InteractInventory::dropItem(ItemKind k) {
     }
 }
 
+// The drop button is shown while the hand holds something; a death hides every control together,
+// the drop button's parent too, and still the player lets go of what he holds.
 void InteractInventory::InventoryCheck() {
     ItemKind k;
-    if (!dropButton || !dropButton->activeInHierarchy() || !Place3 || !kindOf(Place3->sprite.get(), k))
+    if (!dropButton || !dropButton->activeSelf() || !Place3 || !kindOf(Place3->sprite.get(), k))
         return;
     dropItem(k);
     Place3->sprite = EmptySprite.get();

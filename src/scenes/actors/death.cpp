@@ -69,7 +69,8 @@ void wireBandages(Object& controller, const Hud& hud, InteractInventory& hub) {
 }
 
 // The start points the rooms marked on their floors, raised to where the body stands over its feet;
-// a room that marked none leaves the player where he fell.
+// a room that marked none leaves the player where he fell. In the cage he wakes facing its gate, the
+// way out he has to find.
 void wireStarts(World& w, PlayerDead& director) {
     for (std::size_t i = 0; i < 3; ++i)
         if (Object* mark = w.findAny(kStartPoints[i])) {
@@ -77,6 +78,10 @@ void wireStarts(World& w, PlayerDead& director) {
             body.transform().setLocalPosition(vec3(0, kBodyOverFeet, 0));
             director.PlayerPos[i] = body;
         }
+    if (Object* cage = director.PlayerPos[1].get()) {
+        const vec3 gate(plan::kCageGate.x, cage->transform().position().y, plan::kCageGate.z);
+        cage->transform().lookAt(gate);
+    }
 }
 
 void wireSpawns(World& w, PlayerDead& director) {
