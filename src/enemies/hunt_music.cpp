@@ -50,8 +50,8 @@ void HuntMusic::copyCatch() {
         if (e && e->playerGetCaught) PlayerDied = true;
 }
 
-// The calm music waits for the chase piece to have all but died away, so the two never play over
-// each other.
+// The calm music waits for the chase piece to have all but died away: it comes in under the last
+// of a chase, never over one.
 void HuntMusic::switchCalmMusic() {
     const bool calm = !musicPlay && source().volume() < kQuietEnough && !musicOff() && !escapeStarted();
     if (InGameMusic->activeSelf() != calm) InGameMusic->setActive(calm);
