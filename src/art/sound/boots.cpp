@@ -89,3 +89,51 @@ std::vector<Ref<Sound>> bootWaterSteps() {
 }
 
 }  // namespace nl::sounds
+
+namespace nl::sounds {
+
+namespace {
+
+template <class Make>
+Ref<Sound> once(const char* name, Make make) {
+    Dice dice{std::string_view(name)};
+    Take t = make(dice);
+    t.trimTail();
+    t.softenEdges(0.001f, 0.05f);
+    return std::move(t).keep(name);
+}
+
+}  // namespace
+
+Ref<Sound> throatGrip() {
+    static const Ref<Sound> made = once("grip_throat", [](Dice& d) {
+        Take t(1.0f);
+        t.thump(0, 120, 60, 0.09f, 0.6f);  // the hands slammed on
+        t.rustle(0, 0.22f, 1.2f, d);       // the collar seized
+        t.creak(0.06f, 0.3f, 180, 260, 0.35f, d, {{1250, 0.03f, 1}, {2400, 0.02f, 0.5f}});  // his gloves
+        // A breath that cannot get through: a rasp that stutters and chokes off.
+        for (int k = 0; k < 7; ++k) {
+            const float at = 0.12f + 0.065f * static_cast<float>(k) + d.between(-0.01f, 0.01f);
+            t.burst(at, 0.015f, 0.04f, Filter::bandpass(d.between(650, 950), 3), 0.35f * (1 - 0.1f * k), d);
+        }
+        t.normalise(0.8f);
+        return t;
+    });
+    return made;
+}
+
+Ref<Sound> batonBlow() {
+    static const Ref<Sound> made = once("baton_blow", [](Dice& d) {
+        Take t(0.9f);
+        t.thump(0, 130, 48, 0.18f, 1);
+        t.strike(0.001f, {{340, 0.09f, 1}, {830, 0.05f, 0.5f}, {1560, 0.03f, 0.3f}}, 0.5f, d);
+        // The current finding him: a fierce spitting of sparks.
+        t.grains(0.01f, 0.3f, 260, 2500, 9000, 0.8f, d);
+        t.burst(0.01f, 0.002f, 0.12f, Filter::highpass(3500), 0.25f, d);
+        t.normalise(0.85f);
+        return t;
+    });
+    return made;
+}
+
+}  // namespace nl::sounds

@@ -21,6 +21,12 @@ Ref<Sound> nightmareSting();
 /// now and then. Quiet; 32 s. "music_house"
 Ref<Sound> houseMusic();
 
+// Where a catch lands, at the sound mark of the brothers' catch.
+/// Bob's hands closing on the throat: cloth seized, leather creaking, a choked breath. "grip_throat"
+Ref<Sound> throatGrip();
+/// Buck's baton coming down: a heavy blow and the crack of the current. "baton_blow"
+Ref<Sound> batonBlow();
+
 // The brothers' boots: heavy hard heels, heavier than the player's, one set for each ground.
 /// On boards and stone. "boot_floor_1"...
 std::vector<Ref<Sound>> bootFloorSteps();

@@ -57,9 +57,9 @@ void wireChase(World& w, Object& gameController, const Cast& cast) {
     for (Enemy e : kCast) music.enemies[index(e)] = cast[e].brain;
 }
 
-// His boots sound from his body, where his walk's step marks fire; the ground ray starts a little
-// above his soles, under anything he carries.
-void wireFeet(World& w, const CastMember& who) {
+// His boots sound from his body, where his walk's step marks fire, and so does the grip or blow of
+// his catch; the ground ray starts a little above his soles, under anything he carries.
+void wireFeet(World& w, Enemy e, const CastMember& who) {
     Object& body = *who.body;
     auto& source = body.get<AudioSource>() ? *body.get<AudioSource>() : body.add<AudioSource>();
     source.minDistance = 2;
@@ -68,6 +68,7 @@ void wireFeet(World& w, const CastMember& who) {
     feet.FloorFootstep = sounds::bootFloorSteps();
     feet.GrassFoostep = sounds::bootGravelSteps();
     feet.WaterFootstep = sounds::bootWaterSteps();
+    feet.EnemiesSound = e == Enemy::Buck ? sounds::batonBlow() : sounds::throatGrip();
     Object& ground = w.create("GroundCheck", who.root);
     ground.transform().setLocalPosition(vec3(0, 0.3f, 0));
     feet.GroundCheck = ground;
@@ -78,7 +79,7 @@ void wireFeet(World& w, const CastMember& who) {
 void buildHuntMusic(World& world, Object& gameController, const Cast& cast) {
     wireChase(world, gameController, cast);
     for (Enemy e : kCast)
-        if (cast[e].root && cast[e].body) wireFeet(world, cast[e]);
+        if (cast[e].root && cast[e].body) wireFeet(world, e, cast[e]);
 }
 
 }  // namespace nl::scenes
