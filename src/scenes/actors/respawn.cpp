@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "art/people/body.h"
 #include "art/people/ragdoll.h"
 #include "enemies/ad_force_to_body.h"
@@ -41,6 +43,22 @@ people::Figure standing(Object& body) {
     return fig;
 }
 
+/// He falls with what he had in his hands: each carried thing shown as it was on the man. They hang
+/// under the same bone in the same order on both figures.
+void carryAsHeDid(const people::Figure& from, const people::Figure& to) {
+    for (Object* mine : to.carried) {
+        if (!mine || !mine->parent()) continue;
+        for (int b = 0; b < people::kBones; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            if (to.bones[i] != mine->parent()) continue;
+            const auto ours = to.bones[i]->children(), his = from.bones[i]->children();
+            const auto at =
+                static_cast<std::size_t>(std::find(ours.begin(), ours.end(), mine) - ours.begin());
+            if (at < his.size()) mine->setActive(his[at]->activeSelf());
+        }
+    }
+}
+
 bool whole(const people::Figure& fig) {
     for (Object* bone : fig.bones)
         if (!bone) return false;
@@ -54,44 +72,55 @@ struct Fallen {
     bool poisoned;
 };
 
-/// The body he leaves when he goes down: built, posed as he stood, dressed, made loose, and kept clear
-/// of his own collider, which goes on standing where he fell until he is back.
+/// What a template keeps of the man whose body it lays down.
+struct Body {
+    Enemy who;
+    const people::Look* look;
+    Ref<Object> standing, man;
+    bool poisoned;
+};
+
+/// The body he leaves when he goes down: built, posed and holding what he held, made loose, and kept
+/// clear of his own collider, which goes on standing where he fell until he is back.
+void layDown(World& w, Object& o, const Body& b) {
+    // First on the body, so that its first frame runs before the shove's.
+    auto& fade = o.add<EnemyRagdollFade>();
+    fade.ragdollFade = false;
+    fade.who = b.who;
+    fade.poisoned = b.poisoned;
+
+    const people::Figure fig = people::build(o, *b.look);
+    if (b.standing) {
+        const people::Figure now = standing(*b.standing);
+        if (whole(now)) {
+            people::copyPose(now, fig);
+            carryAsHeDid(now, fig);
+        }
+    }
+    if (b.poisoned) people::wearSkin(fig, *b.look, people::poisonedSkinOf(*b.look));
+    for (Material* m : people::ownMaterials(fig)) fade.ragdollTexture.push_back(m);
+    people::makeRagdoll(fig, people::ragdollOf(*b.look));
+    if (b.man) {
+        PhysicsWorld& p = physics(w);
+        for (Collider* his : b.man->getAllInChildren<Collider>(true)) {
+            if (his->isTrigger()) continue;
+            for (Object* bone : fig.bones)
+                if (auto* c = bone->get<Collider>()) p.ignoreCollision(*c, *his);
+        }
+    }
+
+    // A shot throws him from the chest; the poison lets him slump where he sat.
+    Object& chest = fig.bone(people::Bone::Chest);
+    fade.ForceObject = chest;
+    if (!b.poisoned) chest.add<adForceToBody>();
+}
+
 Template& bodyOf(World& w, const Fallen& f) {
     const char* who = cast::name(f.who);
+    const Body body{f.who, &f.look, f.man.body, f.man.root, f.poisoned};
     const std::string name =
         f.poisoned ? fmt::format("{}PoisonedRagdoll", who) : fmt::format("{}Ragdoll", who);
-    Ref<Object> body = f.man.body;
-    Ref<Object> root = f.man.root;
-    return w.makeTemplate(name,
-                          [&w, body, root, look = &f.look, who = f.who, poisoned = f.poisoned](Object& o) {
-                              // First on the body, so that its first frame runs before the shove's.
-                              auto& fade = o.add<EnemyRagdollFade>();
-                              fade.ragdollFade = false;
-                              fade.who = who;
-                              fade.poisoned = poisoned;
-
-                              const people::Figure fig = people::build(o, *look);
-                              if (body) {
-                                  const people::Figure now = standing(*body);
-                                  if (whole(now)) people::copyPose(now, fig);
-                              }
-                              if (poisoned) people::wearSkin(fig, *look, people::poisonedSkinOf(*look));
-                              for (Material* m : people::ownMaterials(fig)) fade.ragdollTexture.push_back(m);
-                              people::makeRagdoll(fig, people::ragdollOf(*look));
-                              if (root) {
-                                  PhysicsWorld& p = physics(w);
-                                  for (Collider* his : root->getAllInChildren<Collider>(true)) {
-                                      if (his->isTrigger()) continue;
-                                      for (Object* bone : fig.bones)
-                                          if (auto* c = bone->get<Collider>()) p.ignoreCollision(*c, *his);
-                                  }
-                              }
-
-                              // A shot throws him from the chest; the poison lets him slump where he sat.
-                              Object& chest = fig.bone(people::Bone::Chest);
-                              fade.ForceObject = chest;
-                              if (!poisoned) chest.add<adForceToBody>();
-                          });
+    return w.makeTemplate(name, [&w, body](Object& o) { layDown(w, o, body); });
 }
 
 void giveBodies(World& w, const Cast& cast) {
