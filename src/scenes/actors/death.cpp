@@ -33,9 +33,9 @@ namespace plan = house::plan;
 constexpr const char* kStartPoints[3] = {"StartPoint1", "StartPoint2", "StartPoint3"};
 /// The player's body stands this far over his feet, and drops the last bit to the floor.
 constexpr float kBodyOverFeet = 0.8f;
-/// Where the loose cage key lies on Practice, when there is no Buck to carry it: on the cage's
-/// floor in the corner behind the bench, where the player waking there finds it.
-constexpr plan::Spot kLooseCageKey{-10.8f, plan::kCellarY, 0.9f};
+/// Where the loose cage key lies on Practice, when there is no Buck to carry it: on the cage's straw,
+/// behind the player waking there, dropped a hand's breadth above it.
+constexpr plan::Spot kLooseCageKey{-10.4f, plan::kCellarY + 0.15f, -2.4f};
 
 vec3 at(plan::Spot s) {
     return {s.x, s.y, s.z};
