@@ -9,9 +9,11 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui.h"
 #include "player/interact_inventory.h"
+#include "player/mobile_fps.h"
 #include "scenes/actors/hub.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl::test {
 
@@ -19,9 +21,14 @@ class HubScene : public ::testing::Test {
 protected:
     HubScene() : world(WorldSetup{.seed = 3, .prefs = &prefs}) {
         input(world).setScreenSize({1280, 720});
+        // Without the intro, so that he wakes empty-handed.
+        prefs.setInt(prefkey::Intro, 1);
         scenes::registerScenes(world);
         world.loadScene("Scene");
         hub = world.find(names::GameController)->get<InteractInventory>();
+        // The night opens black, with his body held: the tests begin when it is his.
+        const MobileFPS* body = world.find(names::Player)->get<MobileFPS>();
+        for (int i = 0; i < 100 && !body->enabled(); ++i) world.frame(0.1f);
         run(0.3f);
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "player/interact_inventory.h"
+#include "quiet_house.h"
 #include "rig/rig.h"
 #include "scenes/house/plan.h"
 #include "scenes/scenes.h"
@@ -24,8 +25,7 @@ struct Caged {
     InteractInventory* hub = nullptr;
 
     Caged() {
-        rig.run("pref Difficulty 4");  // a quiet house: nobody comes to the cage
-        rig.run("load Scene");
+        rigtest::loadQuietHouse(rig);
         hub = rig.world().find(names::GameController)->get<InteractInventory>();
         const plan::Spot s = plan::kStart2;
         rig.run(fmt::format("put Player {} {} {}", s.x, s.y + 0.8f, s.z));

@@ -17,6 +17,7 @@
 #include "platform/ui/ui.h"
 #include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
+#include "quiet_house.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
 #include "shared/doors.h"
@@ -35,7 +36,7 @@ bool ok(const std::string& answer) {
 class Hands : public ::testing::Test {
 protected:
     Hands() : rig({}, scenes::registerScenes) {
-        rig.run("load Scene");
+        rigtest::loadQuietHouse(rig);
         hub = rig.world().find(names::GameController)->get<InteractInventory>();
     }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/world.h"
+#include "quiet_house.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
 
@@ -54,7 +55,7 @@ constexpr const char* kWalledOff[] = {"Vault", "Tunnel", "Cave", "Den"};
 
 TEST(RigHouseWalk, ReachesEveryRoomNoLockGuardsAndNamesWhatGuardsTheRest) {
     Rig rig({}, scenes::registerScenes);
-    ASSERT_EQ(rig.run("load Scene"), R"({"ok":true,"scene":"Scene"})");
+    ASSERT_EQ(rigtest::loadQuietHouse(rig), R"({"ok":true,"scene":"Scene"})");
     for (const char* room : kTour) {
         if (const auto why = kNotYetReached.find(room); why != kNotYetReached.end()) {
             std::cout << "not yet reached: " << room << ": " << why->second << "\n";
@@ -80,7 +81,7 @@ TEST(RigHouseWalk, ReachesEveryRoomNoLockGuardsAndNamesWhatGuardsTheRest) {
 // button gone (the switch taken from its place, or never set), the way is shut at the bookcase.
 TEST(RigHouseWalk, TheBookcaseLetsTheWalkThroughOnlyByTheButtonOnItsSide) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     const std::string shut = R"(is shut at Library/Doorway/SnurrDoor"})";
     const struct {
         const char* from;

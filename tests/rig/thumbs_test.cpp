@@ -7,6 +7,7 @@
 
 #include "platform/render/render.h"
 #include "player/joystick_holder.h"
+#include "quiet_house.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 TEST(RigThumbs, TheStickLeansWhereItIsHeld) {
     Rig rig({}, scenes::registerScenes);
-    ASSERT_EQ(rig.run("load Scene"), R"({"ok":true,"scene":"Scene"})");
+    ASSERT_EQ(rigtest::loadQuietHouse(rig), R"({"ok":true,"scene":"Scene"})");
     auto sticks = rig.world().componentsOf<JoystickHolder>();
     ASSERT_EQ(sticks.size(), 1u);
     const JoystickHolder& stick = *sticks.front();
@@ -32,7 +33,7 @@ TEST(RigThumbs, TheStickLeansWhereItIsHeld) {
 
 TEST(RigThumbs, FacingBringsTheThingToTheMiddleOfTheView) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     // A fresh start looks about at once: the settings page stores its default from the first frame.
     EXPECT_EQ(rig.run("pref MouseSens"), R"({"ok":true,"value":2})");
     for (const char* thing : {"Ladder", "Landing2", "Ladder"}) {
@@ -52,7 +53,7 @@ std::string sprite(Rig& rig, const char* slot) {
 
 TEST(RigThumbs, OnADeskOneAndTwoSwapThePocketsWithTheHandAndQDrops) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     // The crowbar goes to the first pocket when the coin comes into the hand, the coin to the second
     // when the key does.
     for (const char* kind : {"Crowbar", "GoldCoin", "RedKey"})

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/render.h"
+#include "quiet_house.h"
 #include "rig/json.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
@@ -28,7 +29,7 @@ TEST(RigTour, TakesOnePictureOfEachRoom) {
     const fs::path dir = fs::path(testing::TempDir()) / ("rig-tour-" + std::to_string(getpid())) / "pictures";
     fs::remove_all(dir.parent_path());
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     const std::string answer = rig.run("tour " + dir.string());
     ASSERT_EQ(answer.rfind(R"({"ok":true,"files":[)", 0), 0u) << answer;
 

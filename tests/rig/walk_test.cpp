@@ -9,6 +9,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "player/player_control.h"
+#include "quiet_house.h"
 #include "rig/rig.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
@@ -50,7 +51,7 @@ TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
         Options options;
         options.fps = fps;
         Rig rig(options, scenes::registerScenes);
-        rig.run("load Scene");
+        rigtest::loadQuietHouse(rig);
         const vec3 woke = player(rig).transform().position();
         const std::string answer = rig.run("walk Landing2");
         EXPECT_TRUE(startsWith(answer, R"({"ok":true,"position":)")) << fps << ": " << answer;
@@ -64,7 +65,7 @@ TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
 
 TEST(RigWalk, CrouchesThroughTheCrawlHoleAndWadesIntoZones) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     // The cupboard is too low to stand in: the walk crouches at the hole and stays down inside.
     const std::string answer = rig.run("walk Cupboard");
     EXPECT_NE(answer.find(R"("room":"Cupboard")"), std::string::npos) << answer;
@@ -85,7 +86,7 @@ TEST(RigWalk, ClimbsTheLadderUpAndDownWhenTheStairIsGone) {
         Options options;
         options.fps = fps;
         Rig rig(options, scenes::registerScenes);
-        rig.run("load Scene");
+        rigtest::loadQuietHouse(rig);
         ASSERT_EQ(rig.run("hide Stairwell/Stairs"), R"({"ok":true})");  // the first flight
         std::string answer = rig.run("walk Landing1");
         EXPECT_TRUE(startsWith(answer, R"({"ok":true)")) << fps << ": " << answer;
@@ -100,7 +101,7 @@ TEST(RigWalk, ClimbsTheLadderUpAndDownWhenTheStairIsGone) {
 
 TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     // A shelf high on the hall wall: floor to stand on, but no way up to it.
     Object& shelf = rig.world().create("Shelf");
     shelf.transform().setPosition({0, 3.5f, -18});
@@ -135,7 +136,7 @@ TEST(RigWalk, APlaceThatCannotBeReachedFailsSayingWhere) {
 
 TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     // Boards across the ways up, part of the house as it was first walked.
     boardUpTheWaysUp(rig);
     EXPECT_EQ(rig.run("walk Landing1"),
@@ -147,7 +148,7 @@ TEST(RigWalk, FindsTheWayAgainWhenAWallComesDown) {
 
 TEST(RigWalk, GoesRoundWhatTheHandCannotOpenUntilItsLeverOrThePowerOpensIt) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     const struct {
         const char* command;
         const char* answer;  // the whole answer, or a part of it
@@ -174,7 +175,7 @@ TEST(RigWalk, GoesRoundWhatTheHandCannotOpenUntilItsLeverOrThePowerOpensIt) {
 
 TEST(RigWalk, GoesRoundAnOpenLeafOrShutsItWhenItStandsAcrossTheWay) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     // The landing's door swings open into the broken landing, across the way to it from the north;
     // the cage room's door onto the back stair swings open across the foot of the stair.
     for (const char* room : {"TopHall", "Landing2", "CageRoom", "Passage", "CageRoom", "Passage"}) {
@@ -185,7 +186,7 @@ TEST(RigWalk, GoesRoundAnOpenLeafOrShutsItWhenItStandsAcrossTheWay) {
 
 TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     auto tagOf = [&](const char* path) { return rig.world().findAny(path)->tag(); };
     const struct {
         const char* command;
@@ -214,7 +215,7 @@ TEST(RigUse, OpensAndShutsWhatTheHandWorksAndOpensDoorsOnTheWay) {
 
 TEST(RigGive, FillsTheHandAsAPickUpWouldAndTheWalkTakesBackWhatFell) {
     Rig rig({}, scenes::registerScenes);
-    rig.run("load Scene");
+    rigtest::loadQuietHouse(rig);
     const struct {
         const char* command;
         const char* answer;

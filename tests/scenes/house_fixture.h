@@ -9,6 +9,7 @@
 #include "player/player_control.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl {
 
@@ -18,11 +19,15 @@ inline constexpr float kFeetToBody = 0.78f;
 class InTheHouse : public ::testing::Test {
 protected:
     InTheHouse() {
+        // Without the intro, so that he wakes empty-handed.
+        prefs.setInt(prefkey::Intro, 1);
         scenes::registerScenes(world);
         world.loadScene("Scene");
         body = world.find(names::Player);
         fps = body->get<MobileFPS>();
         control = body->get<PlayerControl>();
+        // The night opens black, with his body held: the tests begin when it is his.
+        for (int i = 0; i < 100 && !fps->enabled(); ++i) world.frame(0.1f);
     }
 
     void run(float seconds) {

@@ -24,6 +24,7 @@
 #include "scenes/kit/doors.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl {
 namespace {
@@ -183,10 +184,13 @@ namespace {
 class HouseAtFrameRate : public ::testing::TestWithParam<int> {
 protected:
     HouseAtFrameRate() {
+        prefs.setInt(prefkey::Intro, 1);  // he wakes empty-handed
         scenes::registerScenes(world);
         world.loadScene("Scene");
         body = world.find(names::Player);
         fps = body->get<MobileFPS>();
+        // The night opens black, with his body held: the tests begin when it is his.
+        for (int i = 0; i < 100 && !fps->enabled(); ++i) world.frame(0.1f);
     }
     void frames(float seconds) {
         const int n = static_cast<int>(seconds * GetParam() + 0.5f);

@@ -22,6 +22,7 @@
 #include "scenes/scenes.h"
 #include "shared/doors.h"
 #include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl {
 namespace {
@@ -32,10 +33,13 @@ constexpr float kFeetToBody = 0.78f;  // the body stands this far above its feet
 class StoreyGround : public ::testing::Test {
 protected:
     StoreyGround() {
+        prefs.setInt(prefkey::Intro, 1);  // he wakes empty-handed
         scenes::registerScenes(world);
         world.loadScene("Scene");
         body = world.find(names::Player);
         fps = body->get<MobileFPS>();
+        // The night opens black, with his body held: the tests begin when it is his.
+        for (int i = 0; i < 100 && !fps->enabled(); ++i) world.frame(0.1f);
     }
     void frame() {
         world.frame(1.0f / 60);

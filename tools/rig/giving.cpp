@@ -21,6 +21,8 @@ std::string spriteName(const Ref<Image>& slot) {
 
 Json Rig::give(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: give KIND");
+    // Only what he could have picked up: not before the opening hands him his body.
+    waitForControls();
     const ItemKindInfo* kind = nullptr;
     for (const ItemKindInfo& k : kItemTable)
         if (a[1] == k.stem) kind = &k;

@@ -13,7 +13,9 @@
 #include "platform/ui/ui.h"
 #include "player/fixed_touch_field.h"
 #include "player/joystick_holder.h"
+#include "player/mobile_fps.h"
 #include "rig/rig.h"
+#include "shared/names.h"
 
 namespace nl::rig {
 
@@ -94,6 +96,22 @@ Widget& Rig::touchable(const std::string& path) const {
     return *w;
 }
 
+// ---- the start of a night --------------------------------------------------------------------------
+
+void Rig::waitForControls() {
+    const Object* body = world_->find(names::Player);
+    const auto* fps = body ? body->get<MobileFPS>() : nullptr;
+    if (!fps) return;
+    const int most = static_cast<int>(kControlsPatience * static_cast<float>(options_.fps));
+    for (int i = 0; i < most && !(fps->enabled() && controlsShown()); ++i) step(1);
+}
+
+void Rig::standInHall() {
+    waitForControls();
+    player().transform().setPose(kHallStart, eulerToQuat(vec3(0, kHallStartYaw, 0)));
+    step(1);
+}
+
 // ---- commands --------------------------------------------------------------------------------------
 
 Json Rig::wait(const Args& a) {
@@ -122,6 +140,7 @@ Json Rig::finger(const Args& a) {
 
 Json Rig::tap(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: tap OBJECT");
+    waitForControls();
     const vec2 at = touchable(a[1]).screenRect().center();
     fingerDown(kTapFinger, at);
     step(1);
@@ -132,6 +151,7 @@ Json Rig::tap(const Args& a) {
 
 Json Rig::press(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: press OBJECT");
+    waitForControls();
     if (pressed_.count(a[1])) throw CommandError(fmt::format("{} is already pressed", a[1]));
     const vec2 at = touchable(a[1]).screenRect().center();
     int id = kPressFinger;
@@ -158,6 +178,7 @@ Json Rig::key(const Args& a) {
     const bool down = a.size() == 2 || a[2] == "down";
     const bool up = a.size() == 2 || a[2] == "up";
     if (!down && !up) throw CommandError(fmt::format("a key goes down or up, not {}", a[2]));
+    waitForControls();
     if (down) {
         input(*world_).push({.kind = InputEvent::Kind::KeyDown, .key = name});
         step(1);
@@ -196,6 +217,7 @@ void Rig::holdStick(vec2 lean) {
 
 Json Rig::stick(const Args& a) {
     if (a.size() != 3) throw CommandError("usage: stick X Y");
+    waitForControls();
     const vec2 lean{number(a[1], "X"), number(a[2], "Y")};
     holdStick(lean);
     step(1);
@@ -294,6 +316,7 @@ bool Rig::turnTowards(vec3 point, float tolerance, int maxFrames) {
 
 Json Rig::face(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: face OBJECT");
+    waitForControls();
     const Object& target = object(a[1]);
     const vec3 point = target.transform().position();
     if (!turnTowards(point, 0.03f, 600)) {

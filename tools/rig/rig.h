@@ -66,6 +66,17 @@ public:
     void step(int frames = 1);
     void stepSeconds(float seconds);
 
+    /// Waits as a person waits at the start of a night, until the game hands the player his body and
+    /// shows the controls; at most `kControlsPatience` seconds. Nothing to wait for in a scene
+    /// without a player, or once he has them.
+    void waitForControls();
+    static constexpr float kControlsPatience = 15;
+    /// Puts the player, with his body, where the bench's route begins: the front hall by the foot of
+    /// the stairs, facing them.
+    void standInHall();
+    static constexpr vec3 kHallStart{2, 0.8f, -17};
+    static constexpr float kHallStartYaw = 75;
+
     /// What a patrol saw of each of the cast.
     struct PatrolReport {
         struct One {

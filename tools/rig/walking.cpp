@@ -901,12 +901,14 @@ void Rig::walkTo(const Object& target, const std::string& name) {
 
 Json Rig::walk(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: walk OBJECT");
+    waitForControls();
     walkTo(object(a[1]), a[1]);
     return Json().add("position", feet()).add("room", roomAt(feet() + vec3(0, kInTheRoom, 0)));
 }
 
 Json Rig::use(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: use OBJECT");
+    waitForControls();
     const Object& target = object(a[1]);
     walkTo(target, a[1]);
     stepSeconds(kSettleSeconds);  // a stance change still moving the head would spoil the aim

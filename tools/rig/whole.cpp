@@ -100,6 +100,8 @@ Json Rig::bench(const Args& a) {
     forgetScene();
     world_->loadScene("Scene");
     const double loadMs = millisecondsSince(loadStart);
+    // The route begins in the front hall, once the opening has given the player his body.
+    standInHall();
 
     std::vector<double> sim, draw;
     FrameStats most;

@@ -3,6 +3,7 @@
 #include "house/electric_system.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/house/floor1/ground_floor.h"
+#include "scenes/house/plan.h"
 #include "scenes/house/things.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/room.h"
@@ -15,6 +16,9 @@ void join(nl::Room& a, nl::Room& b) {
     a.neighbours.push_back(&b);
     b.neighbours.push_back(&a);
 }
+
+// The player's body stands this far over his feet.
+constexpr float kBodyOverFeet = 0.8f;
 
 // Low in the south-east, behind the front of the house, so that its light slants across the yard
 // and the roof and throws the chimneys' shadows the way the windows' moonlight falls.
@@ -83,6 +87,9 @@ Piece build(World& w, const PlayerActor& player) {
     kit::joinThroughPassages(w);
     night(w);
     moonlightOutside(w);
+    // He first wakes beside his bed, facing the door of his room.
+    piece.start = vec3(plan::kStart1.x, plan::kStart1.y + kBodyOverFeet, plan::kStart1.z);
+    piece.startYaw = 90;
     return piece;
 }
 

@@ -78,8 +78,6 @@ void hall(World& w, Piece& piece) {
 
     piece.hall = &room.component();
     room.build();
-    piece.start = room.world({6, 0.8f, 3});
-    piece.startYaw = 75;  // towards the foot of the stairs
 }
 
 }  // namespace nl::scenes::house
