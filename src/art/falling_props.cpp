@@ -1,5 +1,7 @@
 #include "art/falling_props.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "art/prop_maker.h"
@@ -151,6 +153,42 @@ const Prop& jar() {
         glaze.block({-0.11f, 0.38f, -0.11f}, {0.11f, 0.41f, 0.11f});
         return m.make("glazed_jar", {0.26f, 0.41f, 0.26f});
     });
+}
+
+const Prop& tinBell() {
+    return kept("tin_bell", [] {
+        Maker m;
+        Geometry& cord = m[Surface::Cloth];
+        cord.tint = vec4(0.5f, 0.45f, 0.35f, 1);
+        cord.block({-0.6f, -0.04f, -0.02f}, {0.6f, 0, 0.02f});
+        Geometry& tin = m[Surface::Rust];
+        tin.tint = vec4(0.75f, 0.7f, 0.62f, 1);
+        constexpr float xs[5] = {-0.48f, -0.24f, 0, 0.24f, 0.48f},
+                        drops[5] = {0.3f, 0.42f, 0.26f, 0.38f, 0.32f};
+        for (int i = 0; i < 5; ++i) {
+            cord.block({xs[i] - 0.01f, -drops[i], -0.01f}, {xs[i] + 0.01f, -0.02f, 0.01f});
+            tin.block({xs[i] - 0.07f, -drops[i] - 0.2f, -0.07f}, {xs[i] + 0.07f, -drops[i], 0.07f});
+        }
+        return m.make("tin_bell", {1.2f, 0.65f, 0.16f});
+    });
+}
+
+Clip& tinBellShake(const char* name) {
+    static std::map<std::string, std::unique_ptr<Clip>> kept;
+    auto& clip = kept[name];
+    if (!clip) {
+        clip = std::make_unique<Clip>(name, 1.4f);
+        // Each swing smaller than the last, as a shaken string settles.
+        clip->euler(TinsChild, {{0, vec3(0)},
+                                {0.1f, vec3(8, 0, 16)},
+                                {0.25f, vec3(-6, 0, -12)},
+                                {0.42f, vec3(4, 0, 8)},
+                                {0.62f, vec3(-3, 0, -5)},
+                                {0.85f, vec3(2, 0, 3)},
+                                {1.1f, vec3(0, 0, -1.5f)},
+                                {1.4f, vec3(0)}});
+    }
+    return *clip;
 }
 
 }  // namespace nl::art::falling

@@ -1,9 +1,11 @@
 #pragma once
 // The things in the house that come down when brushed: the family's portraits and the beetle in
-// oils, the two trophies over the parlour, bottles, and a glazed jar that breaks. Each stands on
+// oils, the two trophies over the parlour, bottles, a glazed jar that breaks, and the cellar's
+// string of tins that rattles when shaken. Each stands on
 // its origin with its back towards -z, as every prop does.
 
 #include "art/props.h"
+#include "platform/animation/animation.h"
 
 namespace nl::art::falling {
 
@@ -19,5 +21,12 @@ const Prop& bobHead();
 const Prop& bottle();
 /// A brown glazed jar with a lid.
 const Prop& jar();
+
+/// Five old tins on a cord, hung from a nail: its top middle is its origin.
+const Prop& tinBell();
+/// The tins swinging and knocking after a shake, on the child "Tins" of whatever it plays on.
+Clip& tinBellShake(const char* name);
+/// The child a shake moves.
+inline constexpr const char* TinsChild = "Tins";
 
 }  // namespace nl::art::falling

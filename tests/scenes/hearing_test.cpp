@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "enemies/noise/hearing_control.h"
 #include "enemies/noise/knock_over.h"
 #include "enemies/noise/objects_make_sound.h"
+#include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
@@ -144,6 +146,57 @@ TEST_F(Hearing, ADroppedThingCallsBothBrothersAndBobComesUpAStoreyThroughShutDoo
     bob.navComponent->setEnabled(false);
     world->destroy(dropped);
     run(0.1f);
+}
+
+// The cellar's tins, shaken by the hand, call Buck alone: the noise the brothers were already going
+// to stays, Bob's marker with it, and only Buck's is moved to the bell.
+TEST_F(Hearing, ShakingTheTinBellCallsBuckAloneAndLeavesTheOlderNoiseStanding) {
+    Object& dropped = dropAt(ItemKind::Hammer, {plan::kResetPoint.x, 1.2f, plan::kResetPoint.z});
+    run(1.5f);
+    Object* older = liveNoise();
+    ASSERT_NE(older, nullptr);
+    EnemyBrain* bob = brotherIfAny(Enemy::Bob);
+    EnemyBrain* buck = brotherIfAny(Enemy::Buck);
+    for (EnemyBrain* b : {bob, buck})
+        if (b) b->hearObject = false;
+
+    Object& bell = *world->findAny(falling::CanBell);
+    const vec3 hangs = bell.transform().position();
+    standPlayer(vec3(hangs.x, plan::kCellarY, hangs.z) + bell.transform().forward() * 1.8f);
+    auto* fps = player().get<MobileFPS>();
+    auto& hub = *world->find(names::GameController)->get<InteractInventory>();
+    for (int i = 0; i < 90; ++i) {
+        fps->Look(bell, 5);
+        world->frame(1.0f / 60);
+    }
+    ASSERT_TRUE(hub.ReadyToInteract) << "the hand is not offered the bell";
+    world->events().clear();
+    hub.HandInteract();
+    run(1);
+
+    EXPECT_TRUE(bell.get<Animation>()->isPlaying(falling::CanBellClip) ||
+                bell.get<Animation>()->time(falling::CanBellClip) > 0);
+    EXPECT_NE(std::find(world->events().sounds.begin(), world->events().sounds.end(), "tin_bell"),
+              world->events().sounds.end());
+    EXPECT_FALSE(older->destroyed()) << "the bell cleared the noise the others were going to";
+    const Object* bucksMarker = world->find(cast::markerName(Enemy::Buck));
+    ASSERT_NE(bucksMarker, nullptr);
+    EXPECT_LT(flat(bucksMarker->transform().position(), hangs), 2);
+    std::size_t bucks = 0;
+    for (Object* o : world->findAllWithTag(cast::markerTag(Enemy::Buck)))
+        if (!o->destroyed()) ++bucks;
+    EXPECT_EQ(bucks, 1u) << "Buck keeps only the bell's marker";
+    const Object* bobsMarker = world->find(cast::markerName(Enemy::Bob));
+    ASSERT_NE(bobsMarker, nullptr);
+    EXPECT_GT(flat(bobsMarker->transform().position(), hangs), 5) << "Bob's marker went to the bell";
+    if (bob && buck) {
+        EXPECT_TRUE(buck->hearObject);
+        EXPECT_FALSE(bob->hearObject);
+    }
+
+    world->destroy(dropped);
+    standPlayer(kNobodySees);
+    run(0.3f);
 }
 
 // Each of the nine knocked off its place comes down on the boards of its room, calls, and lies there

@@ -1,6 +1,7 @@
 #include "player/hub/look_chain.h"
 
 #include "player/hub/door_cases.h"
+#include "player/hub/house_devices.h"
 #include "player/hub/pickups.h"
 
 namespace nl {
@@ -103,6 +104,7 @@ const std::vector<LookCase>& lookChain() {
         doorcases::ovenHatch(),
         doorcases::plasmaGunBoxLid(),
         doorcases::rubbishHatch(),
+        devicecases::cellarBell(),
         // The shame pole, the screws, the heavy sockets, the cogs in the grotto and the coffee cup
         // join here, before the ways out.
         doorcases::entranceDoor(),

@@ -13,6 +13,7 @@
 #include "enemies/noise/mom_hearing.h"
 #include "enemies/noise/noise_no_sound.h"
 #include "platform/physics/physics.h"
+#include "player/hub/house_devices.h"
 #include "scenes/actors/cast.h"
 #include "scenes/house/plan.h"
 #include "shared/falling_things.h"
@@ -89,6 +90,16 @@ void tidyTheFurniture(World& w, Object& controller) {
     }
 }
 
+// The cellar's tin bell, for the hand.
+void wireTheBell(World& w, Object& controller, const EnemiesFinding& registry) {
+    auto& devices =
+        controller.get<HouseDevices>() ? *controller.get<HouseDevices>() : controller.add<HouseDevices>();
+    devices.CanBellCellar = w.findAny(falling::CanBell);
+    devices.CellarBellPos = w.findAny(falling::CanBellNoise);
+    devices.EnemyHearing = registry.TempNavThird;
+    if (!devices.CanBellCellar) w.log("the house has no tin bell in the cellar");
+}
+
 // The house's silent callers take the registry's noise and the spider's marker.
 void wireSilentCallers(World& w, const EnemiesFinding& registry, Template& spider) {
     for (NoiseNoSound* caller : w.componentsOf<NoiseNoSound>()) {
@@ -105,6 +116,7 @@ void buildHearing(World& w, Object& controller, const Cast&) {
     fillRegistry(w, registry);
     netUnderTheHouse(w);
     tidyTheFurniture(w, controller);
+    wireTheBell(w, controller, registry);
     wireSilentCallers(w, registry, spiderMarker(w));
 }
 

@@ -2,13 +2,45 @@
 // off along the ceiling, and on the west wall the fuse board with the switch that cuts the house's
 // power. A hole low in the east wall goes through to a nook under the wine racks.
 
+#include "art/falling_props.h"
 #include "art/furniture_A.h"
+#include "art/sound/falls.h"
+#include "platform/audio/audio.h"
+#include "platform/render/render.h"
 #include "scenes/house/cellar/cellar.h"
+#include "shared/falling_things.h"
 
 namespace nl::scenes::house {
 
 using namespace kit;
 using namespace below;
+
+namespace {
+
+// Old tins strung on a cord by the door from the passage: shaken, they call Buck, who keeps the cellar.
+// The noise is left on the floor below them.
+void tinBell(World& w, Room& room, vec3 at, float yaw) {
+    Object& bell = w.create(falling::CanBell, &room.object());
+    bell.transform().setPose(room.world(at), eulerToQuat(vec3(0, yaw, 0)));
+    const art::Prop& prop = art::falling::tinBell();
+    bell.add<BoxCollider>(vec3(prop.size.x, prop.size.y, 0.3f), vec3(0, -prop.size.y / 2, 0));
+    Object& tins = w.create(art::falling::TinsChild, &bell);
+    tins.transform().setLocalPose(vec3(0), quat(1, 0, 0, 0));
+    auto& look = tins.add<MeshRenderer>();
+    look.mesh = prop.mesh;
+    for (Surface s : prop.surfaces) look.materials.push_back(&art::material(s));
+    auto& clips = bell.add<Animation>();
+    clips.add(&art::falling::tinBellShake(falling::CanBellClip));
+    clips.playAutomatically = false;
+    auto& voice = bell.add<AudioSource>();
+    voice.setClip(sounds::tinBell());
+    voice.maxDistance = 25;
+    Object& noise = w.create(falling::CanBellNoise, &room.object());
+    noise.transform().setPose(room.world(vec3(at.x, 0, at.z)) + bell.transform().forward() * 0.6f,
+                              bell.transform().rotation());
+}
+
+}  // namespace
 
 void boilerRoom(World& w, Depths& d) {
     const plan::Rect r = plan::kBoilerRoom;
@@ -43,6 +75,7 @@ void boilerRoom(World& w, Depths& d) {
     room.add(art::bench(), against(north, 7));
     room.add(art::bucket(), at(5.2f, 4.4f));
     room.add(doors::powerSwitch(), against(west, 5.2f));
+    tinBell(w, room, {1.8f, 3.2f, size.z - 0.12f}, 180);
 
     room.lamp(hanging(5, 8, 1.0f));
     room.lamp(hanging(15, 8, 1.0f));
