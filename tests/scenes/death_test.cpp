@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "enemies/enemy_ai_bob.h"
 #include "enemies/enemy_ai_buck.h"
+#include "gameflow/life_line_system.h"
 #include "gameflow/player_dead.h"
 #include "house_fixture.h"
 #include "platform/navigation/navigation.h"
@@ -96,6 +99,31 @@ TEST_F(DeathInTheHouse, BobsCatchLeadsToANewDayWithControlBackAtAStartPoint) {
         const float storey = std::floor((who->transform().position().y + 0.5f) / 6) * 6;
         EXPECT_NE(storey, std::floor((feet().y + 0.5f) / 6) * 6);
     }
+}
+
+// Dying again and again (healed between times), the player wakes at each of the three start points in
+// turn: on a floor of the house, and able to walk away.
+TEST_F(DeathInTheHouse, EachStartPointWakesThePlayerOnItsFloorFreeToWalk) {
+    auto& life = *world.find(names::GameController)->get<LifeLineSystem>();
+    std::set<int> seen;
+    for (int death = 0; death < 12 && seen.size() < 3; ++death) {
+        life.HealthIncrease(1);
+        director->PlayerGotExploded = true;
+        run(0.1f);
+        ASSERT_TRUE(runUntil([&] { return hasControl(); }, 20)) << "death " << death;
+        const int where = director->WhereDoSpawn;
+        if (!seen.insert(where).second) continue;
+        SCOPED_TRACE(where);
+        run(1);
+        EXPECT_TRUE(fps->isGrounded);
+        const vec3 start = director->PlayerPos[static_cast<std::size_t>(where - 1)]->transform().position();
+        EXPECT_LT(glm::distance(body->transform().position(), start), 0.5f);
+        EXPECT_TRUE(inTheHouse(feet()));
+        const vec3 before = feet();
+        walk({0, 1}, 0.6f);
+        EXPECT_GT(glm::distance(feet(), before), 0.5f) << "he walks off from where he woke";
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 }  // namespace
