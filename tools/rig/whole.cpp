@@ -1,6 +1,7 @@
 // Whole runs: checking a loaded scene, and timing a walk through the house.
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,14 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
+/// This thread's own time: on a busy machine it leaves out the waits for a core, which the clock on
+/// the wall does not.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 double residentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -92,9 +101,12 @@ Json Rig::audit(const Args& a) {
 // ---- bench -----------------------------------------------------------------------------------------
 
 Json Rig::bench(const Args& a) {
-    if (a.size() != 1) throw CommandError("usage: bench");
+    // "bench nodraw" times the game step alone: nothing drawn between frames stirs the caches, and a
+    // profile of it shows only the step.
+    const bool drawing = a.size() == 1;
+    if (a.size() > 2 || (!drawing && a[1] != "nodraw")) throw CommandError("usage: bench [nodraw]");
     if (!world_->hasScene("Scene")) throw CommandError("no scene: Scene");
-    Picture& pic = picture();
+    Picture* pic = drawing ? &picture() : nullptr;
 
     const auto loadStart = std::chrono::steady_clock::now();
     forgetScene();
@@ -103,18 +115,21 @@ Json Rig::bench(const Args& a) {
     // The route begins in the front hall, once the opening has given the player his body.
     standInHall();
 
-    std::vector<double> sim, draw;
+    std::vector<double> sim, simCpu, draw;
     FrameStats most;
     auto timedFrame = [&] {
         auto t = std::chrono::steady_clock::now();
+        const double cpu = threadMilliseconds();
         step(1);
+        simCpu.push_back(threadMilliseconds() - cpu);
         sim.push_back(millisecondsSince(t));
+        if (!pic) return;
         t = std::chrono::steady_clock::now();
-        pic.draw(*world_, options_.size);
-        pic.finish();
+        pic->draw(*world_, options_.size);
+        pic->finish();
         draw.push_back(millisecondsSince(t));
-        most.drawCalls = std::max(most.drawCalls, pic.stats().drawCalls);
-        most.triangles = std::max(most.triangles, pic.stats().triangles);
+        most.drawCalls = std::max(most.drawCalls, pic->stats().drawCalls);
+        most.triangles = std::max(most.triangles, pic->stats().triangles);
     };
     walkRoute(benchRoute(), timedFrame);
     holdStick({0, 0});
@@ -122,18 +137,21 @@ Json Rig::bench(const Args& a) {
     timedFrame();
 
     std::vector<double> floor;
-    pic.drawFloor(options_.size);  // its shader and texture are made at the first call
-    pic.finish();
-    for (int i = 0; i < 60; ++i) {
-        const auto t = std::chrono::steady_clock::now();
-        pic.drawFloor(options_.size);
-        pic.finish();
-        floor.push_back(millisecondsSince(t));
+    if (pic) {
+        pic->drawFloor(options_.size);  // its shader and texture are made at the first call
+        pic->finish();
+        for (int i = 0; i < 60; ++i) {
+            const auto t = std::chrono::steady_clock::now();
+            pic->drawFloor(options_.size);
+            pic->finish();
+            floor.push_back(millisecondsSince(t));
+        }
     }
     return Json()
         .add("frames", static_cast<int>(sim.size()))
         .add("simMs", median(sim))
         .add("simP99Ms", percentile99(sim))
+        .add("simCpuMs", median(simCpu))
         .add("frameMs", median(draw))
         .add("frameP99Ms", percentile99(draw))
         .add("floorMs", median(floor))

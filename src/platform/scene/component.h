@@ -6,6 +6,7 @@
 #include <coroutine>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/ref.h"
@@ -95,6 +96,8 @@ private:
     friend void detail::registerRequired(const RequiredField*);
 
     Object* object_ = nullptr;
+    /// The repeating steps its class has a body for (see detail::stepsOf); the world calls no other.
+    unsigned steps_ = ~0u;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -102,5 +105,34 @@ private:
     std::vector<const RequiredField*> required_;
     std::vector<detail::Running*> sequences_;
 };
+
+namespace detail {
+
+// The three repeating steps. A class that keeps the base's empty one is never called for it, so the
+// world's walk each frame meets only the few components that act then, not every collider and lamp.
+enum Steps : unsigned { PhysicsStep = 1, FrameStep = 2, LateFrameStep = 4 };
+
+// True while T inherits the base's step: then `&T::step` names the base's member. A class's own
+// step, or one it cannot show (declared private or protected), counts as a body.
+template <class T>
+concept KeepsBasePhysicsStep = requires {
+    requires std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
+};
+template <class T>
+concept KeepsBaseFrame = requires {
+    requires std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+};
+template <class T>
+concept KeepsBaseLateFrame = requires {
+    requires std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>;
+};
+
+template <class T>
+constexpr unsigned stepsOf() {
+    return (KeepsBasePhysicsStep<T> ? 0u : PhysicsStep) | (KeepsBaseFrame<T> ? 0u : FrameStep) |
+           (KeepsBaseLateFrame<T> ? 0u : LateFrameStep);
+}
+
+}  // namespace detail
 
 }  // namespace nl

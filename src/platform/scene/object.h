@@ -59,6 +59,7 @@ public:
         auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         constructing = outer;
         T& c = *owned;
+        c.steps_ = detail::stepsOf<T>();
         attach(std::move(owned));
         return c;
     }

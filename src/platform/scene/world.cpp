@@ -81,6 +81,9 @@ Object& World::place(const Template& t, Object* parent) {
 
 void World::attach(Component& c) {
     components_.push_back(&c);
+    if (c.steps_ & detail::PhysicsStep) physicsSteppers_.push_back(&c);
+    if (c.steps_ & detail::FrameStep) framers_.push_back(&c);
+    if (c.steps_ & detail::LateFrameStep) lateFramers_.push_back(&c);
     if (building_ || !c.object().activeInHierarchy())
         uncreated_.push_back(&c);
     else
@@ -292,16 +295,16 @@ void World::frame(float realDt) {
         clock_.fixedTime_ += Clock::kPhysicsStep;
         clock_.inPhysics_ = true;
         runStarts();
-        eachStarted(components_, [](Component& c) { c.onPhysicsStep(); });
+        eachStarted(physicsSteppers_, [](Component& c) { c.onPhysicsStep(); });
         for (System* s : systemsNow()) s->simulate(Clock::kPhysicsStep);
         clock_.inPhysics_ = false;
     }
 
     runStarts();
-    eachStarted(components_, [](Component& c) { c.onFrame(); });
+    eachStarted(framers_, [](Component& c) { c.onFrame(); });
     runSequences();
     for (System* s : systemsNow()) s->advance(clock_.delta_);
-    eachStarted(components_, [](Component& c) { c.onLateFrame(); });
+    eachStarted(lateFramers_, [](Component& c) { c.onLateFrame(); });
     for (System* s : systemsNow()) s->present(clock_.delta_);
 
     freeDestroyed();
@@ -315,9 +318,13 @@ void World::frame(float realDt) {
 void World::freeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
-    std::erase_if(uncreated_, [](Component* c) { return !c->alive(); });
-    std::erase_if(pendingStart_, [](Component* c) { return !c->alive(); });
+    auto dead = [](Component* c) { return !c->alive(); };
+    std::erase_if(components_, dead);
+    std::erase_if(physicsSteppers_, dead);
+    std::erase_if(framers_, dead);
+    std::erase_if(lateFramers_, dead);
+    std::erase_if(uncreated_, dead);
+    std::erase_if(pendingStart_, dead);
     for (auto& o : objects_)
         if (!o->destroyed_) std::erase_if(o->components_, [](auto& c) { return !c->alive(); });
     std::erase_if(objects_, [](auto& o) { return o->destroyed_; });

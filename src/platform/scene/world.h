@@ -193,6 +193,8 @@ private:
     int building_ = 0;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    // The components whose class has a body for each repeating step, in the order they came.
+    std::vector<Component*> physicsSteppers_, framers_, lateFramers_;
     std::vector<Component*> uncreated_;
     std::vector<Component*> pendingStart_;
     std::vector<std::unique_ptr<detail::Running>> running_;
