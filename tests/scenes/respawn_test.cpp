@@ -12,6 +12,7 @@
 #include "enemies/enemy_ai_bob.h"
 #include "enemies/enemy_ragdoll_fade.h"
 #include "enemies/enemy_restart.h"
+#include "gameflow/player_dead.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
@@ -203,6 +204,41 @@ TEST_F(Respawn, BobShotOverHisCoffeeFallsWithTheCupInHisHand) {
     restart().PlayerDead = true;  // and up again, for the tests after this one
     frames(2);
     EXPECT_FALSE(brain.ragdollSpawn);
+}
+
+// Down when the player dies, he is up again at once, and the new day finds him whole: visible, his
+// body gone, and no wait left over to fetch him away later.
+TEST_F(Respawn, ADeathBringsTheKnockedOutBackAndTheNewDayFindsHimWhole) {
+    Object* found = world().find(cast::name(Enemy::Buck));
+    if (!found) GTEST_SKIP() << "the brothers are not in the house";
+    auto& buck = *found->get<EnemyBrain>();
+    buck.setEnabled(true);
+    found->get<NavAgent>()->setEnabled(true);
+    standAt(vec3(4, 0, -16));
+    frames(5);
+    buck.hitByGun = true;
+    frames(90);
+    ASSERT_TRUE(restart().TimeStarted[index(Enemy::Buck)]);
+
+    auto& director = *world().find(names::GameController)->get<PlayerDead>();
+    director.BobKilledPlayer = true;
+    frames(3);
+    EXPECT_FALSE(buck.ragdollSpawn) << "up again at once";
+    EXPECT_LT(glm::distance(found->transform().position(), at(plan::kBuckRespawns[0])), 0.5f);
+
+    bool began = false;
+    for (int i = 0; i < 60 * 40 && !(began && !director.IsStarting); ++i) {
+        frames(1);
+        began |= director.IsStarting;
+    }
+    ASSERT_TRUE(began && !director.IsStarting) << "no new day";
+    EXPECT_TRUE(buck.animationHolder->activeSelf());
+    EXPECT_TRUE(buck.eye->activeSelf());
+    EXPECT_FALSE(buck.hit());
+    for (EnemyRagdollFade* f : world().componentsOf<EnemyRagdollFade>())
+        EXPECT_NE(f->who, Enemy::Buck) << "his body still lies there";
+    for (bool counting : restart().TimeStarted) EXPECT_FALSE(counting);
+    EXPECT_EQ(marked(), floorAt(player().transform().position().y - kFeetToBody));
 }
 
 }  // namespace
