@@ -7,7 +7,6 @@
 #include "enemies/mom_spider.h"
 #include "gameflow/blood_screen.h"
 #include "platform/animation/animation.h"
-#include "platform/navigation/navigation.h"
 #include "platform/render/render.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"

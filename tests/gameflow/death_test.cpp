@@ -96,6 +96,27 @@ TEST(Deaths, ThePlayerLetsGoOfWhatHeHolds) {
     }
 }
 
+// The old man's catch drags the view round to his eyes and narrows it; as the body drops the view is
+// given back its width.
+TEST(Deaths, TheOldMansCatchTurnsTheViewToHisEyesAndZoomsIn) {
+    DeathRoom room;
+    Object& eyes = room.world.create("GrandpaEye");
+    const vec3 view = room.player.camera->object().transform().position();
+    eyes.transform().setPosition(view + vec3(-3, 0.4f, 0.5f));
+    room.director->grandpaEye = eyes;
+    room.director->GrandpaKilledPlayer = true;
+    room.director->startFOV = true;
+    room.run(0.5f);
+    const Transform& camera = room.player.camera->object().transform();
+    const vec3 towards = glm::normalize(eyes.transform().position() - camera.position());
+    EXPECT_GT(glm::dot(camera.forward(), towards), 0.99f);
+    EXPECT_LE(room.player.camera->fieldOfView, PlayerDead::kZoomedIn);
+    EXPECT_GT(room.player.camera->fieldOfView, PlayerDead::kZoomedIn - 3) << "held once narrow enough";
+    EXPECT_TRUE(room.director->stopFOV);
+    room.run(0.4f);
+    EXPECT_FLOAT_EQ(room.player.camera->fieldOfView, room.director->normalFieldOfView);
+}
+
 // An explosion and a deadly fall in one frame: both hurt, one body, one new day.
 TEST(Deaths, ASecondRequestInOneDeathHurtsButMakesNoSecondDay) {
     DeathRoom room;
