@@ -1,9 +1,18 @@
 #include "enemies/footstep_enemies.h"
 
+#include <cstdint>
+
 #include "platform/physics/physics.h"
 #include "shared/names.h"
 
 namespace nl {
+
+// Seeded by his body's name, the same every game.
+void FootstepEnemies::onCreate() {
+    std::uint64_t seed = 1469598103934665603ull;
+    for (char c : object().name()) seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    boots_.reseed(seed);
+}
 
 void FootstepEnemies::onClipEvent(std::string_view name) {
     if (name == clipEvents::Step) step();
@@ -40,7 +49,7 @@ void FootstepEnemies::step() {
     const auto* set = setUnderfoot();
     auto* source = get<AudioSource>();
     if (!set || set->empty() || !source) return;
-    const int pick = random().range(0, static_cast<int>(set->size()));
+    const int pick = boots_.range(0, static_cast<int>(set->size()));
     if (const Ref<nl::Sound>& clip = (*set)[static_cast<std::size_t>(pick)]) source->playOneShot(clip);
 }
 

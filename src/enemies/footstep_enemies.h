@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/scene/random.h"
 #include "platform/scene/world.h"
 
 namespace nl {
@@ -30,11 +31,16 @@ public:
     /// A sound mark.
     void Sound();
 
+    void onCreate() override;
     void onPhysicsStep() override;
     void onClipEvent(std::string_view name) override;
 
 private:
     const std::vector<Ref<nl::Sound>>* setUnderfoot() const;
+
+    /// Which boot of the set: dice of his own, so that his steps never move the dice the brothers'
+    /// choices are thrown with.
+    Random boots_;
 };
 
 }  // namespace nl

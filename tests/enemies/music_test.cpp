@@ -419,6 +419,16 @@ TEST(FootstepEnemies, TheBootsFollowTheGroundUnderHim) {
     }
 }
 
+// A boot is picked with dice of his own: the world's dice, that the brothers' patrols are thrown
+// with, come out the same whether or not anyone's steps were heard.
+TEST(FootstepEnemies, HisStepsLeaveTheWorldsDiceAlone) {
+    Walker w;
+    const Random before = w.world.random();
+    ASSERT_EQ(w.stepsOn(2), "floor");
+    Random untouched = before;
+    EXPECT_EQ(w.world.random().value(), untouched.value());
+}
+
 TEST(FootstepEnemies, TheBeetleAlwaysCrunches) {
     Walker w(true);
     for (float x : {2.0f, 10.0f, -10.0f}) EXPECT_EQ(w.stepsOn(x), "gravel");
