@@ -182,8 +182,7 @@ void InteractInventory::dropItem(ItemKind k) {
 // the drop button's parent too, and still the player lets go of what he holds.
 void InteractInventory::InventoryCheck() {
     ItemKind k;
-    if (!dropButton || !dropButton->activeSelf() || !Place3 || !kindOf(Place3->sprite.get(), k))
-        return;
+    if (!dropButton || !dropButton->activeSelf() || !Place3 || !kindOf(Place3->sprite.get(), k)) return;
     dropItem(k);
     Place3->sprite = EmptySprite.get();
 }
