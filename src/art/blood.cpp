@@ -23,15 +23,31 @@ float fromMiddle(vec2 uv) {
     return glm::length(p * vec2(0.85f, 1.0f));
 }
 
+// One run down from the top edge in most columns: its own place, width and length, wavering as it
+// goes, thinning, and ending in a round drop.
+float runs(vec2 uv) {
+    constexpr int kColumns = 22;
+    // A column's width in the picture's height, so that the drop comes out round.
+    constexpr float kColumnsPerHeight = kHeight / (static_cast<float>(kWidth) / kColumns);
+    const float column = uv.x * kColumns;
+    const int c = static_cast<int>(column);
+    if (lattice(c, 0, 77) > 0.75f) return 0;
+    const float length = 0.06f + 0.4f * lattice(c, 1, 77);
+    const float width = 0.07f + 0.12f * lattice(c, 2, 77);
+    const float wander = (noise(vec2(c * 3.1f, uv.y * 7), {128, 7}, 19) - 0.5f) * 0.35f;
+    const float centre = 0.3f + 0.4f * lattice(c, 3, 77) + wander * glm::clamp(uv.y / length, 0.0f, 1.0f);
+    const float across = std::fmod(column, 1.0f) - centre;
+    const float run =
+        uv.y < length ? glm::smoothstep(0.8f, 0.55f, std::abs(across) / (width * (1 - 0.4f * uv.y / length)))
+                      : 0;
+    const float drop = glm::length(vec2(across, (uv.y - length) * kColumnsPerHeight)) / (width * 1.5f);
+    return std::max(run, glm::smoothstep(1.0f, 0.7f, drop));
+}
+
 vec4 stuck(vec2 uv) {
     const float ragged = fbm(uv * vec2(9, 5), {9, 5}, 4, 31);
-    float amount = glm::smoothstep(0.55f, 1.15f, fromMiddle(uv) + (ragged - 0.5f) * 0.55f);
-    // Runs down from the top edge, each its own length.
-    const float column = uv.x * 40;
-    const float length = 0.12f + 0.45f * lattice(static_cast<int>(column), 0, 77);
-    const float width = std::abs(std::fmod(column, 1.0f) - 0.5f);
-    const float run = (width < 0.12f && uv.y < length) ? glm::smoothstep(length, length - 0.05f, uv.y) : 0;
-    amount = std::max(amount, run * 0.9f);
+    const float soak = glm::smoothstep(0.55f, 1.15f, fromMiddle(uv) + (ragged - 0.5f) * 0.55f);
+    const float amount = std::max(soak, runs(uv) * 0.9f);
     const float depth = fbm(uv * vec2(14, 8), {14, 8}, 3, 5);
     return vec4(glm::mix(kFresh, kDark, depth), amount * 0.92f);
 }
