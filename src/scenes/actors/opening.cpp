@@ -46,9 +46,9 @@ constexpr float kCut = 0.001f;
 // Where the intro looks, in the house's terms. The pillow is at the west end of his bed; the door
 // is at the far end of the room; the back stair falls from the landing outside it to the ground floor.
 constexpr vec3 kPillow{-26.5f, plan::kFloor2Y + 1.45f, 3.15f};
-constexpr vec3 kLanding{-9.6f, plan::kFloor2Y + 2.3f, 5.6f};
-constexpr vec3 kBedside{-24.4f, plan::kFloor2Y + 2.0f, 1.7f};
-constexpr vec3 kCrowbarOnBoards{-23.1f, plan::kFloor2Y + 0.04f, 2.6f};
+constexpr vec3 kLanding{-10.5f, plan::kFloor2Y + 1.5f, 7.3f};
+constexpr vec3 kBedside{-20.6f, plan::kFloor2Y + 1.3f, 1.6f};
+constexpr vec3 kCrowbarOnBoards{-21.8f, plan::kFloor2Y, 3.2f};
 // Bob walks across the landing at the foot of the stair, from the back hall's door to the far one.
 constexpr vec3 kBobFrom{-4.6f, plan::kFloor1Y, 18.2f}, kBobTo{-11.4f, plan::kFloor1Y, 18.4f};
 
@@ -59,24 +59,26 @@ constexpr vec2 kTamselStick{330, 300};
 Clip& introClip() {
     static Clip clip(kIntroClip, kIntroEnd, Clip::Wrap::Once);
     if (!clip.tracks.empty()) return clip;
-    clip.position(kIntroCamera, {
-                                    // Coming to on the pillow, the room dark and the door far off.
-                                    {0, kPillow},
-                                    {kStairShot, kPillow + vec3(0.25f, 0.35f, 0)},
-                                    // Outside his door: the stair down, and who crosses below.
-                                    {kStairShot + kCut, kLanding},
-                                    {kCrowbarShot, kLanding + vec3(0, -0.15f, 0.35f)},
-                                    // The crowbar by the bed.
-                                    {kCrowbarShot + kCut, kBedside},
-                                    {kIntroEnd, kBedside + vec3(0.3f, -0.4f, 0.2f)},
-                                });
+    clip.position(
+        kIntroCamera,
+        {
+            // Coming to on the pillow, the room dark and the door far off.
+            {0, kPillow},
+            {kStairShot, kPillow + vec3(0.25f, 0.35f, 0)},
+            // Outside his door, a few steps down the back stair: who crosses the landing at its foot.
+            {kStairShot + kCut, kLanding},
+            {kCrowbarShot, kLanding + vec3(0, -0.6f, 1.2f)},
+            // The crowbar by the bed.
+            {kCrowbarShot + kCut, kBedside},
+            {kIntroEnd, kBedside + vec3(-0.4f, -0.3f, 0.5f)},
+        });
     clip.euler(kIntroCamera, {
                                  {0, vec3(-4, 90, 0)},
                                  {kStairShot, vec3(6, 92, 0)},
-                                 {kStairShot + kCut, vec3(28, -4, 0)},
-                                 {kCrowbarShot, vec3(33, -10, 0)},
-                                 {kCrowbarShot + kCut, vec3(50, 52, 0)},
-                                 {kIntroEnd, vec3(53, 56, 0)},
+                                 {kStairShot + kCut, vec3(29, 28, 0)},
+                                 {kCrowbarShot, vec3(27, -8, 0)},
+                                 {kCrowbarShot + kCut, vec3(32, -37, 0)},
+                                 {kIntroEnd, vec3(35, -36, 0)},
                              });
     clip.position(kIntroBob, {{0, kBobFrom}, {kStairShot - 0.4f, kBobFrom}, {kCrowbarShot + 0.6f, kBobTo}});
     // He mutters as he comes into view, and is heard from the first shot, through the door.
@@ -109,7 +111,13 @@ void stageBob(World& w, Object& set, const CastMember& bob) {
 void layCrowbar(World& w, Object& set) {
     const art::ItemArt& crowbar = art::itemArt(itemInfo(ItemKind::Crowbar).stem);
     Object& o = w.create("IntroCrowbar", &set);
-    o.transform().setPose(kCrowbarOnBoards, eulerToQuat(vec3(90, 35, 0)));
+    // Made standing on its end: laid over on whichever side is thinner, turned a little off the
+    // line of the boards, its side on them.
+    const vec3 size = crowbar.size * crowbar.scale;
+    const bool onItsX = size.x <= size.z;
+    const float halfThick = (onItsX ? size.x : size.z) / 2;
+    const quat laid = eulerToQuat(onItsX ? vec3(0, 0, 90) : vec3(90, 0, 0));
+    o.transform().setPose(kCrowbarOnBoards + vec3(0, halfThick, 0), eulerToQuat(vec3(0, 35, 0)) * laid);
     o.transform().setLocalScale(crowbar.scale);
     auto& r = o.add<MeshRenderer>();
     r.mesh = crowbar.worldMesh;
