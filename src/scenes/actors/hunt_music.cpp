@@ -1,6 +1,8 @@
 // The music of the hunt and the brothers' boots, wired to the cast the scene has made.
 
 #include "enemies/hunt_music.h"
+#include <future>
+
 #include "art/sound/hunt.h"
 #include "enemies/enemy_brain.h"
 #include "enemies/footstep_enemies.h"
@@ -22,10 +24,10 @@ AudioSource& musicSource(Object& o) {
 }
 
 // Switched off until the opening is over; the chase music switches it on and off from then on.
-Object& calmMusic(World& w) {
+Object& calmMusic(World& w, Ref<Sound> piece) {
     Object& o = w.create(names::InGameMusic);
     auto& source = musicSource(o);
-    source.setClip(sounds::houseMusic());
+    source.setClip(piece);
     source.loop = true;
     source.playOnEnable = true;
     source.setVolume(0.2f);
@@ -36,6 +38,8 @@ Object& calmMusic(World& w) {
 // Only the chase piece that the game's option asks for is made: the option is chosen in the menu,
 // before the house is entered, and each piece costs a moment of the first load.
 void wireChase(World& w, Object& gameController, const Cast& cast) {
+    // Each piece takes a moment to make, so the calm one is made on another core meanwhile.
+    std::future<Ref<Sound>> calm = std::async(std::launch::async, sounds::houseMusic);
     Object& o = w.create("HuntMusic");
     auto& source = musicSource(o);
     source.loop = true;
@@ -52,7 +56,7 @@ void wireChase(World& w, Object& gameController, const Cast& cast) {
     if (nightmare) seen.setClip(sounds::nightmareSting());
     music.EnemiesSawSound = seen;
 
-    music.InGameMusic = calmMusic(w);
+    music.InGameMusic = calmMusic(w, calm.get());
     music.GameController = gameController;
     for (Enemy e : kCast) music.enemies[index(e)] = cast[e].brain;
 }
