@@ -82,5 +82,21 @@ INSTANTIATE_TEST_SUITE_P(House, OpeningTimeline,
                          ::testing::Values(Opening{1, 6, 4, false}, Opening{0, 7.5f, 6, true},
                                            Opening{std::nullopt, 7.5f, 6, true}));
 
+TEST(Opening, TheOtherStickLayoutIsTakenAtTheFirstFrameOnlyWhenAskedFor) {
+    for (const int tamsel : {0, 1}) {
+        Preferences prefs;
+        prefs.setInt(prefkey::Tamsel, tamsel);
+        World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        const Widget* stick = world.findAny("Joystick")->get<Widget>();
+        const Widget* other = world.findAny("JoystickTamsel")->get<Widget>();
+        const vec2 before = stick->anchoredPosition;
+        ASSERT_NE(before, other->anchoredPosition);
+        world.frame(kDt);
+        EXPECT_EQ(stick->anchoredPosition, tamsel ? other->anchoredPosition : before) << tamsel;
+    }
+}
+
 }  // namespace
 }  // namespace nl
