@@ -75,7 +75,16 @@ void EnemyRestart::comeBack(Enemy who, int point) {
 
 void EnemyRestart::EnemiesSpawned(Enemy who) {
     if (who == Enemy::Count) return;
-    if (EnemyBrain* brain = enemies[index(who)].get()) brain->spawned();
+    EnemyBrain* brain = enemies[index(who)].get();
+    if (!brain) return;
+    brain->spawned();
+    // Shot in a chase, he would get up still bound for the player and walk to him through the house
+    // unseen, the watchdog never sending him elsewhere. He gets up with no one in his sights and goes
+    // back to his round.
+    if (brain->target == brain->player.get()) {
+        brain->newNav();
+        if (brain->target == brain->player.get()) brain->target = brain->nav[0];
+    }
 }
 
 std::array<bool, 4> EnemyRestart::allowedPoints(Enemy who) const {

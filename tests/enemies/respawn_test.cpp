@@ -297,4 +297,22 @@ TEST(EnemyRespawn, ANewDayEndsHisWaitAndTakesHisBodyAway) {
     EXPECT_LT(longestStep, 0.5f) << "fetched away to a spawn point";
 }
 
+// Shot in a chase, he used to get up still bound for the player and walk to him unseen.
+TEST(EnemyRespawn, ShotInAChaseHeGetsUpWithNoOneInHisSights) {
+    RespawnHouse house(Difficulty::Impossible);
+    EnemyAIBuck& buck = *house.buck;
+    house.alone(buck);
+    house.standPlayerAt(vec3(6, 0, 9));
+    house.frames(1);
+    buck.seePlayer = true;
+    house.frames(5);
+    ASSERT_EQ(buck.target.get(), house.player);
+    buck.seePlayer = false;
+    buck.hitByGun = true;
+    house.frames(1);
+    ASSERT_GE(house.until([&] { return !buck.ragdollSpawn; }, 20), 0);
+    EXPECT_NE(buck.target.get(), house.player);
+    EXPECT_FALSE(buck.isFollow);
+}
+
 }  // namespace nl::test
