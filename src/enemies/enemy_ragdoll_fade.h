@@ -34,8 +34,10 @@ public:
     /// The part that is pushed away from the player.
     Ref<Object> ForceObject;
 
-    // The parts of the grandmother's and the grandfather's bodies, hidden as they fade.
-    Ref<Object> leg1Texture, leg2Texture, Hair, Eyes, Tand, Bat, SlingshotMorva, GrandpaCane, shotgun;
+    // Morva's and Grandpa's parts. Her legs, eyes and teeth, her bat, her slingshot and his shotgun
+    // are hidden as the body fades; her hair fades with her, among `ragdollTexture`. His cane is not
+    // there when the shotgun option gives him the gun instead.
+    Ref<Object> leg1Texture, leg2Texture, Eyes, Tand, Bat, SlingshotMorva, GrandpaCane, shotgun;
     /// Worn in December, or all year with the Christmas option.
     Ref<Object> ChristmasHat;
 
