@@ -95,3 +95,24 @@ constexpr const char* markerStem(Enemy e) {
 }
 
 }  // namespace nl::cast::noise
+
+// What a weapon or a creature meets on each of the cast: the tag on the body it hits.
+namespace nl::cast {
+
+inline constexpr std::array<const char*, kEnemies> kBodyTags{"bob", "buck", "morva", "granpa"};
+
+constexpr const char* bodyTag(Enemy e) {
+    return kBodyTags[index(e)];
+}
+
+}  // namespace nl::cast
+
+// The brothers' breaks as the house lays them out: Bob's cup on the kitchen table, Buck's seat in
+// the bathroom (where and which way round he sits) and the cistern that flushes when he gets up.
+namespace nl::cast::breaks {
+
+inline constexpr const char* CoffeeCup = "CoffeeCup";
+inline constexpr const char* BuckSeat = "BuckShitPosition";
+inline constexpr const char* Toilet = "Toilet";
+
+}  // namespace nl::cast::breaks

@@ -770,7 +770,10 @@ bool Navigation::blocked(const NavAgent& a, vec3 from, vec3 to) const {
         if (!o->isActiveAndEnabled()) continue;
         const Transform& t = o->transform();
         const vec3 scale = glm::max(glm::abs(t.lossyScale()), vec3(1e-4f));
-        const vec3 reach = glm::abs(o->size) * 0.5f + vec3(a.radius, a.height * 0.5f, a.radius) / scale;
+        // Paths already keep out of a carving one's cut, which the mesh takes to its cells: a path
+        // laid along the cut's edge may graze the exact box by a cell, and is walked.
+        const float side = o->carve ? std::max(0.0f, a.radius - kCell) : a.radius;
+        const vec3 reach = glm::abs(o->size) * 0.5f + vec3(side, a.height * 0.5f, side) / scale;
         auto inside = [&](vec3 feet) {
             const vec3 local = t.inverseTransformPoint(feet + vec3(0, a.height * 0.5f, 0)) - o->center;
             return glm::all(glm::lessThanEqual(glm::abs(local), reach));

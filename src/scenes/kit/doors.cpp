@@ -23,6 +23,8 @@ namespace {
 constexpr float kWallMiddle = 0.15f;  // from a wall's room face to the middle of the shared wall
 constexpr float kInnerSwing = 0.6f;   // the room doors' watcher counts this long for a motion
 constexpr float kOpenAngle = 90;
+/// A grate stops walkers this deep, this far behind its bars.
+constexpr float kBarsStop = 0.2f, kBarsBehind = 0.08f;
 // Beyond the reach of a swinging leaf by this much, the player is let through before it gets to him.
 constexpr float kReachMargin = 0.9f;
 
@@ -276,6 +278,12 @@ Object& grateIn(Room& room, Object& hinge, float w, float h, int number) {
     m.obstacle = true;
     swingClips(m, kOpenAngle, 1.5f);
     Object& g = moving(room.object().world(), hinge, "Grate" + std::to_string(number), vec3(0), m);
+    // What stops a walker is kept to the bars' back, the side that turns to the wall as the grate
+    // swings open: an open grate is passed by its edge, and one that stood a hair into the doorway
+    // would hold fast anyone who came by it there.
+    auto& bars = *g.get<NavObstacle>();
+    bars.size.z = kBarsStop;
+    bars.center.z = -kBarsStop / 2 - kBarsBehind;
     if (number >= 1 && number <= 6)
         doorInteraction(g.world()).GallerDoor[static_cast<std::size_t>(number - 1)] = &g;
     return g;

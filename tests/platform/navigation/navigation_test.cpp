@@ -153,6 +153,32 @@ TEST_F(NavigationWorld, ACarvingObstacleChangesThePlan) {
     for (float x : crossings(a.path())) EXPECT_LT(std::abs(x), 1.0f);
 }
 
+// An open door carves its leaf out of the plan; the way past it is laid along the edge of the cut,
+// which the mesh takes to its cells. Walked, that way must not be refused by the leaf it keeps
+// clear of: the agent gets past the open leaf, whichever side of a cell the cut's edge falls on.
+TEST_F(NavigationWorld, AnAgentWalksPastAnOpenDoorAlongTheEdgeOfItsCut) {
+    wall(-10, -1.1f);
+    wall(1.1f, 10);
+    nav.build();
+    for (float hinge : {-1.1f, -1.05f, -1.0f, -0.97f, -0.93f}) {
+        SCOPED_TRACE(hinge);
+        // Swung open, the leaf stands out from the jamb into the far side, along the way through.
+        Object& door = world.create("Door");
+        door.transform().setPosition(vec3(hinge, 1.5f, 1.1f));
+        NavObstacle& leaf = door.add<NavObstacle>(vec3(0.32f, 3, 2.2f));
+        leaf.carve = true;
+        NavAgent& a = agent("Enemy", vec3(0.6f, 0, -4));
+        auto& f = a.object().add<Follower>();
+        f.goal = vec3(-3, 0, 4);
+        run(8);
+        EXPECT_LT(glm::distance(a.transform().position(), nav.samplePosition(f.goal, 1).value_or(f.goal)),
+                  0.3f);
+        world.destroy(a.object());
+        world.destroy(door);
+        run(0.04f);
+    }
+}
+
 TEST_F(NavigationWorld, TwoAgentsPassEachOtherInADoorway) {
     wall(-10, -1);
     wall(1, 10);

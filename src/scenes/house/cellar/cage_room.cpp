@@ -83,9 +83,11 @@ void cageRoom(World& w, Depths& d) {
     tint(room, Surface::Trim, {0.5f, 0.45f, 0.38f});
     const vec3 o = room.origin();
 
+    // An open arch to the back stair: a door swung in on either side would cut the narrow landing,
+    // or the strip between the bars and the wall, in two.
     doorway(room, north, -8, 4);
     doorway(room, west, -12, 2.7f);
-    doorway(room, east, -4, 0, DoorKind::Inner);
+    doorway(room, east, -4, 0);  // the passage hangs its door: swung into this strip, it would shut it
 
     room.floor(Surface::Stone);
     lid(room, Surface::Boards);  // the underside of the floor above, between its joists

@@ -20,7 +20,7 @@ void coalCellar(World& w, Depths& d) {
     const plan::Door out = plan::kCellarDoor;
     room.wall(west).lockedDoor(along(room, west, out.x, out.z), out.width, plan::kDoorHeight);
     doorway(room, south, -20, 4, DoorKind::Inner);
-    doorway(room, east, -12, 5.25f);
+    doorway(room, east, -12, 5.25f, DoorKind::Inner);  // to the back stair
 
     // Coal dust and slack trodden into the flags, black in the joints, the stones still showing.
     tint(room, Surface::Stone, {0.46f, 0.44f, 0.43f});

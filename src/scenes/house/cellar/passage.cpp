@@ -16,8 +16,8 @@ void passage(World& w, Depths& d) {
     tint(room, Surface::Brick, {0.85f, 0.84f, 0.8f});  // whitewash over the brick
     const vec3 o = room.origin(), size = room.size();
 
-    doorway(room, west, -4, 0);
-    doorway(room, west, -4, 5.25f);
+    doorway(room, west, -4, 0, DoorKind::Inner);      // to the cage room, swinging in here
+    doorway(room, west, -4, 5.25f, DoorKind::Inner);  // to the back stair
     doorway(room, south, 0, -4, DoorKind::Inner);
     doorway(room, east, 4, 2, DoorKind::Inner);
     // The rubbish room's door is past the foot of the steps, which would stand in front of it

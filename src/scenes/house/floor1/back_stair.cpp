@@ -92,9 +92,11 @@ void backStair(World& w, Depths& d) {
         // Doors onto each storey.
         switch (i) {
             case 0:
-                doorway(room, west, -12, 5.25f, DoorKind::Inner);
-                doorway(room, south, -8, 4, DoorKind::Inner);
-                doorway(room, east, -4, 5.25f, DoorKind::Inner);
+                // The coal cellar and the passage hang these doors, and the cage room's is an open
+                // arch: swung in here, any one of them would cut the narrow landing in two.
+                doorway(room, west, -12, 5.25f);
+                doorway(room, south, -8, 4);
+                doorway(room, east, -4, 5.25f);
                 room.floor(Surface::Stone);
                 break;
             case 1:

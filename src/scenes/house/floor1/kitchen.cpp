@@ -8,12 +8,16 @@
 #include "art/doors.h"
 #include "art/furniture_B.h"
 #include "art/furniture_C.h"
+#include "art/prop_maker.h"
+#include "enemies/coffee_check.h"
 #include "platform/animation/animation.h"
 #include "player/hub/door_interaction.h"
+#include "scenes/actors/routes.h"
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/plan.h"
 #include "scenes/house/upstairs.h"
 #include "scenes/kit/doors.h"
+#include "shared/cast.h"
 
 namespace nl::scenes::house {
 
@@ -38,29 +42,30 @@ void ovenDoor(World& w, Room& room, const Object& range) {
 }
 
 // Bob's mug where he left it on the table, white enamel with a blue rim, the coffee gone cold in
-// it. `at` is its foot on the table top.
-void bobsMug(Room& room, vec3 at) {
-    std::vector<vec2> round;
-    for (int i = 0; i < 12; ++i) {
-        const float a = glm::two_pi<float>() * static_cast<float>(i) / 12;
-        round.push_back({std::cos(a), std::sin(a)});
-    }
-    auto scaled = [&](float r) {
-        std::vector<vec2> out;
-        for (vec2 p : round) out.push_back(p * r);
-        return out;
-    };
-    const vec3 foot = room.world(at);
-    art::Geometry& enamel = room.surface(Surface::Tile);
-    const vec4 was = enamel.tint;
-    enamel.tint = vec4(0.92f, 0.9f, 0.84f, 1);
-    enamel.extrude(scaled(0.11f), foot, foot + vec3(0, 0.22f, 0), vec3(0, 0, 1));
-    enamel.block(foot + vec3(0.1f, 0.05f, -0.02f), foot + vec3(0.17f, 0.17f, 0.02f));  // the handle
-    enamel.tint = vec4(0.2f, 0.24f, 0.4f, 1);                                          // the blue rim
-    enamel.extrude(scaled(0.115f), foot + vec3(0, 0.2f, 0), foot + vec3(0, 0.225f, 0), vec3(0, 0, 1));
-    enamel.tint = vec4(0.16f, 0.09f, 0.05f, 1);  // and the coffee in it
-    enamel.extrude(scaled(0.1f), foot + vec3(0, 0.2f, 0), foot + vec3(0, 0.228f, 0), vec3(0, 0, 1));
-    enamel.tint = was;
+// it. It is a thing of its own, for he takes it up at his break and the rat poison goes into it.
+const art::Prop& bobsMug() {
+    return art::kept("bobsmug", [] {
+        std::vector<vec2> round;
+        for (int i = 0; i < 12; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 12;
+            round.push_back({std::cos(a), std::sin(a)});
+        }
+        auto scaled = [&](float r) {
+            std::vector<vec2> out;
+            for (vec2 p : round) out.push_back(p * r);
+            return out;
+        };
+        art::Maker m;
+        art::Geometry& enamel = m[Surface::Tile];
+        enamel.tint = vec4(0.92f, 0.9f, 0.84f, 1);
+        enamel.extrude(scaled(0.11f), vec3(0), vec3(0, 0.22f, 0), vec3(0, 0, 1));
+        enamel.block(vec3(0.1f, 0.05f, -0.02f), vec3(0.17f, 0.17f, 0.02f));  // the handle
+        enamel.tint = vec4(0.2f, 0.24f, 0.4f, 1);                            // the blue rim
+        enamel.extrude(scaled(0.115f), vec3(0, 0.2f, 0), vec3(0, 0.225f, 0), vec3(0, 0, 1));
+        enamel.tint = vec4(0.16f, 0.09f, 0.05f, 1);  // and the coffee in it
+        enamel.extrude(scaled(0.1f), vec3(0, 0.2f, 0), vec3(0, 0.228f, 0), vec3(0, 0, 1));
+        return m.make("bobsmug", {0.34f, 0.23f, 0.23f});
+    });
 }
 
 }  // namespace
@@ -106,8 +111,10 @@ void kitchen(World& w) {
     Placement worktop = at(room.size().x - 0.55f, local(room, {0, 0, 7.6f}).z, -90);
     worktop.position.y = 1.76f;
     room.add(art::microwave(), worktop, "Microwave");
-    mark(w, room, "BobsCoffee", room.world({8.1f, 1.4f, 11.4f}));
-    bobsMug(room, {8.1f, 1.4f, 11.4f});
+    const vec3 cup = local(room, {routes::kBobsCup.x, routes::kBobsCup.y, routes::kBobsCup.z});
+    Placement onTable = at(cup.x, cup.z);
+    onTable.position.y = cup.y;
+    room.add(bobsMug(), onTable, cast::breaks::CoffeeCup).add<CoffeeCheck>();
 
     // Morva stands at the sink facing east, so the sink's front keeps clear of where she stands.
     room.add(art::sinkUnit(), against(east, along(room, east, plan::kSinkStand.z)), "Sink");
