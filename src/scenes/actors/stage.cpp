@@ -404,29 +404,55 @@ Object& captureSound(World& w, Object& camera) {
     return o;
 }
 
-/// Where the body falls: on the boards at the brother's feet, facing him.
+/// Where the body falls: on the boards under where he held it, at the brother's feet, facing him.
 Object& ragdollPlace(World& w, const CastMember& m, const char* name, vec3 at) {
     Object& o = w.create(name, m.root);
     o.transform().setLocalPose(at, eulerToQuat(vec3(0, 180, 0)));
     return o;
 }
 
-Template& playerRagdoll(World& w, const PlayerActor& player, const Cast& cast) {
+/// A body dropped from a brother's grip falls from under the view he held, not a pace off from it:
+/// the place on him says where, near enough, and the last hold puts it exactly.
+void fallFromTheHold(Object& body, const people::Figure& fig, const Ref<Object>& camera) {
+    constexpr float kMostShift = 0.6f;
+    const auto* last = camera ? camera->get<LastHeld>() : nullptr;
+    if (!last || !last->justNow(body.world().clock().frameCount())) return;
+    vec3 shift = last->position - fig.bone(Bone::Head).transform().position();
+    shift.y = 0;
+    const float len = glm::length(shift);
+    if (len > kMostShift) shift *= kMostShift / len;
+    body.transform().translate(shift);
+}
+
+Template& playerRagdoll(World& w, const PlayerActor& player, const Cast& castOf) {
     Ref<Object> camera = player.camera->object();
     Ref<CharacterController> capsule = player.controller;
-    std::vector<Ref<Object>> faces;
-    for (const CastMember& m : cast.members)
+    std::vector<Ref<Object>> faces, cast;
+    for (const CastMember& m : castOf.members) {
+        if (m.root) cast.push_back(m.root);
         if (Object* h = m.root ? boneOf(m, Bone::Head) : nullptr) faces.push_back(h);
-    return w.makeTemplate("PlayerRagdoll", [camera, capsule, faces](Object& o) {
+    }
+    return w.makeTemplate("PlayerRagdoll", [camera, capsule, faces, cast](Object& o) {
         o.setTag(tags::PlayerRagdoll);
         const people::Look& me = people::player();
         const people::Figure fig = people::build(o, me);
         people::givingWay(fig);
+        fallFromTheHold(o, fig, camera);
         people::makeRagdoll(fig, people::ragdollOf(me));
-        // The body he leaves is not in his own way, nor in the brother's who drops it.
-        if (capsule)
-            for (Collider* c : o.getAllInChildren<Collider>(true))
-                physics(o.world()).ignoreCollision(*c, *capsule);
+        // Only the player ever sees this body, from its head: what is above the hips would only fill
+        // the view with the back of a collar or the inside of a skull.
+        for (MeshRenderer* r : fig.bone(Bone::Spine).getAllInChildren<MeshRenderer>(true)) r->visible = false;
+        // The body he leaves is in neither his own way nor that of the brother who drops it, whose
+        // arms are still round it when it starts to fall.
+        PhysicsWorld& space = physics(o.world());
+        std::vector<Collider*> others;
+        if (capsule) others.push_back(capsule.get());
+        for (const Ref<Object>& who : cast)
+            if (who)
+                for (Collider* c : who->getAllInChildren<Collider>(true))
+                    if (!c->isTrigger()) others.push_back(c);
+        for (Collider* mine : o.getAllInChildren<Collider>(true))
+            for (Collider* other : others) space.ignoreCollision(*mine, *other);
         auto& view = o.add<FallenView>();
         view.camera = camera;
         view.head = &fig.bone(Bone::Head);
@@ -461,14 +487,14 @@ CatchStage stageCatches(World& w, const PlayerActor& player, const Cast& cast) {
     if (cast.bob && bob.root) {
         stage.playerOnBob =
             &held(w, camera, bob, people::bob(), kBobsHold, "PlayerOnBob", people::Blow::Throttle);
-        stage.ragdollOnBob = &ragdollPlace(w, bob, "PlayerRagdollOnBob", vec3(0.1f, 0.05f, 1.5f));
+        stage.ragdollOnBob = &ragdollPlace(w, bob, "PlayerRagdollOnBob", vec3(0.05f, 0.05f, 1.1f));
         wireBob(*cast.bob, *stage.playerOnBob, sound);
     }
     const CastMember& buck = cast[Enemy::Buck];
     if (cast.buck && buck.root) {
         stage.playerOnBuck =
             &held(w, camera, buck, people::buck(), kBucksHold, "PlayerOnBuck", people::Blow::Baton);
-        stage.ragdollOnBuck = &ragdollPlace(w, buck, "PlayerRagdollOnBuck", vec3(-0.1f, 0.05f, 1.5f));
+        stage.ragdollOnBuck = &ragdollPlace(w, buck, "PlayerRagdollOnBuck", vec3(0.1f, 0.05f, 1.35f));
         stage.electricOnPlayer = &shockInView(w, camera);
         Object* hand = boneOf(buck, Bone::HandR);
         Object* spark = hand ? hand->child("BatonSpark") : nullptr;
