@@ -9,7 +9,9 @@
 #include "gameflow/life_line_system.h"
 #include "gameflow/player_dead.h"
 #include "house_fixture.h"
+#include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
+#include "platform/ui/ui.h"
 #include "player/interact_inventory.h"
 #include "scenes/house/plan.h"
 #include "shared/cast.h"
@@ -124,6 +126,32 @@ TEST_F(DeathInTheHouse, EachStartPointWakesThePlayerOnItsFloorFreeToWalk) {
         EXPECT_GT(glm::distance(feet(), before), 0.5f) << "he walks off from where he woke";
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// A clean bandage in the hand puts the bandage button up; a finger on it binds the wound and uses the
+// bandage up, and the button goes again.
+TEST_F(DeathInTheHouse, TheBandageButtonBindsAWoundWithTheBandageInTheHand) {
+    input(world).setScreenSize({1280, 720});
+    Object* opening = world.findAny("BlackScreenStart");
+    ASSERT_TRUE(
+        runUntil([&] { return !opening->activeInHierarchy() && director->PlayerAllUIs->activeSelf(); }, 60))
+        << "the opening gives the player his controls";
+    auto& life = *world.find(names::GameController)->get<LifeLineSystem>();
+    Object* button = world.findAny("BandageButton");
+    EXPECT_FALSE(button->activeInHierarchy());
+
+    life.HealthDecrease(0.6f);
+    hub->ChangeItem(hub->spriteOf(ItemKind::CleanBandage), HandSound::None);
+    run(0.1f);
+    ASSERT_TRUE(button->activeInHierarchy());
+    const vec2 at = button->get<Widget>()->screenRect().center();
+    input(world).push({.kind = InputEvent::Kind::FingerDown, .id = 7, .position = at});
+    run(0.05f);
+    input(world).push({.kind = InputEvent::Kind::FingerUp, .id = 7, .position = at});
+    run(0.1f);
+    EXPECT_NEAR(life.life(), 0.9f, 1e-4f) << "a bandage gives half a bar on Normal";
+    EXPECT_TRUE(hub->handEmpty());
+    EXPECT_FALSE(button->activeInHierarchy());
 }
 
 }  // namespace
