@@ -159,17 +159,17 @@ const Prop& tinBell() {
     return kept("tin_bell", [] {
         Maker m;
         Geometry& cord = m[Surface::Cloth];
-        cord.tint = vec4(0.5f, 0.45f, 0.35f, 1);
-        cord.block({-0.6f, -0.04f, -0.02f}, {0.6f, 0, 0.02f});
+        cord.tint = vec4(0.6f, 0.52f, 0.4f, 1);
+        cord.block({-0.85f, -0.05f, -0.03f}, {0.85f, 0, 0.03f});
         Geometry& tin = m[Surface::Rust];
-        tin.tint = vec4(0.75f, 0.7f, 0.62f, 1);
-        constexpr float xs[5] = {-0.48f, -0.24f, 0, 0.24f, 0.48f},
-                        drops[5] = {0.3f, 0.42f, 0.26f, 0.38f, 0.32f};
-        for (int i = 0; i < 5; ++i) {
-            cord.block({xs[i] - 0.01f, -drops[i], -0.01f}, {xs[i] + 0.01f, -0.02f, 0.01f});
-            tin.block({xs[i] - 0.07f, -drops[i] - 0.2f, -0.07f}, {xs[i] + 0.07f, -drops[i], 0.07f});
+        tin.tint = vec4(0.85f, 0.8f, 0.7f, 1);
+        constexpr float xs[6] = {-0.7f, -0.42f, -0.14f, 0.14f, 0.42f, 0.7f};
+        constexpr float drops[6] = {0.3f, 0.44f, 0.26f, 0.4f, 0.32f, 0.46f};
+        for (int i = 0; i < 6; ++i) {
+            cord.block({xs[i] - 0.012f, -drops[i], -0.012f}, {xs[i] + 0.012f, -0.03f, 0.012f});
+            tin.block({xs[i] - 0.1f, -drops[i] - 0.28f, -0.1f}, {xs[i] + 0.1f, -drops[i], 0.1f});
         }
-        return m.make("tin_bell", {1.2f, 0.65f, 0.16f});
+        return m.make("tin_bell", {1.9f, 0.78f, 0.22f});
     });
 }
 

@@ -22,7 +22,7 @@ const Prop& bottle();
 /// A brown glazed jar with a lid.
 const Prop& jar();
 
-/// Five old tins on a cord, hung from a nail: its top middle is its origin.
+/// Six old tins on a cord, hung from a nail: its top middle is its origin.
 const Prop& tinBell();
 /// The tins swinging and knocking after a shake, on the child "Tins" of whatever it plays on.
 Clip& tinBellShake(const char* name);

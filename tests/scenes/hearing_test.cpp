@@ -29,6 +29,7 @@
 #include "shared/doors.h"
 #include "shared/falling_things.h"
 #include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl {
 namespace {
@@ -44,9 +45,13 @@ class Hearing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         prefs = std::make_unique<Preferences>();
+        prefs->setInt(prefkey::Intro, 1);
         world = std::make_unique<World>(WorldSetup{.seed = 3, .prefs = prefs.get()});
         scenes::registerScenes(*world);
         world->loadScene("Scene");
+        // The night opens black, with his body held: the tests begin when it is his.
+        auto* fps = player().get<MobileFPS>();
+        for (int i = 0; i < 100 && !fps->enabled(); ++i) world->frame(0.1f);
         standPlayer(kNobodySees);
         run(0.5f);
     }
@@ -243,6 +248,27 @@ TEST_F(Hearing, EveryPieceKnockedDownCallsFromTheFloorAndIsPutBackAfterASearch) 
         EXPECT_LT(glm::distance(piece.transform().position(), piece.get<ObjectMoveCheck>()->OldPos), 1e-3f)
             << name;
         EXPECT_FALSE(piece.getInChildren<ObjectsMakeSound>()->MadeNoice) << name;
+    }
+}
+
+// A jar knocked off breaks on the floor it falls to, calls the brothers there and is gone for good.
+TEST_F(Hearing, AJarKnockedOffSmashesCallsAndIsGoneForGood) {
+    for (const char* name : {"PantryJar", "BoilerRoomJar"}) {
+        Object* jar = world->findAny(name);
+        ASSERT_NE(jar, nullptr) << name;
+        const Ref<Object> kept(jar);
+        const vec3 stood = jar->transform().position();
+        world->events().clear();
+        jar->getInChildren<KnockOver>()->knock(stood);
+        run(2);
+        const Object* noise = liveNoise();
+        ASSERT_NE(noise, nullptr) << name;
+        EXPECT_LT(flat(noise->transform().position(), stood), 2) << name;
+        EXPECT_NE(std::find(world->events().sounds.begin(), world->events().sounds.end(), "fall_smash"),
+                  world->events().sounds.end())
+            << name;
+        run(13);
+        EXPECT_FALSE(kept) << name << " still lies there";
     }
 }
 

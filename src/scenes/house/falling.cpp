@@ -36,6 +36,7 @@ void brushZone(World& w, Object& piece, const art::Prop& prop, const Knock& knoc
     brush.add<BoxCollider>(size, vec3(0, prop.size.y / 2, kBrushOut / 2)).setTrigger(true);
     auto& knocks = brush.add<KnockOver>();
     knocks.away = knock.away;
+    knocks.shove = knock.shove;
     knocks.tip = knock.tip;
 }
 

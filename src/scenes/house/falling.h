@@ -28,8 +28,8 @@ struct Knock {
     /// only where it meets the floor once it has gone over.
     Listen listen{};
     float mass = 3;
-    /// How fast it turns over when knocked, radians a second.
-    float tip = 2.5f;
+    /// How hard it is sent, units a second, and how fast it turns over, radians a second.
+    float shove = 1.6f, tip = 2.5f;
 };
 
 /// The top of a standing thing's back, which meets the floor only when it has gone over.

@@ -8,6 +8,7 @@
 #include "platform/audio/audio.h"
 #include "platform/render/render.h"
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/falling.h"
 #include "shared/falling_things.h"
 
 namespace nl::scenes::house {
@@ -73,6 +74,9 @@ void boilerRoom(World& w, Depths& d) {
     room.add(art::coalHeap(), against(north, 17), "Coke");
     room.add(art::shelves(), against(west, 12));
     room.add(art::bench(), against(north, 7));
+    // A jar of lamp oil left on the bench's end, where a sleeve knocks it off.
+    breakable(room, "BoilerRoomJar", art::falling::jar(), against(north, 8.2f),
+              {.lift = art::bench().size.y, .mass = 2, .shove = 3});
     room.add(art::bucket(), at(5.2f, 4.4f));
     room.add(doors::powerSwitch(), against(west, 5.2f));
     tinBell(w, room, {1.8f, 3.2f, size.z - 0.12f}, 180);

@@ -77,6 +77,9 @@ void pantry(World& w) {
     room.add(table, at(1.0f, 1.45f, 90), "PantryTable");
     knockable(room, falling::Piece::BottleKitchen, art::falling::bottle(), at(1.0f, 2.5f),
               sounds::bottleFall(), {.lift = table.size.y, .mass = 0.8f});
+    // And at its other end a jar of dripping that will not survive the floor.
+    breakable(room, "PantryJar", art::falling::jar(), at(1.45f, 0.6f),
+              {.away = {1, 0, 0}, .lift = table.size.y, .shove = 2.2f});
     larder(w, room);
 
     room.lamp(hanging(4, 3.6f, 2.0f));
