@@ -5,6 +5,7 @@
 
 #include "art/people/body.h"
 #include "art/people/clips.h"
+#include "art/people/player_body.h"
 #include "art/people/ragdoll.h"
 #include "platform/render/render.h"
 #include "rig/rig.h"
@@ -17,7 +18,8 @@ struct Person {
     const char* name;
     const art::people::Look& (*look)();
 };
-constexpr Person kPeople[] = {{"bob", &art::people::bob}, {"buck", &art::people::buck}};
+constexpr Person kPeople[] = {
+    {"bob", &art::people::bob}, {"buck", &art::people::buck}, {"player", &art::people::player}};
 
 struct NamedMove {
     const char* name;
@@ -44,7 +46,7 @@ float number(const std::string& s, const char* what) {
 }  // namespace
 
 Json Rig::figure(const Args& a) {
-    if (a.size() != 8) throw CommandError("usage: figure bob|buck MOVE SECONDS X Y Z YAW");
+    if (a.size() != 8) throw CommandError("usage: figure bob|buck|player MOVE SECONDS X Y Z YAW");
     const Person* who = nullptr;
     for (const Person& p : kPeople)
         if (a[1] == p.name) who = &p;

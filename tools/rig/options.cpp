@@ -11,7 +11,7 @@ const char* const kUsage =
     "usage: nightlatch-rig [--seed N] [--fps N] [--size WxH] [--date YYYY-MM-DD] [--prefs FILE] [SCRIPT]\n"
     "One command a line from SCRIPT or standard input; each answers with one line of JSON.\n"
     "  looking:    show OBJECT | tagged TAG | state | events | shot FILE | view X Y Z YAW PITCH FILE\n"
-    "              | listen SECONDS FILE | figure bob|buck MOVE SECONDS X Y Z YAW\n"
+    "              | listen SECONDS FILE | figure bob|buck|player MOVE SECONDS X Y Z YAW\n"
     "  setting up: pref KEY [VALUE] | load Menu|Scene | put OBJECT X Y Z | put OBJECT OTHER | hide OBJECT\n"
     "  playing:    wait SECONDS | finger ID down|move|up X Y | tap OBJECT | press OBJECT | release OBJECT\n"
     "              | key NAME [down|up] | stick X Y | face OBJECT\n"
