@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
+#include "enemies/enemy_brain.h"
 #include "platform/preferences/preferences.h"
 #include "platform/scene/texture.h"
 #include "platform/ui/ui.h"
@@ -96,6 +98,44 @@ TEST(Opening, TheOtherStickLayoutIsTakenAtTheFirstFrameOnlyWhenAskedFor) {
         world.frame(kDt);
         EXPECT_EQ(stick->anchoredPosition, tamsel ? other->anchoredPosition : before) << tamsel;
     }
+}
+
+// The brothers lie still in the house until the player first passes his own doorway; then they are
+// about it.
+TEST(Opening, TheBrothersSleepUntilHeFirstStepsThroughHisDoorway) {
+    Preferences prefs;
+    prefs.setInt(prefkey::Intro, 1);
+    World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+    scenes::registerScenes(world);
+    world.loadScene("Scene");
+    Object* body = world.find(names::Player);
+    const auto* fps = body->get<MobileFPS>();
+    for (int i = 0; i < 100 && !fps->enabled(); ++i) world.frame(0.1f);
+    const std::vector<EnemyBrain*> cast = world.componentsOf<EnemyBrain>();
+    if (cast.empty()) GTEST_SKIP() << "the brothers are not in the house";
+
+    auto run = [&world](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.frame(kDt);
+    };
+    std::vector<vec3> lay;
+    for (const EnemyBrain* b : cast) lay.push_back(b->transform().position());
+    run(3);
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_FALSE(cast[i]->enabled() || cast[i]->navComponent->enabled()) << cast[i]->object().name();
+        EXPECT_LT(glm::distance(cast[i]->transform().position(), lay[i]), 0.01f) << cast[i]->object().name();
+    }
+
+    const Object* doorway = world.find(names::NewDayTrigger);
+    ASSERT_TRUE(doorway);
+    const vec3 through = doorway->transform().position();
+    body->transform().setPosition(vec3(through.x, scenes::house::plan::kFloor2Y + 0.8f, through.z));
+    run(3);
+    bool someoneWalked = false;
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        EXPECT_TRUE(cast[i]->enabled() && cast[i]->navComponent->enabled()) << cast[i]->object().name();
+        someoneWalked |= glm::distance(cast[i]->transform().position(), lay[i]) > 0.5f;
+    }
+    EXPECT_TRUE(someoneWalked);
 }
 
 }  // namespace
