@@ -504,8 +504,12 @@ CatchStage stageCatches(World& w, const PlayerActor& player, const Cast& cast) {
         if (HeldView* view = stage.playerOnBuck->get<HeldView>()) {
             view->shock = *stage.electricOnPlayer;
             // The baton: raised, and then held to him, in sight below the face.
-            if (Object* baton = hand ? hand->child("Baton") : nullptr) view->also = baton;
-            view->alsoShare = 0.45f;
+            if (Object* baton = hand ? hand->child("Baton") : nullptr) {
+                Object& tip = w.create("BatonTip", baton);
+                tip.transform().setLocalPosition(vec3(0, 0, 0.282f * people::buck().height));
+                view->also = tip;
+            }
+            view->alsoShare = 0.3f;
         }
     }
     return stage;
