@@ -1,7 +1,7 @@
 #pragma once
-// The house's things that come down with a noise the cast hears: the nine pieces the house puts back
-// after a search, the cellar's tin bell, and the tag that keeps only the newest of the spider's
-// markers.
+// The house's things that make a noise the cast hears: the nine pieces the house puts back after a
+// search, the cellar's tin bell, the microwave, and the tag that keeps only the newest of the
+// spider's markers.
 
 #include <array>
 #include <cstddef>
@@ -35,6 +35,9 @@ constexpr const char* name(Piece p) {
 inline constexpr const char* CanBell = "CanBellCellar";
 inline constexpr const char* CanBellClip = "burkKlocka";
 inline constexpr const char* CanBellNoise = "CellarBellPos";
+
+/// The kitchen's microwave, which calls everyone while it runs.
+inline constexpr const char* Microwave = "Microwave";
 
 /// Every marker left for the spider carries it.
 inline constexpr const char* SpiderMarkerTag = "momNoise";

@@ -83,6 +83,25 @@ protected:
         return world->place(*hub.Templates[static_cast<std::size_t>(kind)], at, quat(1, 0, 0, 0));
     }
     static Object* liveNoise() { return world->find(cast::noise::Live); }
+    static bool played(const char* sound) {
+        const auto& sounds = world->events().sounds;
+        return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+    }
+    /// Stands before the thing on the floor at `floorY`, looks at it and presses the hand button.
+    static bool pressInFrontOf(Object& thing, float floorY) {
+        const vec3 p = thing.transform().position();
+        standPlayer(vec3(p.x, floorY, p.z) + thing.transform().forward() * 1.8f);
+        auto* fps = player().get<MobileFPS>();
+        auto& hub = *world->find(names::GameController)->get<InteractInventory>();
+        for (int i = 0; i < 90; ++i) {
+            fps->Look(thing, 5);
+            world->frame(1.0f / 60);
+        }
+        if (!hub.ReadyToInteract) return false;
+        world->events().clear();
+        hub.HandInteract();
+        return true;
+    }
 
     static inline std::unique_ptr<Preferences> prefs;
     static inline std::unique_ptr<World> world;
@@ -167,22 +186,12 @@ TEST_F(Hearing, ShakingTheTinBellCallsBuckAloneAndLeavesTheOlderNoiseStanding) {
 
     Object& bell = *world->findAny(falling::CanBell);
     const vec3 hangs = bell.transform().position();
-    standPlayer(vec3(hangs.x, plan::kCellarY, hangs.z) + bell.transform().forward() * 1.8f);
-    auto* fps = player().get<MobileFPS>();
-    auto& hub = *world->find(names::GameController)->get<InteractInventory>();
-    for (int i = 0; i < 90; ++i) {
-        fps->Look(bell, 5);
-        world->frame(1.0f / 60);
-    }
-    ASSERT_TRUE(hub.ReadyToInteract) << "the hand is not offered the bell";
-    world->events().clear();
-    hub.HandInteract();
+    ASSERT_TRUE(pressInFrontOf(bell, plan::kCellarY)) << "the hand is not offered the bell";
     run(1);
 
     EXPECT_TRUE(bell.get<Animation>()->isPlaying(falling::CanBellClip) ||
                 bell.get<Animation>()->time(falling::CanBellClip) > 0);
-    EXPECT_NE(std::find(world->events().sounds.begin(), world->events().sounds.end(), "tin_bell"),
-              world->events().sounds.end());
+    EXPECT_TRUE(played("tin_bell"));
     EXPECT_FALSE(older->destroyed()) << "the bell cleared the noise the others were going to";
     const Object* bucksMarker = world->find(cast::markerName(Enemy::Buck));
     ASSERT_NE(bucksMarker, nullptr);
@@ -200,6 +209,26 @@ TEST_F(Hearing, ShakingTheTinBellCallsBuckAloneAndLeavesTheOlderNoiseStanding) {
     }
 
     world->destroy(dropped);
+    standPlayer(kNobodySees);
+    run(0.3f);
+}
+
+// The microwave hums for its two seconds and calls the brothers to the kitchen; then it can be
+// started again.
+TEST_F(Hearing, TheMicrowaveRunsForTwoSecondsAndCallsTheBrothersToTheKitchen) {
+    Object& oven = *world->findAny(falling::Microwave);
+    Object& running = *oven.child("MicroSound");
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(pressInFrontOf(oven, plan::kFloor1Y)) << "the hand is not offered the microwave";
+        run(1);
+        EXPECT_TRUE(running.activeInHierarchy()) << time;
+        EXPECT_TRUE(played("microwave_run")) << time;
+        const Object* noise = liveNoise();
+        ASSERT_NE(noise, nullptr) << time;
+        EXPECT_LT(flat(noise->transform().position(), oven.transform().position()), 1) << time;
+        run(1.2f);
+        EXPECT_FALSE(running.activeInHierarchy()) << time;
+    }
     standPlayer(kNobodySees);
     run(0.3f);
 }
@@ -264,9 +293,7 @@ TEST_F(Hearing, AJarKnockedOffSmashesCallsAndIsGoneForGood) {
         const Object* noise = liveNoise();
         ASSERT_NE(noise, nullptr) << name;
         EXPECT_LT(flat(noise->transform().position(), stood), 2) << name;
-        EXPECT_NE(std::find(world->events().sounds.begin(), world->events().sounds.end(), "fall_smash"),
-                  world->events().sounds.end())
-            << name;
+        EXPECT_TRUE(played("fall_smash")) << name;
         run(13);
         EXPECT_FALSE(kept) << name << " still lies there";
     }

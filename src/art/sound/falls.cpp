@@ -151,4 +151,27 @@ Ref<Sound> tinBell() {
     return made;
 }
 
+Ref<Sound> microwaveRun() {
+    static const Ref<Sound> made = [] {
+        Dice d{std::string_view("microwave_run")};
+        Take t(2.6f);
+        const std::size_t run = t.at(2.0f);
+        Filter fan = Filter::bandpass(700, 0.7f);
+        float phase = 0;
+        for (std::size_t i = 0; i < run; ++i) {
+            const float s = static_cast<float>(i) / kRate;
+            const float swell = std::min(1.0f, s / 0.08f) * std::min(1.0f, (2.0f - s) / 0.05f);
+            phase += 2 * 3.14159265f * 100 / kRate;
+            // The transformer's buzz is the mains' second harmonic and its odd partners.
+            const float hum = std::sin(phase) + 0.5f * std::sin(3 * phase) + 0.25f * std::sin(5 * phase);
+            t.s[i] += swell * (0.18f * hum + 0.3f * fan(d.white()));
+        }
+        for (int k = 0; k < 9; ++k)  // the plate ticking round on its rollers
+            t.strike(0.1f + 0.21f * static_cast<float>(k), {{2400, 0.03f, 1}, {5100, 0.02f, 0.4f}}, 0.08f, d);
+        t.strike(2.02f, {{1720, 0.6f, 1}, {4490, 0.35f, 0.4f}, {7200, 0.2f, 0.2f}}, 0.6f, d);  // its bell
+        return finished(std::move(t), "microwave_run", 0.75f);
+    }();
+    return made;
+}
+
 }  // namespace nl::sounds

@@ -1,6 +1,6 @@
 #pragma once
-// What the house's knockable things sound like when they come down: each is loud enough to carry
-// through a wall, since every one of them calls the brothers. Made once on first asking.
+// What the house's knockable things sound like when they come down, and the other things that call
+// the brothers: each is loud enough to carry through a wall. Made once on first asking.
 
 #include "platform/audio/audio.h"
 
@@ -21,5 +21,8 @@ Ref<Sound> chairFall();
 Ref<Sound> smash();
 /// A string of tins rattling against each other, shaken hard. "tin_bell"
 Ref<Sound> tinBell();
+/// The microwave running for its two seconds: mains hum, the fan's rush, the plate's rattle and
+/// its bell at the end. "microwave_run"
+Ref<Sound> microwaveRun();
 
 }  // namespace nl::sounds

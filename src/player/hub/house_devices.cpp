@@ -1,10 +1,28 @@
 #include "player/hub/house_devices.h"
 
 #include "enemies/noise/hearing_control.h"
+#include "enemies/noise/noise_no_sound.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "player/interact_inventory.h"
 #include "shared/falling_things.h"
+
+namespace nl {
+
+namespace {
+
+/// How long the microwave runs once started.
+constexpr float kMicroRun = 2;
+
+}  // namespace
+
+Sequence HouseDevices::MicroBack() {
+    co_await seconds(kMicroRun);
+    if (MicroSound) MicroSound->setActive(false);
+    MicroPlaying = false;
+}
+
+}  // namespace nl
 
 namespace nl::devicecases {
 
@@ -43,6 +61,27 @@ LookCase cellarBell() {
         if (auto* clips = l.met.get<Animation>()) clips->play(falling::CanBellClip);
         if (auto* voice = l.met.get<AudioSource>()) voice->play();
         callBuck(l.met.world(), *devices(l));
+    };
+    return c;
+}
+
+// Its call is over within half a second, long before the running sound is hidden and takes the
+// caller with it.
+LookCase microwave() {
+    LookCase c;
+    c.matches = [](const Look& l) {
+        const HouseDevices* d = devices(l);
+        return d && d->MicroTrigger == &l.met && !d->MicroPlaying;
+    };
+    c.prompt = Prompt::Plain;
+    c.act = [](Look& l) {
+        HouseDevices& d = *devices(l);
+        d.MicroPlaying = true;
+        if (!d.MicroSound) return;
+        d.MicroSound->setActive(true);
+        d.start(d.MicroBack());
+        if (!d.MicroSound->children().empty())
+            if (auto* silent = d.MicroSound->children().front()->get<NoiseNoSound>()) silent->Create();
     };
     return c;
 }

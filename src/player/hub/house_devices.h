@@ -1,7 +1,9 @@
 #pragma once
 // The look chain's cases for the house's own devices, and what the hand needs of them beside the
-// hub on the game controller. The cellar's tin bell is the first: shaken, it calls Buck alone.
+// hub on the game controller: the cellar's tin bell, which calls Buck alone, and the microwave,
+// which calls everyone.
 
+#include "platform/scene/sequence.h"
 #include "platform/scene/world.h"
 #include "player/hub/look_chain.h"
 
@@ -14,6 +16,13 @@ public:
     Ref<Object> CellarBellPos;
     /// The registry's noise template.
     Ref<Template> EnemyHearing;
+    /// The microwave's front, and its running: a sound shown while it runs, whose first child calls
+    /// the cast through a silent noise.
+    Ref<Object> MicroTrigger, MicroSound;
+    bool MicroPlaying = false;
+
+    /// Two seconds of running, then it stops and can be started again.
+    Sequence MicroBack();
 };
 
 }  // namespace nl
@@ -23,5 +32,7 @@ namespace nl::devicecases {
 /// The cellar's tin bell, while it is not still shaking: it rattles and calls Buck, and nobody else,
 /// to where it hangs. It leaves every other noise standing.
 LookCase cellarBell();
+/// The microwave, while it is not running: it runs for two seconds and calls the cast, Grandpa too.
+LookCase microwave();
 
 }  // namespace nl::devicecases

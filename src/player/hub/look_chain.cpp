@@ -105,6 +105,7 @@ const std::vector<LookCase>& lookChain() {
         doorcases::plasmaGunBoxLid(),
         doorcases::rubbishHatch(),
         devicecases::cellarBell(),
+        devicecases::microwave(),
         // The shame pole, the screws, the heavy sockets, the cogs in the grotto and the coffee cup
         // join here, before the ways out.
         doorcases::entranceDoor(),

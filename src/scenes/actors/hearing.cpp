@@ -90,14 +90,35 @@ void tidyTheFurniture(World& w, Object& controller) {
     }
 }
 
-// The cellar's tin bell, for the hand.
-void wireTheBell(World& w, Object& controller, const EnemiesFinding& registry) {
+// The microwave runs with a hum, and its silent noise calls everyone to the kitchen.
+void wireTheMicrowave(World& w, HouseDevices& devices) {
+    Object* oven = w.findAny(falling::Microwave);
+    if (!oven) {
+        w.log("the house has no microwave to start");
+        return;
+    }
+    devices.MicroTrigger = oven;
+    Object& running = w.create("MicroSound", oven);
+    running.transform().setLocalPose(vec3(0, 0.5f, 0), quat(1, 0, 0, 0));
+    auto& hum = running.add<AudioSource>();
+    hum.setClip(sounds::microwaveRun());
+    hum.playOnEnable = true;
+    hum.maxDistance = 20;
+    Object& caller = w.create("MicroNoise", &running);
+    caller.add<NoiseNoSound>();
+    running.setActive(false);
+    devices.MicroSound = running;
+}
+
+// The cellar's tin bell and the kitchen's microwave, for the hand.
+void wireTheDevices(World& w, Object& controller, const EnemiesFinding& registry) {
     auto& devices =
         controller.get<HouseDevices>() ? *controller.get<HouseDevices>() : controller.add<HouseDevices>();
     devices.CanBellCellar = w.findAny(falling::CanBell);
     devices.CellarBellPos = w.findAny(falling::CanBellNoise);
     devices.EnemyHearing = registry.TempNavThird;
     if (!devices.CanBellCellar) w.log("the house has no tin bell in the cellar");
+    wireTheMicrowave(w, devices);
 }
 
 // The house's silent callers take the registry's noise and the spider's marker.
@@ -116,7 +137,7 @@ void buildHearing(World& w, Object& controller, const Cast&) {
     fillRegistry(w, registry);
     netUnderTheHouse(w);
     tidyTheFurniture(w, controller);
-    wireTheBell(w, controller, registry);
+    wireTheDevices(w, controller, registry);
     wireSilentCallers(w, registry, spiderMarker(w));
 }
 
