@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "art/people/body.h"
@@ -168,6 +169,9 @@ TEST(CatchStage, EachBrotherHoldsTheViewOnHisFaceThenTheBodyFallsAtHisFeetAndGoe
         Object* lies = buck ? room.stage.ragdollOnBuck : room.stage.ragdollOnBob;
         ASSERT_TRUE(held && lies && room.stage.playerRagdoll);
         const vec3 home = room.camera->transform().localPosition();
+        // He was looking down at the boards when he was caught.
+        room.player.fps->rotationX = 30;
+        room.camera->transform().setLocalEuler(vec3(30, 0, 0));
         EnemyBrain& brain = room.alone(c.who);
         EXPECT_EQ(brain.CameraHand.get(), held);
 
@@ -211,6 +215,8 @@ TEST(CatchStage, EachBrotherHoldsTheViewOnHisFaceThenTheBodyFallsAtHisFeetAndGoe
         room.seconds(6);
         EXPECT_TRUE(room.world.findAllWithTag(tags::PlayerRagdoll).empty());
         EXPECT_LT(glm::distance(room.camera->transform().localPosition(), home), 1e-4f);
+        EXPECT_GT(std::abs(glm::dot(room.camera->transform().localRotation(), quat(1, 0, 0, 0))), 0.9999f)
+            << "the new day's look is level, as the body's pitch is";
     }
 }
 

@@ -50,12 +50,13 @@ float approach(float rate, float dt) {
     return 1 - std::exp(-rate * dt);
 }
 
-/// The camera's own place under the head, given back when something lets go of it.
+/// The camera's own place under the head, given back when something lets go of it. It comes back
+/// level: whatever lets go of it does so for a new day, which begins with the look level and takes
+/// the pitch from there.
 struct CameraHome {
     vec3 position{0};
-    quat rotation{1, 0, 0, 0};
-    void keep(const Transform& t) { position = t.localPosition(), rotation = t.localRotation(); }
-    void giveBack(Transform& t) const { t.setLocalPose(position, rotation); }
+    void keep(const Transform& t) { position = t.localPosition(); }
+    void giveBack(Transform& t) const { t.setLocalPose(position, quat(1, 0, 0, 0)); }
 };
 
 // ---- While he is held ----
