@@ -62,7 +62,8 @@ struct Watch {
     bool wasStopped = false;
     float best = std::numeric_limits<float>::infinity();
     float since = 0, longestStall = 0;
-    vec3 stalledAt{0};
+    vec3 stalledAt{0}, stalledTowards{0};
+    std::string stallState;
     int jams = 0;
     bool jammedNow = false;
     int offFloorFrames = 0;
@@ -164,14 +165,23 @@ Rig::PatrolReport Rig::patrolRun(float seconds, bool chase) {
             } else if (now - w.since > w.longestStall) {
                 w.longestStall = now - w.since;
                 w.stalledAt = at;
+                w.stalledTowards = b.navComponent->destination();
+                const NavAgent& agent = *b.navComponent;
+                w.stallState = fmt::format(
+                    "target {}, path {} corners, {:.1f} left, speed {:.1f}, pace {:.2f}, door timer {:.1f}, "
+                    "watchdog {:.1f}, hear {}, follow {}",
+                    b.target ? b.target->name() : "none", agent.path().size(), agent.remainingDistance(),
+                    agent.speed, glm::length(agent.velocity()), b.seeClosedDoorTimer, b.safeTimer,
+                    b.hearObject, b.isFollow);
             }
             if (!w.jammedNow && now - w.since > kJammed) {
                 w.jammedNow = true;
                 ++w.jams;
             }
 
+            // On his break he sits where his break is, which need not be the walking floor.
             const auto ground = nav.samplePosition(at, 3);
-            if (!ground || glm::distance(*ground, at) > kOffFloor) {
+            if (!b.onBreak && (!ground || glm::distance(*ground, at) > kOffFloor)) {
                 if (w.offFloorFrames++ == 0) w.offFloorAt = at;
             }
             if (const NavObstacle* door = shutDoorAround(*world_, at)) {
@@ -186,6 +196,8 @@ Rig::PatrolReport Rig::patrolRun(float seconds, bool chase) {
         one.arrivals = w.arrivals;
         one.longestStall = w.longestStall;
         one.stalledAt = w.stalledAt;
+        one.stalledTowards = w.stalledTowards;
+        one.stallState = w.stallState;
         one.jams = w.jams;
         one.offFloorFrames = w.offFloorFrames;
         one.offFloorAt = w.offFloorAt;
@@ -211,8 +223,12 @@ Json Rig::patrol(const Args& a) {
                                      storeys, one.arrivals, one.longestStall));
         if (one.jams)
             problems.push_back(
-                fmt::format("{} jammed {} times, the longest {:.0f} s at ({:.1f}, {:.1f}, {:.1f})", one.name,
-                            one.jams, one.longestStall, one.stalledAt.x, one.stalledAt.y, one.stalledAt.z));
+                fmt::format(
+                    "{} jammed {} times, the longest {:.0f} s at ({:.1f}, {:.1f}, {:.1f}) going to ({:.1f}, "
+                    "{:.1f}, {:.1f})",
+                    one.name, one.jams, one.longestStall, one.stalledAt.x, one.stalledAt.y, one.stalledAt.z,
+                    one.stalledTowards.x, one.stalledTowards.y, one.stalledTowards.z) +
+                ": " + one.stallState);
         if (one.offFloorFrames)
             problems.push_back(
                 fmt::format("{} off the floor for {} frames, first at ({:.1f}, {:.1f}, {:.1f})", one.name,

@@ -84,7 +84,8 @@ public:
             std::vector<int> storeys;  // 0 the ground floor, -1 the cellar
             int arrivals = 0;          // at waypoints
             float longestStall = 0;    // seconds getting no nearer while nothing held him
-            vec3 stalledAt{0};
+            vec3 stalledAt{0}, stalledTowards{0};
+            std::string stallState;  // what held him, as the brain and his agent had it
             int jams = 0;
             int offFloorFrames = 0;
             vec3 offFloorAt{0};
