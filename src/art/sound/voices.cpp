@@ -129,7 +129,7 @@ void speak(Take& take, const Throat& th, const std::vector<Syllable>& line, Dice
         float breath = th.breath * dice.white() * vowelGain;
         if (into < 0 && into >= -s.aspirate) {
             // The h: breath alone through the mouth already set for the vowel.
-            breath = 0.6f * dice.white() * envelope(into + s.aspirate, s.aspirate, 0.01f, 0.02f);
+            breath = 0.25f * dice.white() * envelope(into + s.aspirate, s.aspirate, 0.01f, 0.02f);
             vowelGain = 0;
         }
         const float excite = source * vowelGain + breath;
@@ -139,7 +139,7 @@ void speak(Take& take, const Throat& th, const std::vector<Syllable>& line, Dice
         out += th.nasal * hum(source * vowelGain, 260, 60);
         if (into < -s.aspirate && s.hiss > 0) {
             const float sBegin = into + s.aspirate + s.hiss;
-            out += 0.5f * hissShape(dice.white()) * envelope(sBegin, s.hiss, 0.02f, 0.03f);
+            out += 0.1f * hissShape(dice.white()) * envelope(sBegin, s.hiss, 0.02f, 0.03f);
         }
         take.s[i] += out;
     }

@@ -18,8 +18,7 @@ inline constexpr Spot kBobsCoffee{-19.9f, 0, 5.9f};
 inline constexpr Spot kBobsCup{-19.9f, 1.4f, 7.55f};
 
 /// Buck's pan against the bathroom's south wall by the bath's foot, facing north; where he sits on
-/// it, on the front of the seat, which keeps him within reach of the floor he walks; and where he
-/// stands when he gets up, clear of the bath.
+/// it, on the front of the seat; and where he stands when he gets up, clear of the bath.
 inline constexpr Spot kBucksPan{-10.75f, 6, -3.37f};
 inline constexpr float kBucksPanYaw = 0;
 inline constexpr Spot kBucksSeat{-10.75f, 6, -3.12f};
