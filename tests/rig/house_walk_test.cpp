@@ -1,4 +1,4 @@
-// The whole house by fingers alone: from where the night starts, one walk into each room that no lock
+// The whole house by fingers alone: from the front hall, one walk into each room that no lock
 // guards, in the order a visitor would take them, and a plain refusal, naming what is shut, for each
 // room behind a padlock, a locked door, a grate worked from its lever or the power.
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "gameflow/intro_start.h"
 #include "house/door_watchers.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
@@ -61,6 +62,20 @@ TEST(RigWalk, CrossesTheHallAndClimbsToTheTopLanding) {
         // Past the broken banisters without a slip into the well.
         EXPECT_EQ(rig.run("events").find(clips::PlayerFall), std::string::npos) << fps;
     }
+}
+
+// The night as it really begins: by his bed upstairs, with the intro, told only by a script. The
+// walk waits as he would for his body, and then takes him out of his room and down to the front hall.
+TEST(RigWalk, FromHisBedHeWalksDownToTheFrontHallOnceTheOpeningIsOver) {
+    Rig rig({}, scenes::registerScenes);
+    rig.run("pref DifficultyData 4");
+    rig.run("load Scene");
+    EXPECT_NEAR(feetHeight(rig), 6, 0.1f) << "he wakes upstairs";
+    const std::string answer = rig.run("walk Hall");
+    EXPECT_TRUE(startsWith(answer, R"({"ok":true,"position":)")) << answer;
+    EXPECT_NE(answer.find(R"("room":"Hall")"), std::string::npos) << answer;
+    EXPECT_GT(rig.world().clock().time(), IntroStart::kControlsWithIntro)
+        << "he walked before he had his body";
 }
 
 TEST(RigWalk, CrouchesThroughTheCrawlHoleAndWadesIntoZones) {
