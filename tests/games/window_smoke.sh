@@ -59,7 +59,8 @@ for _ in $(seq 1 120); do
     shot start
     awk -v s="$(spread start)" 'BEGIN { exit !(s > 0.01) }' && break
 done
-sleep 1
+# The night opens with the intro, and the player has his body only once it is over: a person waits.
+sleep 8
 shot start
 
 # Walk forward, turn with the mouse, jump and crouch.
