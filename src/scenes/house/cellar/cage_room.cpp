@@ -6,6 +6,7 @@
 
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
+#include "shared/names.h"
 
 namespace nl::scenes::house {
 
@@ -106,19 +107,19 @@ void cageRoom(World& w, Depths& d) {
     room.surface(Surface::Rust)
         .block(room.world({sw.x, kBarsHigh, sw.z}), room.world({ne.x, kBarsHigh + 0.06f, ne.z}));  // its lid
     const float t = 0.08f;
-    room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh / 2, sw.z}),
-                  {ne.x - sw.x, kBarsHigh, t});
-    room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh / 2, ne.z}),
-                  {ne.x - sw.x, kBarsHigh, t});
-    room.collider("CageBars", room.world({sw.x, kBarsHigh / 2, (sw.z + ne.z) / 2}),
-                  {t, kBarsHigh, ne.z - sw.z});
+    // The bars stop a body but not a hand: whoever is kept inside can reach through them, to the bell
+    // and to the key on a keeper's belt.
+    auto barsBox = [&room](vec3 center, vec3 size) {
+        room.collider("CageBars", center, size).setLayer(layers::Layer8);
+    };
+    barsBox(room.world({(sw.x + ne.x) / 2, kBarsHigh / 2, sw.z}), {ne.x - sw.x, kBarsHigh, t});
+    barsBox(room.world({(sw.x + ne.x) / 2, kBarsHigh / 2, ne.z}), {ne.x - sw.x, kBarsHigh, t});
+    barsBox(room.world({sw.x, kBarsHigh / 2, (sw.z + ne.z) / 2}), {t, kBarsHigh, ne.z - sw.z});
     const float gz0 = gate.z - gate.width / 2 - o.z, gz1 = gate.z + gate.width / 2 - o.z;
-    room.collider("CageBars", room.world({ne.x, kBarsHigh / 2, (sw.z + gz0) / 2}),
-                  {t, kBarsHigh, gz0 - sw.z});
-    room.collider("CageBars", room.world({ne.x, kBarsHigh / 2, (gz1 + ne.z) / 2}),
-                  {t, kBarsHigh, ne.z - gz1});
-    room.collider("CageBars", room.world({(sw.x + ne.x) / 2, kBarsHigh + 0.03f, (sw.z + ne.z) / 2}),
-                  {ne.x - sw.x, 0.06f, ne.z - sw.z});
+    barsBox(room.world({ne.x, kBarsHigh / 2, (sw.z + gz0) / 2}), {t, kBarsHigh, gz0 - sw.z});
+    barsBox(room.world({ne.x, kBarsHigh / 2, (gz1 + ne.z) / 2}), {t, kBarsHigh, ne.z - gz1});
+    barsBox(room.world({(sw.x + ne.x) / 2, kBarsHigh + 0.03f, (sw.z + ne.z) / 2}),
+            {ne.x - sw.x, 0.06f, ne.z - sw.z});
     hidingPlace(room, "InTheCage", {sw.x + 0.1f, 0, sw.z + 0.1f}, {ne.x - 0.1f, 2.6f, ne.z - 0.1f},
                 Hiding::Cage);
     mark(room, "StartPoint2", vec3(plan::kStart2.x, plan::kStart2.y, plan::kStart2.z) - o);
