@@ -206,6 +206,34 @@ TEST_F(Respawn, BobShotOverHisCoffeeFallsWithTheCupInHisHand) {
     EXPECT_FALSE(brain.ragdollSpawn);
 }
 
+// On a day the player wakes in the cage the key hangs on Buck's belt; shot down, his body shows no
+// key that the hand cannot take.
+TEST_F(Respawn, BucksBodyShowsNoKeyEvenWhenHeCarriesIt) {
+    Object* found = world().find(cast::name(Enemy::Buck));
+    if (!found) GTEST_SKIP() << "the brothers are not in the house";
+    auto& buck = *found->get<EnemyBrain>();
+    buck.setEnabled(true);
+    found->get<NavAgent>()->setEnabled(true);
+    Object* key = world().findAny(names::BurKeyBuck);
+    ASSERT_NE(key, nullptr);
+    key->setActive(true);
+    standAt(vec3(-22, 6, 8));
+    frames(5);
+    buck.hitByGun = true;
+    frames(10);
+    EnemyRagdollFade* lying = nullptr;
+    for (EnemyRagdollFade* f : world().componentsOf<EnemyRagdollFade>())
+        if (f->who == Enemy::Buck && !f->ragdollFade) lying = f;
+    ASSERT_NE(lying, nullptr);
+    for (Object* thing : lying->object().child(art::people::bonePath(art::people::Bone::Hips))->children())
+        EXPECT_EQ(thing->get<RigidBody>() != nullptr, thing->activeSelf()) << thing->name() << " shown";
+    key->setActive(false);
+    frames(70);                   // his wait has begun
+    restart().PlayerDead = true;  // and up again, for the tests after this one
+    frames(2);
+    EXPECT_FALSE(buck.ragdollSpawn);
+}
+
 // Down when the player dies, he is up again at once, and the new day finds him whole: visible, his
 // body gone, and no wait left over to fetch him away later.
 TEST_F(Respawn, ADeathBringsTheKnockedOutBackAndTheNewDayFindsHimWhole) {

@@ -97,6 +97,9 @@ void layDown(World& w, Object& o, const Body& b) {
             carryAsHeDid(now, fig);
         }
     }
+    // The cage key on his belt is the one the player can take, and it stays with the man: his body
+    // shows none that the hand could not reach for.
+    if (Object* key = fig.carry(people::Carry::CageKey)) key->setActive(false);
     if (b.poisoned) people::wearSkin(fig, *b.look, people::poisonedSkinOf(*b.look));
     for (Material* m : people::ownMaterials(fig)) fade.ragdollTexture.push_back(m);
     people::makeRagdoll(fig, people::ragdollOf(*b.look));
