@@ -9,7 +9,6 @@
 #include "art/people/clips.h"
 #include "art/sound/waking.h"
 #include "enemies/enemies_sound.h"
-#include "enemies/enemy_brain.h"
 #include "gameflow/intro_start.h"
 #include "gameflow/new_day_trigger.h"
 #include "platform/animation/animation.h"
