@@ -24,7 +24,12 @@ const doors::Model& electric = doors::model(doors::Kind::Electric);
 // --- What every watcher shares --------------------------------------------------------------------
 
 Animation& DoorWatcher::clips() const {
-    return *get<Animation>();
+    if (!clips_) clips_ = get<Animation>();
+    return *clips_;
+}
+
+bool DoorWatcher::atRest() const {
+    return !clips().isPlaying();
 }
 
 void DoorWatcher::sound(const Ref<Sound>& clip) const {
@@ -92,6 +97,7 @@ void OpenCloseDoors::onFirstFrame() {
 }
 
 void OpenCloseDoors::onFrame() {
+    if (atRest()) return;
     Animation& a = clips();
     if (!DoorOpen && a.isPlaying(innerDoor.openClip)) {
         sound(object().compareTag(doors::InnerLockedTag) ? doorUnLockedLjud : doorOpen);
@@ -145,6 +151,7 @@ void ClosetSystem::onCreate() {
 }
 
 void ClosetSystem::onFrame() {
+    if (atRest()) return;
     Animation& a = clips();
     if (!Opened && a.isPlaying(OpenAnimation)) {
         sound(OpenSound);

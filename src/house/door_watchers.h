@@ -21,6 +21,8 @@ class Sound;
 class DoorWatcher : public Component {
 protected:
     Animation& clips() const;
+    /// A door at rest plays nothing: then its watcher has nothing to notice.
+    bool atRest() const;
     void sound(const Ref<Sound>& clip) const;
     /// The door's solid colliders and the entering collider stop (or go on) meeting each other.
     void passThrough(Collider& other, bool through) const;
@@ -39,6 +41,7 @@ protected:
 
 private:
     Ref<Collider> playerInReach_;
+    mutable Ref<Animation> clips_;
 };
 
 /// A room door on hinges.

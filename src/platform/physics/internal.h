@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -60,6 +61,10 @@ struct Collider::Internal {
     bool probeIsTrigger = false;
     bool shapeDirty = true;
     std::uint64_t seenVersion = 0;
+    /// The transform version last looked at when finding what moved, and the collider's place in
+    /// the order of binding, which that search keeps. `queued`: waiting in the moved list.
+    std::uint64_t watchSeen = 0, bindOrder = 0;
+    bool queued = false;
     vec3 builtScale{0};
     btTransform pose = btTransform::getIdentity();
     /// What the probe touched at the last trigger search, while it was a mover: zones, and for a
@@ -67,6 +72,10 @@ struct Collider::Internal {
     std::vector<Collider*> touching;
     bool touchingKnown = false;
     bool wasMover = false, wasFree = false;
+    /// In the busy list (a mover that moves by itself or touches something); in the search queue.
+    bool busy = false, toSearch = false;
+    /// Its place in the order of becoming a mover, which the searches keep.
+    std::uint64_t moverOrder = 0;
     /// What it was built into: the serials of the fixed things it touched at its first search, made
     /// while it could not move by itself either (a door's frame and walls, the drawers beside one).
     /// While neither side can move by itself they never meet, however the door swings.
@@ -92,6 +101,10 @@ struct RigidBody::Internal {
     std::vector<Collider*> parts;  // in the compound's child order
     bool inWorld = false;
     std::uint64_t seenVersion = 0;
+    /// As for colliders: the version last looked at, the place in the order of joining, and waiting
+    /// in the moved list.
+    std::uint64_t watchSeen = 0, joinOrder = 0;
+    bool queued = false;
     vec3 pendingVelocity{0}, pendingAngular{0};
     /// Pose and velocity when the last step began: for sweeps against triggers and for hit speeds.
     btTransform stepStart = btTransform::getIdentity();
@@ -164,27 +177,34 @@ struct PhysicsWorld::Internal {
 
     std::uint64_t nextSerial = 1;
     std::vector<Collider*> colliders;  // registered, in the order they came
-    /// The same colliders with their transforms side by side, so that finding what moved reads one
-    /// number for each; `seen` is the version last looked at.
-    struct Watch {
-        Collider* collider;
-        const Transform* transform;
-        std::uint64_t seen;
-    };
-    std::vector<Watch> watched;
     /// The colliders that were movers at the last trigger search, and those whose standing as movers
     /// may have changed since (moved, reparented, placed or taken out of the probe worlds). When
     /// `moversChanged` moves on, every collider is asked again.
     std::vector<Collider*> moverList, recheck;
+    /// Of the movers, those that move by themselves or touch something, and those whose touches must
+    /// be searched afresh.
+    std::vector<Collider*> busy, toSearch;
     std::uint64_t recheckedAllAt = 0;
-    std::vector<RigidBody*> bodies;
-    /// The same bodies with their transforms side by side; `seen` is the version last looked at.
-    struct BodyWatch {
-        RigidBody* body;
-        const Transform* transform;
-        std::uint64_t seen;
+    std::vector<RigidBody*> bodies;  // in the simulation, in the order they joined
+    /// The transforms of registered colliders and bodies tell us when they move, so that finding
+    /// what moved costs what moved, not the size of the house.
+    struct Followed {
+        std::vector<Collider*> colliders;
+        std::vector<RigidBody*> bodies;
     };
-    std::vector<BodyWatch> watchedBodies;
+    struct Journal final : Transform::Follower {
+        explicit Journal(Internal& w) : w(w) {}
+        void moved(Transform& t) override { w.heardMove(t); }
+        Internal& w;
+    };
+    Journal journal{*this};
+    std::unordered_map<const Transform*, Followed> followed;
+    /// Transforms that told of a move since they last heard back; what moved with them, to be
+    /// looked at (colliders in refreshMoved, bodies in sync).
+    std::vector<Transform*> told;
+    std::vector<Collider*> movedColliders;
+    std::vector<RigidBody*> movedBodies;
+    std::uint64_t nextOrder = 1;
     std::vector<Joint::Internal*> joints;
     /// Colliders to be placed again in Bullet: new, reshaped, or moved onto or off a body.
     std::vector<Collider*> pendingBind;
@@ -206,9 +226,7 @@ struct PhysicsWorld::Internal {
     std::map<PairKey, PairTouch> triggerTouches, collisionTouches;
     /// Counts pairs struck from the known touches, so a delivery can tell its places there still hold.
     std::uint64_t partings = 0;
-    /// Stands outside the scene; moving it tells whether anything else moved since the last look.
-    Object sentinel;
-    std::uint64_t sentinelVersion = 0;
+    /// A shape moved within its object: every collider is looked at once more.
     bool posesStale = true;
     int delivering = 0;
     bool unloading = false;
@@ -229,6 +247,12 @@ struct PhysicsWorld::Internal {
     void syncBody(RigidBody& b);
     void applySettings(RigidBody& b);
     void refreshMoved();
+    void follow(Collider& c);
+    void unfollow(Collider& c);
+    void follow(RigidBody& b);
+    void unfollow(RigidBody& b);
+    void heardMove(Transform& t);
+    void hearBack();
     RigidBody* bodyFor(const Collider& c) const;
     void wakeAround(const btCollisionObject& o);
 
@@ -238,6 +262,7 @@ struct PhysicsWorld::Internal {
     void writeBack();
     void findTriggerTouches(Found& out);
     void shift(Collider& c);
+    void markBusy(Collider& c);
     void searchTouching(Collider& c);
     void recheckNear(Collider& x);
     void findCollisionTouches(Found& out);
@@ -273,16 +298,17 @@ inline bool isMesh(const Collider& c) {
 btTransform shapePose(const Collider& c);
 /// Whether the world point lies inside the collider's shape (never for a mesh).
 bool containsPoint(const Collider& c, vec3 p);
-/// Calls f for every component of the object while it is active, disabled ones too.
+/// Calls f for every component of the object while it is active, disabled ones too; given an event
+/// of detail::Steps, only for those whose class has a body for it.
 template <class F>
-void tellComponents(Object& o, F&& f) {
+void tellComponents(Object& o, F&& f, unsigned wanted = 0) {
     if (!o.alive() || o.destroyed() || !o.activeInHierarchy()) return;
     // Only those there when the news came hear it: a listener may add more, which go at the end of
     // the list, while one destroyed stays in it, dead, until the frame is over.
     const std::size_t n = o.components().size();
     for (std::size_t i = 0; i < n; ++i) {
         Component& c = *o.components()[i];
-        if (c.alive()) f(c);
+        if ((!wanted || c.handles(wanted)) && c.alive()) f(c);
     }
 }
 

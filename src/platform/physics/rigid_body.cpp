@@ -65,7 +65,9 @@ void PhysicsWorld::Internal::buildBody(RigidBody& b) {
     bi.seenVersion = b.transform().version();
     bi.inWorld = true;
     bodies.push_back(&b);
-    watchedBodies.push_back({&b, &b.transform(), bi.seenVersion});
+    bi.joinOrder = nextOrder++;
+    bi.watchSeen = bi.seenVersion;
+    follow(b);
     ++moversChanged;
     // Its colliders join it at the next sync; until then it is a point with no contacts.
     askColliders(b);
@@ -80,7 +82,7 @@ void PhysicsWorld::Internal::removeBody(RigidBody& b) {
     dynamics.removeRigidBody(bi.body.get());
     bi.inWorld = false;
     std::erase(bodies, &b);
-    std::erase_if(watchedBodies, [&](const BodyWatch& w) { return w.body == &b; });
+    unfollow(b);
     ++moversChanged;
     for (Collider* c : bi.parts)
         if (c->internal_->body == &b) c->internal_->body = nullptr;

@@ -46,7 +46,7 @@ bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisi
     return true;
 }
 
-PhysicsWorld::Internal::Internal(PhysicsWorld& pw) : pw(pw), sentinel(pw.world(), "physics sentinel", 0) {
+PhysicsWorld::Internal::Internal(PhysicsWorld& pw) : pw(pw) {
     layerMatrix.fill(kAllLayers);
     dynamics.setForceUpdateAllAabbs(false);
 }
@@ -197,7 +197,9 @@ void PhysicsWorld::Internal::bindCollider(Collider& c) {
     in.shapeDirty = true;
     if (isController(c)) ++moversChanged;
     colliders.push_back(&c);
-    watched.push_back({&c, &c.transform(), 0});
+    in.bindOrder = nextOrder++;
+    in.watchSeen = 0;
+    follow(c);
     recheck.push_back(&c);
     pendingBind.push_back(&c);
 }
@@ -208,8 +210,11 @@ void PhysicsWorld::Internal::unbindCollider(Collider& c) {
     in.registered = false;
     if (isController(c)) ++moversChanged;
     std::erase(colliders, &c);
-    std::erase_if(watched, [&](const Watch& w) { return w.collider == &c; });
+    unfollow(c);
     std::erase(moverList, &c);
+    if (in.busy) std::erase(busy, &c);
+    if (in.toSearch) std::erase(toSearch, &c);
+    in.busy = in.toSearch = false;
     std::erase(recheck, &c);
     std::erase(pendingBind, &c);
     // Whoever remembers touching it forgets at the next search; until then it is only compared.
@@ -340,24 +345,86 @@ void PhysicsWorld::Internal::refreshPose(Collider& c) {
     }
 }
 
+void PhysicsWorld::Internal::follow(Collider& c) {
+    Followed& f = followed[&c.transform()];
+    if (f.colliders.empty() && f.bodies.empty()) c.transform().setFollower(&journal);
+    f.colliders.push_back(&c);
+    // Looked at in the next search, as if it had just moved there.
+    c.internal_->queued = true;
+    movedColliders.push_back(&c);
+}
+
+void PhysicsWorld::Internal::follow(RigidBody& b) {
+    Followed& f = followed[&b.transform()];
+    if (f.colliders.empty() && f.bodies.empty()) b.transform().setFollower(&journal);
+    f.bodies.push_back(&b);
+}
+
+namespace {
+/// Lets go of a transform that nothing of ours stands on any more.
+template <class Map>
+void dropIfEmpty(Map& followed, std::vector<Transform*>& told, Transform& t) {
+    auto it = followed.find(&t);
+    if (it == followed.end() || !it->second.colliders.empty() || !it->second.bodies.empty()) return;
+    followed.erase(it);
+    t.setFollower(nullptr);
+    std::erase(told, &t);
+}
+}  // namespace
+
+void PhysicsWorld::Internal::unfollow(Collider& c) {
+    if (auto it = followed.find(&c.transform()); it != followed.end()) std::erase(it->second.colliders, &c);
+    if (c.internal_->queued) std::erase(movedColliders, &c);
+    c.internal_->queued = false;
+    dropIfEmpty(followed, told, c.transform());
+}
+
+void PhysicsWorld::Internal::unfollow(RigidBody& b) {
+    if (auto it = followed.find(&b.transform()); it != followed.end()) std::erase(it->second.bodies, &b);
+    if (b.internal_->queued) std::erase(movedBodies, &b);
+    b.internal_->queued = false;
+    dropIfEmpty(followed, told, b.transform());
+}
+
+void PhysicsWorld::Internal::heardMove(Transform& t) {
+    told.push_back(&t);
+    auto it = followed.find(&t);
+    if (it == followed.end()) return;
+    for (Collider* c : it->second.colliders)
+        if (!std::exchange(c->internal_->queued, true)) movedColliders.push_back(c);
+    for (RigidBody* b : it->second.bodies)
+        if (!std::exchange(b->internal_->queued, true)) movedBodies.push_back(b);
+}
+
+void PhysicsWorld::Internal::hearBack() {
+    // The next move of each tells us again.
+    for (Transform* t : told) t->heard();
+    told.clear();
+}
+
 void PhysicsWorld::Internal::refreshMoved() {
-    // Every move of any transform takes a fresh version number from one counter, so if moving the
-    // sentinel takes the number right after its last one, nothing else has moved in between.
-    sentinel.transform().setLocalPosition(vec3(0));
-    const std::uint64_t now = sentinel.transform().version();
-    const bool quiet = now == sentinelVersion + 1 && !posesStale;
     // A shape moved within its object (a crouch lowers the capsule) leaves the transform as it was:
     // then each collider's own note of what it saw is asked.
     const bool full = posesStale;
-    sentinelVersion = now;
     posesStale = false;
-    if (quiet) return;
-    for (Watch& w : watched) {
-        const std::uint64_t v = w.transform->version();
-        if (v == w.seen && !full) continue;
-        w.seen = v;
-        recheck.push_back(w.collider);
-        if (w.collider->internal_->seenVersion != v) refreshPose(*w.collider);
+    hearBack();
+    std::vector<Collider*> moved;
+    moved.swap(movedColliders);
+    for (Collider* c : moved) c->internal_->queued = false;
+    if (full) {
+        moved = colliders;
+    } else {
+        // In the order they were bound, as a walk over all of them would meet them.
+        std::sort(moved.begin(), moved.end(),
+                  [](Collider* a, Collider* b) { return a->internal_->bindOrder < b->internal_->bindOrder; });
+    }
+    for (Collider* c : moved) {
+        auto& in = *c->internal_;
+        const std::uint64_t v = c->transform().version();
+        if (v == in.watchSeen && !full) continue;
+        in.watchSeen = v;
+        recheck.push_back(c);
+        if (in.seenVersion != v) refreshPose(*c);
     }
 }
 
@@ -379,11 +446,18 @@ void PhysicsWorld::Internal::sync() {
     if (!pendingBind.empty()) rebind();
     refreshMoved();
     if (!pendingBind.empty()) rebind();
-    for (BodyWatch& w : watchedBodies) {
-        const std::uint64_t v = w.transform->version();
-        if (v == w.seen) continue;
-        w.seen = v;
-        syncBody(*w.body);
+    hearBack();
+    std::vector<RigidBody*> moved;
+    moved.swap(movedBodies);
+    std::sort(moved.begin(), moved.end(),
+              [](RigidBody* a, RigidBody* b) { return a->internal()->joinOrder < b->internal()->joinOrder; });
+    for (RigidBody* b : moved) {
+        auto& bi = *b->internal();
+        bi.queued = false;
+        const std::uint64_t v = b->transform().version();
+        if (v == bi.watchSeen) continue;
+        bi.watchSeen = v;
+        syncBody(*b);
     }
     for (Joint::Internal* j : joints)
         if (!j->constraint) j->tryBuild(dynamics);
@@ -439,6 +513,7 @@ void PhysicsWorld::Internal::stopAtWalls() {
         if (!bi.inWorld || b->kinematic_ || bi.parts.empty()) continue;
         btTransform now = bi.body->getWorldTransform();
         const btVector3 motion = now.getOrigin() - bi.stepStart.getOrigin();
+        if (motion.isZero()) continue;  // asleep, or at rest
         btVector3 mn, mx;
         bi.compound->getAabb(btTransform::getIdentity(), mn, mx);
         const btVector3 half = (mx - mn) * 0.5f;
@@ -635,7 +710,13 @@ bool sameCarrier(const Collider& a, const Collider& b, const RigidBody* bCarrier
 void PhysicsWorld::Internal::shift(Collider& c) {
     shifted.insert(&c);
     stale.insert(&c);
-    c.internal_->touchingKnown = false;
+    auto& in = *c.internal_;
+    in.touchingKnown = false;
+    if (in.wasMover && !std::exchange(in.toSearch, true)) toSearch.push_back(&c);
+}
+
+void PhysicsWorld::Internal::markBusy(Collider& c) {
+    if (!std::exchange(c.internal_->busy, true)) busy.push_back(&c);
 }
 
 void PhysicsWorld::Internal::searchTouching(Collider& c) {
@@ -655,6 +736,7 @@ void PhysicsWorld::Internal::searchTouching(Collider& c) {
     std::erase_if(found.found, [&](Collider* t) { return builtTogether(c, *t); });
     in.touching = std::move(found.found);
     in.touchingKnown = true;
+    if (!in.touching.empty()) markBusy(c);
 }
 
 void PhysicsWorld::Internal::recheckNear(Collider& x) {
@@ -680,7 +762,10 @@ void PhysicsWorld::Internal::recheckNear(Collider& x) {
         auto& yi = *y->internal_;
         Touching pair(&yi.probe);
         triggers.contactPairTest(&yi.probe, &xi.probe, pair);
-        if (!pair.found.empty() && !builtTogether(x, *y)) yi.touching.push_back(&x);
+        if (!pair.found.empty() && !builtTogether(x, *y)) {
+            yi.touching.push_back(&x);
+            markBusy(*y);
+        }
     }
 }
 
@@ -698,31 +783,50 @@ void PhysicsWorld::Internal::findTriggerTouches(Found& out) {
         const bool mover = in.inProbeWorld && !isMesh(*c) && isMover(*c);
         const bool free = mover && isFree(*c);
         if (mover == in.wasMover && free == in.wasFree) continue;
-        if (mover && !in.wasMover) moverList.push_back(c);
+        if (mover && !in.wasMover) {
+            moverList.push_back(c);
+            in.moverOrder = nextOrder++;
+        }
         if (!mover && in.wasMover) {
             std::erase(moverList, c);
             in.touching.clear();
         }
         in.wasMover = mover;
         in.wasFree = free;
+        if (free) markBusy(*c);
         shift(*c);  // what starts or stops moving is seen afresh by both sides
     }
     recheck.clear();
-    const std::vector<Collider*>& movers = moverList;
+    // Only the busy movers can touch anything: the rest are doors and drawers at rest, touching
+    // nothing, which is most of the house on most steps.
     if (!stale.empty())
-        for (Collider* c : movers)
+        for (Collider* c : busy)
             if (c->internal_->touchingKnown)
                 std::erase_if(c->internal_->touching, [&](Collider* t) { return stale.count(t) > 0; });
     // A mover that shifted searches afresh below and finds everything it touches, so only what
     // shifted without moving by itself needs asking about.
     for (Collider* x : shifted)
         if (!x->internal_->wasMover) recheckNear(*x);
-    for (Collider* c : movers)
-        if (!c->internal_->touchingKnown) searchTouching(*c);
+    // In the order they became movers, as a walk over all of them would meet them.
+    std::vector<Collider*> searching;
+    searching.swap(toSearch);
+    std::sort(searching.begin(), searching.end(),
+              [](Collider* a, Collider* b) { return a->internal_->moverOrder < b->internal_->moverOrder; });
+    for (Collider* c : searching) {
+        auto& in = *c->internal_;
+        in.toSearch = false;
+        if (in.wasMover && !in.touchingKnown) searchTouching(*c);
+    }
     shifted.clear();
     stale.clear();
 
-    for (Collider* c : movers) {
+    std::erase_if(busy, [](Collider* c) {
+        auto& in = *c->internal_;
+        const bool still = in.wasMover && (in.wasFree || !in.touching.empty());
+        in.busy = still;
+        return !still;
+    });
+    for (Collider* c : busy) {
         auto& in = *c->internal_;
         // A quick body may have passed right through a zone within the step; one asleep has not.
         RigidBody* b = in.body;
@@ -793,6 +897,12 @@ void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, boo
         hit.normal = sideIsA ? t.normal : -t.normal;
         hit.relativeVelocity = sideIsA ? t.relativeVelocity : -t.relativeVelocity;
     }
+    const unsigned wanted = trigger ? (kind == Enter  ? detail::TriggerEnter
+                                       : kind == Stay ? detail::TriggerStay
+                                                      : detail::TriggerExit)
+                                    : (kind == Enter  ? detail::CollisionEnter
+                                       : kind == Stay ? detail::CollisionStay
+                                                      : detail::CollisionExit);
     auto send = [&](Component& c) {
         if (trigger) {
             if (kind == Enter) c.onTriggerEnter(other);
@@ -808,8 +918,8 @@ void PhysicsWorld::Internal::tell(Collider& side, Collider& other, int kind, boo
     Object& own = side.object();
     RigidBody* body = side.attachedRigidBody();
     Object* carrier = body && &body->object() != &own ? &body->object() : nullptr;
-    tellComponents(own, send);
-    if (carrier && carrier->alive()) tellComponents(*carrier, send);
+    tellComponents(own, send, wanted);
+    if (carrier && carrier->alive()) tellComponents(*carrier, send, wanted);
 }
 
 void PhysicsWorld::Internal::deliver(const Found& now, std::map<PairKey, PairTouch>& known, bool trigger) {

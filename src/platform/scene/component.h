@@ -49,6 +49,10 @@ public:
     template <class T>
     T* get() const;
 
+    /// Whether its class has a body for any of these steps or events (detail::Steps). The platform
+    /// calls none that it lacks: the base's are empty.
+    bool handles(unsigned steps) const { return (steps_ & steps) != 0; }
+
     /// Starts a timed sequence owned by this component: it runs at once up to its first wait and ends
     /// when this component's object is made inactive or destroyed.
     void start(Sequence sequence);
@@ -110,7 +114,18 @@ namespace detail {
 
 // The three repeating steps. A class that keeps the base's empty one is never called for it, so the
 // world's walk each frame meets only the few components that act then, not every collider and lamp.
-enum Steps : unsigned { PhysicsStep = 1, FrameStep = 2, LateFrameStep = 4 };
+enum Steps : unsigned {
+    PhysicsStep = 1 << 0,
+    FrameStep = 1 << 1,
+    LateFrameStep = 1 << 2,
+    // Contact events, which the physics hands only to those who take them.
+    TriggerEnter = 1 << 3,
+    TriggerStay = 1 << 4,
+    TriggerExit = 1 << 5,
+    CollisionEnter = 1 << 6,
+    CollisionStay = 1 << 7,
+    CollisionExit = 1 << 8,
+};
 
 // True while T inherits the base's step: then `&T::step` names the base's member. A class's own
 // step, or one it cannot show (declared private or protected), counts as a body.
@@ -128,9 +143,38 @@ concept KeepsBaseLateFrame = requires {
 };
 
 template <class T>
+concept KeepsBaseTriggerEnter = requires {
+    requires std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>;
+};
+template <class T>
+concept KeepsBaseTriggerStay = requires {
+    requires std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>;
+};
+template <class T>
+concept KeepsBaseTriggerExit = requires {
+    requires std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>;
+};
+template <class T>
+concept KeepsBaseCollisionEnter = requires {
+    requires std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(const Collision&)>;
+};
+template <class T>
+concept KeepsBaseCollisionStay = requires {
+    requires std::is_same_v<decltype(&T::onCollisionStay), void (Component::*)(const Collision&)>;
+};
+template <class T>
+concept KeepsBaseCollisionExit = requires {
+    requires std::is_same_v<decltype(&T::onCollisionExit), void (Component::*)(const Collision&)>;
+};
+
+template <class T>
 constexpr unsigned stepsOf() {
     return (KeepsBasePhysicsStep<T> ? 0u : PhysicsStep) | (KeepsBaseFrame<T> ? 0u : FrameStep) |
-           (KeepsBaseLateFrame<T> ? 0u : LateFrameStep);
+           (KeepsBaseLateFrame<T> ? 0u : LateFrameStep) | (KeepsBaseTriggerEnter<T> ? 0u : TriggerEnter) |
+           (KeepsBaseTriggerStay<T> ? 0u : TriggerStay) | (KeepsBaseTriggerExit<T> ? 0u : TriggerExit) |
+           (KeepsBaseCollisionEnter<T> ? 0u : CollisionEnter) |
+           (KeepsBaseCollisionStay<T> ? 0u : CollisionStay) |
+           (KeepsBaseCollisionExit<T> ? 0u : CollisionExit);
 }
 
 }  // namespace detail

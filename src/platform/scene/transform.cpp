@@ -16,6 +16,10 @@ std::uint64_t nextVersion() {
 void Transform::markMoved() {
     dirty_ = true;
     version_ = nextVersion();
+    if (follower_ && !told_) {
+        told_ = true;
+        follower_->moved(*this);
+    }
     for (Object* c : object_.children()) c->transform().markMoved();
 }
 

@@ -57,6 +57,23 @@ public:
     /// Changes whenever the world pose changes, also through a parent.
     std::uint64_t version() const { return version_; }
 
+    /// A system that keeps its own copy of this pose, and would rather hear of a change than compare
+    /// versions every step: told once, at the first change after it last called `heard()`.
+    class Follower {
+    public:
+        virtual void moved(Transform& t) = 0;
+
+    protected:
+        ~Follower() = default;
+    };
+    /// One follower at a time; nullptr lets go.
+    void setFollower(Follower* f) {
+        follower_ = f;
+        told_ = false;
+    }
+    Follower* follower() const { return follower_; }
+    void heard() { told_ = false; }
+
 private:
     friend class Object;
     void markMoved();
@@ -69,7 +86,9 @@ private:
     mutable mat4 world_{1};
     mutable quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
+    bool told_ = false;
     std::uint64_t version_ = 1;
+    Follower* follower_ = nullptr;
 };
 
 }  // namespace nl

@@ -179,9 +179,16 @@ TEST(ControllerMoves, IsPushedOutOfABoxThatMovedIntoIt) {
 }
 
 TEST(ControllerMoves, ReportsEachHitWithTheWayItWasMoving) {
+    // One that hears nothing else hears the hits too.
+    struct Bumper : Component {
+        int hits = 0;
+        void onControllerHit(const ControllerHit&) override { ++hits; }
+    };
     Walker s;
+    Bumper& bumper = s.body.add<Bumper>();
     Object& crate = box(s.w, "Crate", vec3(0, 0.5f, 2), vec3(1));
     s.walk(vec3(0, 0, 3), 0.5f);
+    EXPECT_EQ(bumper.hits, int(s.ears.controllerHits.size()));
     bool sawCrate = false, sawFloor = false;
     for (auto& h : s.ears.controllerHits) {
         if (&h.object() == &crate) {

@@ -40,6 +40,31 @@ TEST(PhysicsTriggers, ABodyEntersStaysAndLeaves) {
     EXPECT_EQ(s.thingEars.heard, (std::vector<std::string>{"enter Zone", "exit Zone"}));
 }
 
+TEST(PhysicsTriggers, EachEventReachesWhoeverTakesJustThatOne) {
+    struct Entering : Component {
+        int n = 0;
+        void onTriggerEnter(Collider&) override { ++n; }
+    };
+    struct Staying : Component {
+        int n = 0;
+        void onTriggerStay(Collider&) override { ++n; }
+    };
+    struct Leaving : Component {
+        int n = 0;
+        void onTriggerExit(Collider&) override { ++n; }
+    };
+    ZoneAndBall s;
+    auto& in = s.zone.add<Entering>();
+    auto& stay = s.zone.add<Staying>();
+    auto& out = s.thing.add<Leaving>();
+    steps(s.w, 3);
+    s.thing.get<RigidBody>()->setVelocity(vec3(0, 0, 10));
+    steps(s.w, 20);
+    EXPECT_EQ(in.n, 1);
+    EXPECT_EQ(stay.n, s.zoneEars.stays);
+    EXPECT_EQ(out.n, 1);
+}
+
 struct Parting {
     const char* how;
     std::function<void(ZoneAndBall&)> part;
@@ -200,6 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
         Meeting{"a drawer slides in, and out", [](StillDoor& s) { StillDoor::drawer(s.w, vec3(4, 0, 0)); },
                 [](StillDoor& s) { crate(s).transform().setPosition(vec3(0.5f, 0, 0)); },
                 [](StillDoor& s) { crate(s).transform().setPosition(vec3(4, 0, 0)); }},
+        Meeting{"a crate carried in and out by what it stands on",
+                [](StillDoor& s) {
+                    Object& tray = s.w.create("Tray");
+                    tray.transform().setPosition(vec3(20, 0, 0));
+                    box(s.w, "Crate", vec3(20, 0, 0), vec3(0.5f)).setParent(&tray);
+                },
+                [](StillDoor& s) { s.w.find("Tray")->transform().setPosition(vec3(0.5f, 0, 0)); },
+                [](StillDoor& s) { s.w.find("Tray")->transform().setPosition(vec3(20, 0, 0)); }},
+        Meeting{"a crate put inside, then moved and destroyed before the next step",
+                [](StillDoor& s) { box(s.w, "Crate", vec3(20, 0, 0), vec3(0.5f)); },
+                [](StillDoor& s) { crate(s).transform().setPosition(vec3(0.5f, 0, 0)); },
+                [](StillDoor& s) {
+                    crate(s).transform().setPosition(vec3(1, 0, 0));
+                    s.w.destroy(crate(s));
+                }},
         Meeting{"a loose ball put in and taken out, as a respawn does",
                 [](StillDoor& s) {
                     ball(s.w, "Crate", vec3(20, 0, 0), 0.25f).get<RigidBody>()->setUseGravity(false);
