@@ -152,6 +152,24 @@ TEST_F(CastPatrol, EachTakesHisBreakWhereTheHouseKeepsIt) {
     }
 }
 
+// The boiler room's door swings open into the passage; its cut in the walking mesh leaves the way
+// through the doorway running along the cut's very edge. Bob, who opened it, walks on through.
+TEST_F(CastPatrol, BobWalksOnThroughTheDoorHeOpened) {
+    EnemyBrain& b = wakeAlone(Enemy::Bob);
+    b.waypointStop = false;
+    b.navComponent->warp(vec3(4.8f, -6, -10.4f));  // in the boiler room, south of its door
+    Object& dining = world->create("DiningRoomFloor");
+    dining.transform().setPosition(vec3(-10, 0, -12));
+    b.target = &dining;
+    float t = 0;
+    for (; t < 30 && b.transform().position().z < 0; t += 0.02f) {
+        b.safeTimer = b.timer = 0;  // neither the watchdog nor a wait sends him elsewhere
+        world->frame(0.02f);
+    }
+    EXPECT_GT(b.transform().position().z, 0) << "he stands in the doorway";
+    b.object().setActive(false);
+}
+
 class CastHunt : public CastInTheHouse {};
 
 // Bob comes into the kitchen from the pantry side and finds the player standing in its far corner:

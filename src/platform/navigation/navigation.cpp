@@ -46,6 +46,8 @@ constexpr std::size_t kKeptMeshes = 4;
 
 // An agent this near its end has arrived.
 constexpr float kArrived = 1e-3f;
+// How far aside a step looks for the floor when the way runs along the mesh's edge.
+constexpr float kSidestep = 0.1f;
 // How quickly agents that overlap slide apart, per second.
 constexpr float kSeparationRate = 4;
 // A carving obstacle that moved less than this keeps its cut.
@@ -941,7 +943,19 @@ void Navigation::move(NavAgent& a, float dt) {
         const float step = std::min(budget, length);
         const vec3 goal = step >= length ? corner : at + toCorner * (step / length);
         dtPolyRef next = ref;
-        const vec3 reached = in.slide(next, at, goal);
+        vec3 reached = in.slide(next, at, goal);
+        if (reached == at) {
+            // A way laid along the very edge of the mesh, as round a cut, can give no headway from
+            // a foot on that edge: a step a hair to either side of it finds the floor beside.
+            const vec3 aside = vec3(-toCorner.z, 0, toCorner.x) / length * kSidestep;
+            for (const vec3 s : {aside, -aside}) {
+                dtPolyRef tried = ref;
+                const vec3 r = in.slide(tried, at, goal + s);
+                if (r == at) continue;
+                reached = r, next = tried;
+                break;
+            }
+        }
         if (blocked(a, at, reached)) {
             a.pace_ = 0;
             break;
