@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "enemies/enemy_brain.h"
+#include "enemies/hunt_music.h"
+#include "gameflow/intro_start.h"
 #include "platform/preferences/preferences.h"
 #include "platform/scene/texture.h"
 #include "platform/ui/ui.h"
@@ -83,6 +85,27 @@ TEST_P(OpeningTimeline, GivesTheBodyAndTheMusicOnTimeAndTheCrowbarOnlyWithTheInt
 INSTANTIATE_TEST_SUITE_P(House, OpeningTimeline,
                          ::testing::Values(Opening{1, 6, 4, false}, Opening{0, 7.5f, 6, true},
                                            Opening{std::nullopt, 7.5f, 6, true}));
+
+// The opening's own wait for the music, with the chase music's wait out of the way.
+TEST(Opening, ItsMusicTimerLetsTheCalmMusicInAtSevenWithTheIntroAndFourWithout) {
+    for (const int skipIntro : {0, 1}) {
+        Preferences prefs;
+        prefs.setInt(prefkey::Intro, skipIntro);
+        World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        world.findAny("HuntMusic")->get<HuntMusic>()->setEnabled(false);
+        const Object* music = world.findAny(names::InGameMusic);
+        float playedAt = -1;
+        for (int i = 0; i < 9 * 60 && playedAt < 0; ++i) {
+            world.frame(kDt);
+            if (music->activeSelf()) playedAt = world.clock().time();
+        }
+        EXPECT_NEAR(playedAt, skipIntro ? IntroStart::kMusicWithoutIntro : IntroStart::kMusicWithIntro,
+                    3 * kDt)
+            << skipIntro;
+    }
+}
 
 TEST(Opening, TheOtherStickLayoutIsTakenAtTheFirstFrameOnlyWhenAskedFor) {
     for (const int tamsel : {0, 1}) {
