@@ -195,4 +195,24 @@ TEST_F(CastHunt, BobSeesAPlayerInTheOpenChasesAndCatchesHim) {
     EXPECT_NEAR(life.fillAmount(), before - 0.25f, 0.01f) << "a catch on Normal takes a quarter";
 }
 
+class CastHuntBuck : public CastInTheHouse {};
+
+// Buck, the taller, stops two strides from the player he chases, where the player stands below the
+// middle of his view: he must still see him there, and take him.
+TEST_F(CastHuntBuck, BuckSeesAPlayerInTheOpenChasesAndCatchesHimAtArmsLength) {
+    EnemyBrain& buck = wakeAlone(Enemy::Buck);
+    run(0.1f);
+    player().transform().setPosition(vec3(12, 6.8f, 2));  // the east end of the upper hall
+    buck.navComponent->warp(vec3(0, 6, 2));
+    buck.transform().setRotation(eulerToQuat(vec3(0, 90, 0)));
+    run(0.1f);
+    float t = 0;
+    for (; t < 10 && !buck.isFollow; t += 0.02f) world->frame(0.02f);
+    ASSERT_TRUE(buck.isFollow) << "he never saw the player";
+    for (; t < 30 && !buck.playerGetCaught; t += 0.02f) world->frame(0.02f);
+    EXPECT_TRUE(buck.playerGetCaught)
+        << "he never caught him; he stands "
+        << glm::distance(buck.transform().position(), player().transform().position()) << " from him";
+}
+
 }  // namespace nl

@@ -45,6 +45,8 @@ constexpr float kWalkSpeed = 2.3f;
 constexpr float kCloseReach = 1.6f;
 /// His body as weapons and the player meet it: a capsule as wide as his shoulders.
 constexpr float kBodyRadius = 0.45f;
+/// How far down his eye is turned, degrees.
+constexpr float kEyePitch = 15;
 /// The door ray and the turn-away ray go out at his chest, a little in front of him.
 constexpr vec3 kRayFrom{0, 1.5f, 0.3f};
 
@@ -108,6 +110,9 @@ people::Figure buildBody(World& w, Object& root, const Brother& b) {
 Object& buildEye(World& w, Object& root, const Brother& b, EnemyBrain& brain, const PlayerActor& player) {
     Object& eye = w.create(fmt::format("{}Eye", cast::name(b.who)), &root);
     eye.transform().setLocalPosition(vec3(0, b.look.height * b.eyeShare, 0.15f));
+    // He looks ahead and a little down, as a man walking does: a player at arm's length, in reach of
+    // his hands, is still in his sight, and one across the room is too.
+    eye.transform().setLocalRotation(eulerToQuat(vec3(kEyePitch, 0, 0)));
     auto& sight = eye.add<EnemySight>();
     sight.myTransform = eye;
     // The line goes to the body itself: it meets the player's own capsule by his name.
@@ -217,6 +222,9 @@ Built buildBrother(World& w, Object& gameController, const Hud& hud, const Playe
     // The close trigger, and the body a shot or a thrown stone meets.
     root.add<SphereCollider>(kCloseReach, vec3(0, 1.2f, 0)).setTrigger(true);
     root.add<CapsuleCollider>(kBodyRadius, b.look.height, vec3(0, b.look.height / 2, 0));
+    // A hand reaches past him, as through a cage's bars: to the key on his belt, and to what he stands
+    // in front of. Weapons and bodies still meet him.
+    root.setLayer(layers::Layer8);
     physics(w).setMover(root);
 
     const people::Figure fig = buildBody(w, root, b);
