@@ -211,7 +211,9 @@ bool Rig::seen(const Object& target, vec3 eye, vec3 point) const {
     // A hair past the point, so that a point on its surface counts as met.
     const vec3 along = point - eye;
     if (glm::length(along) < 1e-3f) return true;
-    const auto hit = physics(*world_).linecast(eye, point + glm::normalize(along) * 0.05f);
+    // As the hand's own ray goes: through what the hand reaches past, a cage's bars.
+    const auto hit =
+        physics(*world_).linecast(eye, point + glm::normalize(along) * 0.05f, ~layerBit(layers::Layer8));
     return !hit || &hit->object() == &target || hit->object().isChildOf(target);
 }
 
@@ -716,7 +718,15 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     // The mesh is kept for the scene; but boards come off and things are moved, so a mesh that finds
     // no way is made again, if the house has changed since, before the walk gives up.
     const bool freshMesh = !walkMeshes_[1] || meshStale_;
+    auto inReachFromHere = [&] {
+        // No way there, but the hand reaches it from here, as through a cage's bars.
+        const Goal g(target);
+        const vec3 eye = mainCamera().transform().position(), nearest = g.closest(eye);
+        return !g.into && !g.room && glm::distance(eye, nearest) < kLookReach - 0.3f &&
+               seen(target, eye, nearest);
+    };
     auto noWay = [&](const std::string& why) {
+        if (inReachFromHere()) return;
         if (freshMesh || !houseChanged()) throw CommandError(why);
         meshStale_ = true;
         walkTo(target, name);

@@ -16,33 +16,6 @@ namespace nl::scenes::house {
 using namespace kit;
 using namespace below;
 
-namespace {
-
-// Old tins strung on a cord by the door from the passage: shaken, they call Buck, who keeps the cellar.
-// The noise is left on the floor below them.
-void tinBell(World& w, Room& room, vec3 at, float yaw) {
-    Object& bell = w.create(falling::CanBell, &room.object());
-    bell.transform().setPose(room.world(at), eulerToQuat(vec3(0, yaw, 0)));
-    const art::Prop& prop = art::falling::tinBell();
-    bell.add<BoxCollider>(vec3(prop.size.x, prop.size.y, 0.3f), vec3(0, -prop.size.y / 2, 0));
-    Object& tins = w.create(art::falling::TinsChild, &bell);
-    tins.transform().setLocalPose(vec3(0), quat(1, 0, 0, 0));
-    auto& look = tins.add<MeshRenderer>();
-    look.mesh = prop.mesh;
-    for (Surface s : prop.surfaces) look.materials.push_back(&art::material(s));
-    auto& clips = bell.add<Animation>();
-    clips.add(&art::falling::tinBellShake(falling::CanBellClip));
-    clips.playAutomatically = false;
-    auto& voice = bell.add<AudioSource>();
-    voice.setClip(sounds::tinBell());
-    voice.maxDistance = 25;
-    Object& noise = w.create(falling::CanBellNoise, &room.object());
-    noise.transform().setPose(room.world(vec3(at.x, 0, at.z)) + bell.transform().forward() * 0.6f,
-                              bell.transform().rotation());
-}
-
-}  // namespace
-
 void boilerRoom(World& w, Depths& d) {
     const plan::Rect r = plan::kBoilerRoom;
     Room room(w, "BoilerRoom", low(r, plan::kCellarY), high(r, kCellarTop));
@@ -79,7 +52,6 @@ void boilerRoom(World& w, Depths& d) {
               {.lift = art::bench().size.y, .mass = 2, .shove = 3});
     room.add(art::bucket(), at(5.2f, 4.4f));
     room.add(doors::powerSwitch(), against(west, 5.2f));
-    tinBell(w, room, {1.8f, 3.2f, size.z - 0.12f}, 180);
 
     room.lamp(hanging(5, 8, 1.0f));
     room.lamp(hanging(15, 8, 1.0f));

@@ -4,8 +4,14 @@
 
 #include <cmath>
 
+#include "art/falling_props.h"
+#include "art/sound/falls.h"
+#include "platform/audio/audio.h"
+#include "platform/render/render.h"
 #include "scenes/house/cellar/cellar.h"
+#include "scenes/house/falling.h"
 #include "scenes/kit/zones.h"
+#include "shared/falling_things.h"
 #include "shared/names.h"
 
 namespace nl::scenes::house {
@@ -17,27 +23,28 @@ namespace {
 
 constexpr float kBarsHigh = 3.6f;
 
-// The can bell: three old tins on strings from an iron arm bolted to the cage's corner post, `reach`
-// out from it, a nail inside each for a clapper. Whoever touches the cord sets them rattling.
-void hangCanBell(Room& room, Object& bell, float reach) {
-    auto& look = bell.add<MeshRenderer>();
-    look.mesh = &art::keptMesh("room/CanBell", [reach](Mesh& m) {
-        art::Geometry iron, tins, cord;
-        iron.tint = vec4(0.45f, 0.42f, 0.4f, 1);
-        iron.block({-reach, 1.0f, -0.03f}, {0.05f, 1.07f, 0.03f});
-        iron.block({-0.02f, 0.9f, -0.02f}, {0.02f, 1.0f, 0.02f});  // the hook
-        cord.tint = vec4(0.7f, 0.62f, 0.45f, 1);
-        tins.tint = vec4(1.0f, 0.96f, 0.9f, 1);  // bright where the rust has not reached
-        const vec3 hung[] = {{-0.1f, 0.25f, 0}, {0.09f, 0.12f, 0.05f}, {0.02f, 0.32f, -0.09f}};
-        for (const vec3& h : hung) {
-            cord.block({h.x - 0.01f, h.y + 0.22f, h.z - 0.01f}, {h.x + 0.01f, 0.92f, h.z + 0.01f});
-            tins.box(h + vec3(0, 0.11f, 0), {0.13f, 0.22f, 0.13f});
-        }
-        art::toMesh(m, {&iron, &tins, &cord});
-    });
-    look.materials = {&art::material(Surface::Rust), &art::material(Surface::Steel),
-                      &art::material(Surface::Cloth)};
-    look.room = &room.component();
+// Old tins strung on a cord from an arm on the cage's corner post, outside the gate: whoever is kept in
+// the cage reaches through the bars and shakes them, and they call Buck, who keeps the cellar. The
+// noise is left on the floor before them, outside the bars, where he comes to stand.
+void tinBell(World& w, Room& room, vec3 at, float yaw) {
+    Object& bell = w.create(falling::CanBell, &room.object());
+    bell.transform().setPose(room.world(at), eulerToQuat(vec3(0, yaw, 0)));
+    const art::Prop& prop = art::falling::tinBell();
+    bell.add<BoxCollider>(vec3(prop.size.x, prop.size.y, 0.3f), vec3(0, -prop.size.y / 2, 0));
+    Object& tins = w.create(art::falling::TinsChild, &bell);
+    tins.transform().setLocalPose(vec3(0), quat(1, 0, 0, 0));
+    auto& look = tins.add<MeshRenderer>();
+    look.mesh = prop.mesh;
+    for (Surface s : prop.surfaces) look.materials.push_back(&art::material(s));
+    auto& clips = bell.add<Animation>();
+    clips.add(&art::falling::tinBellShake(falling::CanBellClip));
+    clips.playAutomatically = false;
+    auto& voice = bell.add<AudioSource>();
+    voice.setClip(sounds::tinBell());
+    voice.maxDistance = 25;
+    Object& noise = w.create(falling::CanBellNoise, &room.object());
+    noise.transform().setPose(room.world(vec3(at.x, 0, at.z)) + bell.transform().forward() * 0.6f,
+                              bell.transform().rotation());
 }
 
 // One side of the cage from a to b (room points on the floor), bars every `pitch`, leaving out the
@@ -123,8 +130,9 @@ void cageRoom(World& w, Depths& d) {
     hidingPlace(room, "InTheCage", {sw.x + 0.1f, 0, sw.z + 0.1f}, {ne.x - 0.1f, 2.6f, ne.z - 0.1f},
                 Hiding::Cage);
     mark(room, "StartPoint2", vec3(plan::kStart2.x, plan::kStart2.y, plan::kStart2.z) - o);
-    // The can bell hangs on the passage side of the gate, a hand's reach from inside.
-    hangCanBell(room, mark(room, "CanBell", {ne.x + 0.45f, 2.0f, gz0 - 0.35f}), 0.45f);
+    // The can bell hangs outside the bars north of the gate, a hand's reach from inside; whoever comes
+    // to it from the passage stands where a hand through those bars reaches his belt.
+    tinBell(w, room, {ne.x + 0.4f, 2.8f, ne.z - 0.35f}, 90);
 
     // Straw and a pail in the cage; a stool outside where the keeper sat.
     art::Geometry& straw = room.surface(Surface::Gravel);
