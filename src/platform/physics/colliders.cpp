@@ -66,16 +66,16 @@ RigidBody* Collider::attachedRigidBody() const {
         return nullptr;
     };
     if (!internal_) return find();
-    // Asked for every pair in every step: the answer holds until the collider or a parent moves or
-    // changes parent, or a body comes or goes.
+    // Asked for every pair in every step: the answer holds until anything changes parent, or a body
+    // comes or goes. Moving does not change it, so a walking brother's bones keep theirs.
     auto& in = *internal_;
     RigidBody* kept = in.carrier.get();
-    if (in.carrierVersion == transform().version() && in.carrierCount == bodiesChanged &&
+    if (in.carrierVersion == Object::parentings() && in.carrierCount == bodiesChanged &&
         (!kept || kept->isActiveAndEnabled()))
         return kept;
     kept = find();
     in.carrier = kept;
-    in.carrierVersion = transform().version();
+    in.carrierVersion = Object::parentings();
     in.carrierCount = bodiesChanged;
     return kept;
 }

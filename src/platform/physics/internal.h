@@ -82,7 +82,8 @@ struct Collider::Internal {
     std::vector<std::uint64_t> builtInto;
     bool searched = false;
     // Answers kept while the collider's transform version (which any move or change of parent
-    // renews) and the count they were taken at stay the same.
+    // renews) and the count they were taken at stay the same; the carrier's while no parent
+    // changes anywhere.
     std::uint64_t carrierVersion = 0, carrierCount = 0;
     Ref<RigidBody> carrier;
     std::uint64_t moverVersion = 0, moverCount = 0;
@@ -303,6 +304,7 @@ bool containsPoint(const Collider& c, vec3 p);
 template <class F>
 void tellComponents(Object& o, F&& f, unsigned wanted = 0) {
     if (!o.alive() || o.destroyed() || !o.activeInHierarchy()) return;
+    if (wanted && !o.mayHandle(wanted)) return;
     // Only those there when the news came hear it: a listener may add more, which go at the end of
     // the list, while one destroyed stays in it, dead, until the frame is over.
     const std::size_t n = o.components().size();

@@ -696,13 +696,10 @@ struct Crossing : btCollisionWorld::ConvexResultCallback {
 };
 
 /// Whether `a` rides with `b`, whose body (or none) is `bCarrier`: parts of one thing never meet.
-/// Only what stands under the body's object can ride in it, which rules out most pairs at a glance.
+/// A collider's carrier is kept until something changes parent, so asking is cheap.
 bool sameCarrier(const Collider& a, const Collider& b, const RigidBody* bCarrier) {
     if (&a.object() == &b.object()) return true;
-    if (!bCarrier) return false;
-    for (const Object* o = &a.object(); o; o = o->parent())
-        if (o == &bCarrier->object()) return a.attachedRigidBody() == bCarrier;
-    return false;
+    return bCarrier && a.attachedRigidBody() == bCarrier;
 }
 
 }  // namespace

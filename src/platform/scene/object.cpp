@@ -6,6 +6,14 @@
 
 namespace nl {
 
+namespace {
+std::uint64_t parentingCount = 1;
+}  // namespace
+
+std::uint64_t Object::parentings() {
+    return parentingCount;
+}
+
 Object::Object(World& world, std::string name, std::uint64_t id)
     : world_(world), id_(id), name_(std::move(name)) {}
 
@@ -59,6 +67,7 @@ void Object::refreshActive(bool parentActive) {
 
 void Object::setParent(Object* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this) return;
+    ++parentingCount;
     const vec3 p = transform_.position();
     const quat r = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
@@ -101,6 +110,7 @@ std::string Object::path() const {
 void Object::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
+    handles_ |= ref.steps_;
     components_.push_back(std::move(c));
     world_.attach(ref);
 }

@@ -48,6 +48,9 @@ public:
     /// A child by name, or a path of names separated by '/'; inactive children too.
     Object* child(std::string_view path) const;
     bool isChildOf(const Object& ancestor) const;
+    /// Counts every change of parent, in any world: an answer that depends only on who stands under
+    /// whom holds while this stays the same.
+    static std::uint64_t parentings();
     /// "Parent/Child" from the root.
     std::string path() const;
 
@@ -100,6 +103,9 @@ public:
         return nullptr;
     }
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
+    /// Whether any component it was given has a body for one of these steps or events
+    /// (detail::Steps): if none has, the platform need not ask them one by one.
+    bool mayHandle(unsigned steps) const { return (handles_ & steps) != 0; }
 
 private:
     friend class World;
@@ -127,6 +133,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned handles_ = 0;  // the steps of every component it was given, destroyed ones too
 };
 
 template <class T>
