@@ -43,16 +43,28 @@ bool heldOnPurpose(const EnemyBrain& b) {
     return std::any_of(b.getPlayer.begin(), b.getPlayer.end(), [](bool v) { return v; });
 }
 
-/// Inside a shut door: the box of an obstacle that a shut door cuts into the mesh.
+/// Inside a door: the box of a door's obstacle. A shut one does not cut the mesh, it stands in the
+/// way; an open one cuts its leaf out of the mesh; either way nobody walks in its box.
 const NavObstacle* shutDoorAround(World& w, vec3 feet) {
     for (const NavObstacle* o : w.componentsOf<NavObstacle>()) {
-        if (!o->carve || !o->isActiveAndEnabled()) continue;
+        if (!o->isActiveAndEnabled()) continue;
         const vec3 local = o->transform().inverseTransformPoint(feet + vec3(0, 1, 0));
         const vec3 half = o->size * 0.5f - vec3(0.15f);
         const vec3 d = glm::abs(local - o->center);
         if (d.x < half.x && d.y < std::max(half.y, 1.0f) && d.z < half.z) return o;
     }
     return nullptr;
+}
+
+/// Within the cut an open door's leaf makes in the mesh, widened as paths keep clear of it.
+bool inSwingOfOpenDoor(World& w, vec3 feet) {
+    for (const NavObstacle* o : w.componentsOf<NavObstacle>()) {
+        if (!o->carve || !o->isActiveAndEnabled()) continue;
+        const vec3 local = o->transform().inverseTransformPoint(feet + vec3(0, 1, 0)) - o->center;
+        const vec3 reach = o->size * 0.5f + vec3(kOffFloor, 1, kOffFloor);
+        if (glm::all(glm::lessThanEqual(glm::abs(local), glm::abs(reach)))) return true;
+    }
+    return false;
 }
 
 struct Watch {
@@ -62,6 +74,7 @@ struct Watch {
     bool wasStopped = false;
     float best = std::numeric_limits<float>::infinity();
     float since = 0, longestStall = 0;
+    vec3 goal{0};
     vec3 stalledAt{0}, stalledTowards{0};
     std::string stallState;
     int jams = 0;
@@ -152,9 +165,15 @@ Rig::PatrolReport Rig::patrolRun(float seconds, bool chase) {
             if (b.waypointStop && !w.wasStopped) ++w.arrivals;
             w.wasStopped = b.waypointStop;
 
-            // Getting nowhere while he has somewhere to go.
-            const float remaining = glm::distance(at, b.navComponent->destination());
-            if (heldOnPurpose(b) || remaining < 1.5f) {
+            // Getting nowhere while he has somewhere to go, measured along his way: a way that
+            // first leads off to the stairs takes him farther from its end as the crow flies. A new
+            // place to go is a new start: how near he came to the last one says nothing of this one.
+            const NavAgent& walker = *b.navComponent;
+            const float remaining =
+                walker.hasPath() ? walker.remainingDistance() : glm::distance(at, walker.destination());
+            const bool newGoal = glm::distance(walker.destination(), w.goal) > 0.5f;
+            w.goal = walker.destination();
+            if (heldOnPurpose(b) || remaining < 1.5f || newGoal) {
                 w.best = std::numeric_limits<float>::infinity();
                 w.since = now;
                 w.jammedNow = false;
@@ -179,9 +198,11 @@ Rig::PatrolReport Rig::patrolRun(float seconds, bool chase) {
                 ++w.jams;
             }
 
-            // On his break he sits where his break is, which need not be the walking floor.
+            // On his break he sits where his break is, which need not be the walking floor; and a
+            // door he has just opened cuts its leaf's swing out of the floor he stands on.
             const auto ground = nav.samplePosition(at, 3);
-            if (!b.onBreak && (!ground || glm::distance(*ground, at) > kOffFloor)) {
+            if (!b.onBreak && !inSwingOfOpenDoor(*world_, at) &&
+                (!ground || glm::distance(*ground, at) > kOffFloor)) {
                 if (w.offFloorFrames++ == 0) w.offFloorAt = at;
             }
             if (const NavObstacle* door = shutDoorAround(*world_, at)) {

@@ -48,6 +48,8 @@ constexpr std::size_t kKeptMeshes = 4;
 constexpr float kArrived = 1e-3f;
 // How far aside a step looks for the floor when the way runs along the mesh's edge.
 constexpr float kSidestep = 0.1f;
+// The share of a step that must bring the walker nearer his corner for the step to count as made.
+constexpr float kHeadway = 0.25f;
 // How quickly agents that overlap slide apart, per second.
 constexpr float kSeparationRate = 4;
 // A carving obstacle that moved less than this keeps its cut.
@@ -944,16 +946,16 @@ void Navigation::move(NavAgent& a, float dt) {
         const vec3 goal = step >= length ? corner : at + toCorner * (step / length);
         dtPolyRef next = ref;
         vec3 reached = in.slide(next, at, goal);
-        if (reached == at) {
-            // A way laid along the very edge of the mesh, as round a cut, can give no headway from
-            // a foot on that edge: a step a hair to either side of it finds the floor beside.
+        // A way laid along the very edge of the mesh, as round a cut, can give no headway from a
+        // foot on that edge, or only a rounding's worth each step: a step a hair to either side of
+        // it finds the floor beside. Whichever gets nearest the goal is taken.
+        auto headway = [&](vec3 r) { return length - glm::length(flat(corner - r)); };
+        if (headway(reached) < step * kHeadway) {
             const vec3 aside = vec3(-toCorner.z, 0, toCorner.x) / length * kSidestep;
             for (const vec3 s : {aside, -aside}) {
                 dtPolyRef tried = ref;
                 const vec3 r = in.slide(tried, at, goal + s);
-                if (r == at) continue;
-                reached = r, next = tried;
-                break;
+                if (headway(r) > headway(reached)) reached = r, next = tried;
             }
         }
         if (blocked(a, at, reached)) {
