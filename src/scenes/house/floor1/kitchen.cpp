@@ -133,8 +133,9 @@ void kitchen(World& w) {
     overSink.intensity = 2.2f;
     overSink.range = 8;
     room.lamp(overSink);
-    // A weak bulb by the dresser at the parlour end, so that end is a room and not a hole.
-    room.lamp(hanging(8, 4.5f, 2.0f).burning(1.6f).reaching(7));
+    // A wall lamp beside the dresser at the parlour end, so that end is a room and not a hole: it
+    // washes the wall and the plates, and whoever stands before them shows black against them.
+    room.lamp(sconce(south, along(room, south, -17.5f), 3.3f).burning(2.8f).reaching(9));
 
     room.build();
 }
