@@ -32,6 +32,16 @@ void drum(Geometry& g, vec3 base, float r, float height, int n = 10) {
     g.extrude(ring, base - vec3(0, 0, r), base - vec3(0, 0, r) + vec3(0, height, 0), vec3(0, 0, 1));
 }
 
+// A round outline of radius r about the middle, for a plate or a lid.
+std::vector<vec2> disc(float r, int n = 16) {
+    std::vector<vec2> ring;
+    for (int i = 0; i < n; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(n) * 6.2832f;
+        ring.push_back({std::cos(a) * r, std::sin(a) * r});
+    }
+    return ring;
+}
+
 // A wheel or a drum lying along x, centred on c.
 void axle(Geometry& g, vec3 c, float r, float width, int n = 12) {
     std::vector<vec2> ring;
@@ -142,14 +152,20 @@ const Prop& dresser() {
         w.tint = vec4(0.95f, 0.8f, 0.62f, 1);
         for (float x : {-1.5f, -0.5f, 0.5f})
             w.block({x + 0.05f, 0.15f, D / 2}, {x + 0.95f, 1.35f, D / 2 + 0.04f});
-        // Plates stood on edge along the shelves, a few gone.
-        Geometry& plates = m[Surface::Tile];
-        plates.tint = vec4(0.8f, 0.82f, 0.85f, 1);
+        // Plates stood on edge along the shelves, a few gone: a glazed rim round a cream well, the
+        // rims of an odd lot, willow blue, faded green and a brown band.
+        Geometry& plates = m[Surface::Glass];
+        const vec4 glazes[] = {{0.3f, 0.38f, 0.6f, 1}, {0.42f, 0.52f, 0.4f, 1}, {0.5f, 0.36f, 0.24f, 1}};
         int i = 0;
         for (float y : {2.46f, 3.36f})
             for (float x = -W / 2 + 0.3f; x < W / 2 - 0.3f; x += 0.42f, ++i)
-                if (lattice(i, 0, 31) > 0.2f)
-                    plates.block({x - 0.18f, y, -D / 2 + 0.1f}, {x + 0.18f, y + 0.36f, -D / 2 + 0.14f});
+                if (lattice(i, 0, 31) > 0.2f) {
+                    const vec3 middle(x, y + 0.18f, -D / 2 + 0.12f);
+                    plates.tint = glazes[static_cast<int>(lattice(i, 1, 31) * 3) % 3];
+                    plates.extrude(disc(0.18f), middle - vec3(0, 0, 0.02f), middle + vec3(0, 0, 0.02f));
+                    plates.tint = vec4(0.9f, 0.87f, 0.78f, 1);
+                    plates.extrude(disc(0.13f), middle, middle + vec3(0, 0, 0.026f));
+                }
         Geometry& metal = m[Surface::Rust];
         for (float x : {-1.05f, -0.05f, 0.95f})
             metal.block({x - 0.04f, 0.75f, D / 2 + 0.04f}, {x + 0.04f, 0.9f, D / 2 + 0.09f});
