@@ -51,7 +51,9 @@ nl::Room& boxRoom(World& w, const Piece&) {
     room.add(furniture::luggage(), at(1.4f, 8.6f, 95));
     room.add(furniture::luggage(), at(11.3f, 11.0f, 180));
 
-    room.lamp(hanging(8, 3.5f, 2.2f));
+    // The bulb hangs over the crates by the east wall, off to the side of whoever wakes under the
+    // hatch looking south, so that it lights his first sight of the room rather than filling it.
+    room.lamp(hanging(11.5f, 4.5f, 1.8f));
 
     nl::Room& component = room.component();
     room.build();
