@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/input/input.h"
 #include "platform/render/render.h"
+#include "platform/ui/ui.h"
 #include "player/joystick_holder.h"
 #include "quiet_house.h"
 #include "rig/rig.h"
@@ -73,6 +75,40 @@ TEST(RigThumbs, OnADeskOneAndTwoSwapThePocketsWithTheHandAndQDrops) {
         EXPECT_EQ(sprite(rig, "Place1"), s.pocket1) << "after " << s.key;
         EXPECT_EQ(sprite(rig, "Place2"), s.pocket2) << "after " << s.key;
         EXPECT_EQ(sprite(rig, "Place3"), s.hand) << "after " << s.key;
+    }
+}
+
+// With a clean bandage in the hand its button stands clear of the crouch, jump and hand buttons on
+// a wide screen and on a squarer one, a thumb's breadth between their edges so that a thumb meant
+// for one does not take the other, and a thumb on its middle presses it and nothing else.
+TEST(RigThumbs, TheBandageButtonStandsClearOfTheOtherThumbButtons) {
+    Rig rig({}, scenes::registerScenes);
+    rigtest::loadQuietHouse(rig);
+    ASSERT_EQ(rig.run("give CleanBandage").rfind(R"({"ok":true)", 0), 0u);
+    rig.run("wait 0.3");
+    auto rectOf = [&](const char* name) {
+        Object* o = rig.world().findAny(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->get<Widget>()->screenRect() : Rect{};
+    };
+    constexpr float kThumb = 48;  // screen pixels on a 720-high screen
+    auto apart = [](const Rect& a, const Rect& b) {
+        return a.x + a.width + kThumb <= b.x || b.x + b.width + kThumb <= a.x ||
+               a.y + a.height + kThumb <= b.y || b.y + b.height + kThumb <= a.y;
+    };
+    for (ivec2 screen : {ivec2(1280, 720), ivec2(960, 720)}) {
+        input(rig.world()).setScreenSize(screen);
+        rig.run("wait 0.1");
+        Object* bandage = rig.world().findAny("BandageButton");
+        ASSERT_NE(bandage, nullptr);
+        ASSERT_TRUE(bandage->activeInHierarchy()) << "the bandage in the hand puts its button up";
+        const Rect b = bandage->get<Widget>()->screenRect();
+        for (const char* other : {"CrouchButton", "JumpButton", "PlayerHand"})
+            EXPECT_TRUE(apart(b, rectOf(other))) << other << " at " << screen.x << "x" << screen.y;
+        const Widget* hit = ui(rig.world()).hit(b.center());
+        ASSERT_NE(hit, nullptr) << screen.x << "x" << screen.y;
+        EXPECT_TRUE(&hit->object() == bandage || hit->object().parent() == bandage)
+            << hit->object().name() << " at " << screen.x << "x" << screen.y;
     }
 }
 

@@ -227,10 +227,10 @@ Image& wholeScreen(World& w, const char* name, Object& parent, Sprite* sprite, v
     return img;
 }
 
-// A clean bandage in the hand puts this up over the crouch button, clear of the hand button; a press
-// binds the wound.
+// A clean bandage in the hand puts this up a button's height over the crouch button, clear of it, of
+// the jump and hand buttons and of the roll held in the view; a press binds the wound.
 void addBandageButton(World& w, Hud& hud, Object& parent) {
-    Button& b = button(w, "BandageButton", parent, {{1, 0}, {-290, 260}, vec2(kHandSize)}, art::Icon::Button);
+    Button& b = button(w, "BandageButton", parent, {{1, 0}, {-330, 400}, vec2(kHandSize)}, art::Icon::Button);
     b.deskKey = std::string(kBandageKey);
     Image& look = image(w, "BandageLook", b.object(), {{0.5f, 0.5f}, {0, 0}, vec2(kHandSize * 0.62f)},
                         &itemIcon(ItemKind::CleanBandage));
