@@ -266,25 +266,34 @@ Timeline bobCatch(const Look& look) {
         p.hips.y -= 0.01f * H * lift;
         return p;
     };
-    Pose windUp = grip;
-    windUp.both(Bone::UpperArmL, Bone::UpperArmR, -30).both(Bone::LowerArmL, Bone::LowerArmR, -30);
-    windUp.add(Bone::Spine, -12).add(Bone::Chest, -8).add(Bone::Neck, 12);
-    Pose slam = stand;
-    slam.add(Bone::Spine, 32).add(Bone::Chest, 14).add(Bone::Neck, -30);
-    slam.both(Bone::UpperArmL, Bone::UpperArmR, -40, 0, -10).both(Bone::LowerArmL, Bone::LowerArmR, -10);
-    slam.both(Bone::ThighL, Bone::ThighR, -22)
-        .both(Bone::ShinL, Bone::ShinR, 40)
-        .both(Bone::FootL, Bone::FootR, -18);
-    slam.hips += vec3(0, -0.05f, 0.03f) * H;
+    // Before the throw he rears back with his hands still at the throat, lifting, his weight on
+    // his heels; then drives forward and down through both arms, elbows straightening into the
+    // grip, the front knee taking it; and stays there, his weight on the player, before he lets go.
+    Pose rear = grip;
+    rear.add(Bone::Spine, -14).add(Bone::Chest, -8).add(Bone::Neck, 16);
+    rear.both(Bone::UpperArmL, Bone::UpperArmR, 14).both(Bone::LowerArmL, Bone::LowerArmR, 6);
+    rear.both(Bone::ThighL, Bone::ThighR, -6).both(Bone::ShinL, Bone::ShinR, 10);
+    rear.hips += vec3(0, -0.015f, -0.03f) * H;
+    Pose slam = grip;
+    slam.add(Bone::Spine, 16).add(Bone::Chest, 10).add(Bone::Neck, -22);
+    slam.both(Bone::UpperArmL, Bone::UpperArmR, -40, 0, -4).both(Bone::LowerArmL, Bone::LowerArmR, 14);
+    slam.both(Bone::HandL, Bone::HandR, -10);
+    slam.add(Bone::ThighL, -14).add(Bone::ShinL, 24).add(Bone::FootL, -8);
+    slam.add(Bone::ThighR, 8).add(Bone::ShinR, 12).add(Bone::FootR, -12);
+    slam.hips += vec3(0, -0.045f, 0.06f) * H;
+    Pose bearDown = slam;
+    bearDown.add(Bone::Spine, 4).add(Bone::Chest, 3).add(Bone::Neck, -4);
+    bearDown.both(Bone::UpperArmL, Bone::UpperArmR, -2).both(Bone::LowerArmL, Bone::LowerArmR, 4);
+    bearDown.hips += vec3(0, -0.012f, 0.01f) * H;
     tl.key(0, stand);
     tl.key(0.3f, reachOut);
     tl.key(0.45f, grip);
     float t = 0.7f;
     for (int i = 0; i < 9; ++i, t += 0.25f)
         tl.key(t, shake(i % 2 ? 1.0f : -1.0f, i >= 3 && i <= 7 ? 1.0f : 0.2f));
-    tl.key(3.2f, windUp);
+    tl.key(3.2f, rear);
     tl.key(3.45f, slam);
-    tl.key(3.8f, slam);
+    tl.key(3.8f, bearDown);
     tl.key(4.2f, stand);
     tl.marks = {{0.45f, SoundMark}, {3.45f, SoundMark}};
     return tl;
