@@ -317,6 +317,15 @@ TEST(People, AFallenBodyComesToRestOnTheFloorInOnePiece) {
             EXPECT_LT(glm::distance(joint, t.position()), 0.06f) << "came apart";
         }
         EXPECT_LT(speed, 0.3f) << "not at rest";
+        // The arms fall by the body's sides, not flung wide of it.
+        const vec3 down = fig.bone(Bone::Chest).transform().rotation() * vec3(0, -1, 0);
+        for (auto [upper, lower] :
+             {std::pair{Bone::UpperArmL, Bone::LowerArmL}, std::pair{Bone::UpperArmR, Bone::LowerArmR}}) {
+            const vec3 arm = glm::normalize(fig.bone(lower).transform().position() -
+                                            fig.bone(upper).transform().position());
+            EXPECT_LT(glm::degrees(std::acos(glm::dot(arm, down))), 60.0f)
+                << boneName(upper) << " thrown wide";
+        }
     }
 }
 

@@ -34,20 +34,23 @@ Ragdoll ragdollOf(const Look& look) {
                      40});
     for (auto [upper, lower, hand] : {std::tuple{Bone::UpperArmL, Bone::LowerArmL, Bone::HandL},
                                       std::tuple{Bone::UpperArmR, Bone::LowerArmR, Bone::HandR}}) {
+        // A shoulder lets a limp arm swing only so far from where it hung, and an elbow bend only
+        // so far: any looser and a body on its back throws its arms wide, like a man nailed to the
+        // floor, instead of letting them fall at its sides.
         set(upper, {S::Capsule,
                     vec3(0.03f * H * l, sk.upperArm, 0),
                     {0, -0.5f * sk.upperArm, 0},
                     2.5f * l,
                     {0, -1, 0},
-                    70,
-                    40});
+                    20,
+                    20});
         set(lower, {S::Capsule,
                     vec3(0.022f * H * l, sk.forearm, 0),
                     {0, -0.5f * sk.forearm, 0},
                     1.5f * l,
                     {0, -1, 0},
-                    75,
-                    20});
+                    40,
+                    15});
         set(hand,
             {S::Box, vec3(0.025f, 0.08f, 0.05f) * H, {0, -0.04f * H, 0.005f * H}, 0.6f, {0, -1, 0}, 40, 20});
     }
