@@ -117,17 +117,26 @@ struct Kit {
     std::array<std::unique_ptr<Material>, kStuffs> materials;
 };
 
-// Blotched, sallow, with broken veins: skin that has not seen the sun. Grey-white, for the skin's
-// colour to tint; it repeats every half unit.
+// Blotched, sallow, with broken veins: skin that has not seen the sun. Near white, for the skin's
+// colour to tint, never above it: the lamps, not the picture, say how bright a face is. Warm patches
+// where the blood sits, cooler sallow ones between, freckles and fine threads of vein; it repeats
+// every half unit.
 Texture& skinPicture() {
     static const std::unique_ptr<Texture> picture = [] {
         auto t = std::make_unique<Texture>("people_skin", 128, 128);
         paint(*t, [](vec2 uv) {
             const float blotch = fbm(uv * 4.0f, {4, 4}, 4, 71);
+            const float sallow = fbm(uv * 7.0f, {7, 7}, 3, 73);
             const float fine = noise(uv * 32.0f, {32, 32}, 72);
-            vec3 c = vec3(0.86f + 0.2f * blotch + 0.05f * fine);
-            c *= glm::mix(vec3(1), vec3(1.06f, 0.9f, 0.88f), glm::smoothstep(0.55f, 0.75f, blotch));
-            return vec4(c, 1);
+            const float freckle = glm::smoothstep(0.72f, 0.8f, noise(uv * 48.0f, {48, 48}, 74));
+            const float vein =
+                1 - glm::smoothstep(0.0f, 0.06f, std::abs(fbm(uv * 6.0f, {6, 6}, 3, 75) - 0.5f));
+            vec3 c = vec3(0.8f + 0.12f * blotch + 0.06f * fine);
+            c *= glm::mix(vec3(1), vec3(1.08f, 0.86f, 0.8f), glm::smoothstep(0.5f, 0.75f, blotch));
+            c *= glm::mix(vec3(1), vec3(0.97f, 0.96f, 0.86f), glm::smoothstep(0.45f, 0.7f, sallow));
+            c *= glm::mix(vec3(1), vec3(0.8f, 0.68f, 0.6f), 0.6f * freckle);
+            c *= glm::mix(vec3(1), vec3(0.86f, 0.8f, 0.92f), 0.35f * vein);
+            return vec4(glm::min(c, vec3(1)), 1);
         });
         return t;
     }();
@@ -164,7 +173,7 @@ Kit& kitOf(const Look& look) {
     make(Ware, "ware", vec3(1));
     make(Brass, "brass", vec3(0.72f, 0.58f, 0.28f))->emissive = vec3(0.03f, 0.025f, 0.01f);
     Material* spark = make(Spark, "spark", vec3(0.55f, 0.75f, 1.0f), Material::Shader::Additive);
-    spark->emissive = vec3(0.6f, 0.8f, 1.0f);
+    spark->emissive = vec3(0.25f, 0.4f, 0.9f);
     return k;
 }
 
@@ -407,12 +416,32 @@ struct Tailor {
             const float across = glm::clamp(x / half, -0.95f, 0.95f);
             return centre + depth * std::sqrt(1 - across * across);
         };
-        // Stubble darkens the jaw below the cheekbones.
+        // Stubble darkens the jaw below the cheekbones, blue-grey rather than black; hollow cheeks
+        // are shadowed under the bone; a bald crown keeps the shadow of the hair it lost, and a flush
+        // of blood on the cheeks and the nose's end.
         const float beard = look.stubble;
+        const float hollow = glm::max(-f.cheeks, 0.0f);
+        const vec3 skull(0, 0.6f * u, -0.03f * u);
+        const bool bald = look.hair == Hair::Fringe || look.hair == Hair::Wisps;
         p[Skin].shade([&](vec3 q, vec3) {
-            const float below =
-                glm::smoothstep(0.3f * u, 0.12f * u, q.y) * glm::smoothstep(-0.15f * u, 0.1f * u, q.z);
-            return vec4(vec3(1 - 0.45f * beard * below), 1);
+            const float front = glm::smoothstep(-0.15f * u, 0.1f * u, q.z);
+            const float below = glm::smoothstep(0.3f * u, 0.12f * u, q.y) * front;
+            const float underBone = glm::smoothstep(0.18f * u, 0.3f * u, q.y) *
+                                    glm::smoothstep(0.42f * u, 0.3f * u, q.y) *
+                                    glm::smoothstep(0.12f * u, 0.25f * u, std::abs(q.x)) * front;
+            vec3 c = glm::mix(vec3(1), vec3(0.5f, 0.52f, 0.58f), 0.85f * beard * below);
+            c *= 1 - 0.5f * hollow * underBone;
+            const float flush = glm::smoothstep(0.2f * u, 0.3f * u, q.y) *
+                                glm::smoothstep(0.46f * u, 0.36f * u, q.y) *
+                                glm::smoothstep(0.08f * u, 0.2f * u, std::abs(q.x)) * front;
+            c *= glm::mix(vec3(1), vec3(1.0f, 0.84f, 0.8f), 0.6f * flush);
+            if (bald) {
+                const vec3 d = (q - skull) / u;
+                const float crown =
+                    glm::smoothstep(0.05f, 0.3f, d.y) * glm::smoothstep(0.0f, -0.2f, d.z - 0.2f);
+                c *= glm::mix(vec3(1), vec3(0.78f, 0.74f, 0.72f), 0.6f * beard * crown);
+            }
+            return vec4(c, 1);
         });
         // Eyes deep in dark sockets under a ridge of brow.
         const float eyeY = 0.49f * u;
@@ -461,10 +490,20 @@ struct Tailor {
         slit.tint = vec4(0.06f, 0.03f, 0.03f, 1);
         slit.egg(p[Eyes], {0, mouthY, mz + 0.012f * u}, vec3(0.115f * f.mouth, 0.009f, 0.012f) * u,
                  quat(1, 0, 0, 0), 10);
-        // Ears.
-        for (float side : {-1.0f, 1.0f})
-            s.egg(p[Skin], {side * 0.37f * u * wide, 0.45f * u, -0.02f * u},
-                  vec3(0.04f, 0.12f * f.ears, 0.075f * f.ears) * u, quat(1, 0, 0, 0), 10);
+        // Ears stood out from the skull, turned a little forward, their rims redder and their bowls
+        // in shadow.
+        for (float side : {-1.0f, 1.0f}) {
+            const vec3 at(side * 0.4f * u * wide, 0.45f * u, -0.04f * u);
+            const quat turn = glm::angleAxis(glm::radians(side * 28.0f), vec3(0, 1, 0)) *
+                              glm::angleAxis(glm::radians(-side * 10.0f), vec3(0, 0, 1));
+            Sculpt rim = s;
+            rim.tint = vec4(1.0f, 0.86f, 0.82f, 1);
+            rim.egg(p[Skin], at, vec3(0.035f, 0.13f * f.ears, 0.085f * f.ears) * u, turn, 12);
+            Sculpt bowl = s;
+            bowl.tint = vec4(0.5f, 0.38f, 0.35f, 1);
+            bowl.egg(p[Skin], at + turn * vec3(side * 0.02f * u, 0.01f * u, 0.005f * u),
+                     vec3(0.018f, 0.075f * f.ears, 0.05f * f.ears) * u, turn, 10);
+        }
         hair(p, u, wide);
     }
 
@@ -636,13 +675,28 @@ struct Tailor {
     }
 
     void spark(Piece& p) {
-        for (int i = 0; i < 5; ++i) {
-            const float a = glm::radians(72.0f * static_cast<float>(i) + 20.0f);
-            const vec3 d(std::cos(a), std::sin(a), 0.3f);
-            s.limb(p[Spark], {0, 0, 0.282f * H}, vec3(0, 0, 0.282f * H) + d * 0.03f * H, 0.003f * H,
-                   0.0005f * H, 5);
+        // Current jumping between the prongs: a few thin jagged threads from one tip to the other,
+        // bowed out past the end and kinked at every step, with a pinch of glow where each leaves
+        // the steel. What crawls about it in the hunt is thrown anew each frame over this.
+        const float tipZ = 0.26f * H + 0.021f * H;
+        const vec3 left(-0.006f * H, 0, tipZ), right(0.006f * H, 0, tipZ);
+        constexpr int kThreads = 3, kKinks = 5;
+        Sculpt thread = s;
+        thread.tint = vec4(0.5f, 0.7f, 1.0f, 1);
+        for (int i = 0; i < kThreads; ++i) {
+            const float bow = (0.006f + 0.004f * static_cast<float>(i)) * H;
+            const float lean = (static_cast<float>(i) - 1) * 0.5f;
+            vec3 from = left;
+            for (int k = 1; k <= kKinks; ++k) {
+                const float t = static_cast<float>(k) / kKinks;
+                const float jag = k == kKinks ? 0 : (((k * 7 + i * 3) % 5) / 2.0f - 1) * 0.0035f * H;
+                const vec3 to =
+                    glm::mix(left, right, t) + vec3(0, lean * bow + jag, bow * 4 * t * (1 - t) + 0.5f * jag);
+                thread.limb(p[Spark], from, to, 0.0011f * H, 0.0011f * H, 4);
+                from = to;
+            }
         }
-        s.egg(p[Spark], {0, 0, 0.284f * H}, vec3(0.012f * H), quat(1, 0, 0, 0), 10);
+        for (const vec3& tip : {left, right}) s.egg(p[Spark], tip, vec3(0.0024f * H), quat(1, 0, 0, 0), 8);
     }
 
     void key(Piece& p) {

@@ -61,7 +61,7 @@ const Look& buck() {
         .neck = 1.15f,
         .stoop = 6,
         .headSize = 0.96f,
-        .skin = rgb(0xa8a090),
+        .skin = rgb(0xa89480),  // sallow, a grey under the yellow
         .hairColour = rgb(0x1c1814),
         .shirt = rgb(0xb4ac94),
         .trousers = rgb(0x2e2e32),
@@ -71,7 +71,7 @@ const Look& buck() {
         .hair = Hair::Lank,
         .overGarment = Over::Coat,
         .sleevesRolled = false,
-        .stubble = 0.35f,
+        .stubble = 0.6f,
         .face = {.eyes = 1.1f,
                  .apart = 0.85f,
                  .sunk = 1.6f,
