@@ -291,15 +291,21 @@ struct Tailor {
     }
 
     void coatSkirt(Piece& p) {
-        // The coat's skirts, open down the front and flaring over the thighs.
+        // The coat's skirts, open down the front and flaring over the thighs: each a hanging sheet
+        // round the back and the outer side of its thigh, with no hem to close it, so that it reads
+        // as cloth and not as a stiff tube when he walks or lies.
         for (float side : {-1.0f, 1.0f}) {
             Sculpt c = s;
-            c.place = glm::translate(mat4(1), vec3(side * 0.052f * H * b, 0, -0.004f * H));
+            // Built facing backwards, so that the sheet's open side is the front.
+            c.place = glm::translate(mat4(1), vec3(side * 0.052f * H * b, 0, -0.004f * H)) *
+                      glm::rotate(mat4(1), std::numbers::pi_v<float>, vec3(0, 1, 0));
+            const float out = -side;  // the outer side, as the turned sheet sees it
             c.loft(p[OverStuff],
                    {{0.07f * H, {0.056f * H * b, 0.076f * H * b}, {0, 0}, 2.4f},
-                    {-0.06f * H, {0.064f * H * b, 0.085f * H * b}, {side * 0.006f * H, 0}, 2.4f},
-                    {-0.16f * H, {0.07f * H * b, 0.092f * H * b}, {side * 0.012f * H, -0.004f * H}, 2.4f}},
-                   14);
+                    {-0.04f * H, {0.063f * H * b, 0.084f * H * b}, {out * 0.005f * H, 0}, 2.2f},
+                    {-0.12f * H, {0.07f * H * b, 0.094f * H * b}, {out * 0.01f * H, 0.006f * H}, 2.0f},
+                    {-0.17f * H, {0.076f * H * b, 0.1f * H * b}, {out * 0.014f * H, 0.012f * H}, 2.0f}},
+                   16, 150);
         }
     }
 
