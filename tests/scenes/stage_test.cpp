@@ -220,6 +220,44 @@ TEST(CatchStage, EachBrotherHoldsTheViewOnHisFaceThenTheBodyFallsAtHisFeetAndGoe
     }
 }
 
+TEST(CatchStage, HeldByBobHeSeesHisHandsAtHisThroatAndDownOnTheBoardsHeStillBreathes) {
+    StageRoom room;
+    EnemyBrain& brain = room.alone(Enemy::Bob);
+    room.caughtBy(brain);
+    room.seconds(1.5f);
+    const Transform& view = room.camera->transform();
+    const float halfHeight = glm::radians(room.player.camera->fieldOfView * 0.5f);
+    const float halfWidth = std::atan(std::tan(halfHeight) * 16 / 9);  // the squarest screen it plays on
+    for (const people::Bone hand : {people::Bone::HandL, people::Bone::HandR}) {
+        SCOPED_TRACE(people::boneName(hand));
+        const vec3 to = room.cast[Enemy::Bob].body->child(people::bonePath(hand))->transform().position() -
+                        view.position();
+        const float ahead = glm::dot(to, view.forward());
+        ASSERT_GT(ahead, 0.0f);
+        const float down = -std::atan2(glm::dot(to, view.up()), ahead);
+        EXPECT_GT(down, 0.0f) << "below his face";
+        EXPECT_LT(down, halfHeight * 0.95f) << "inside the view";
+        EXPECT_LT(std::abs(std::atan2(glm::dot(to, view.right()), ahead)), halfWidth * 0.95f)
+            << "inside the view";
+    }
+
+    // Down on the boards, the body held dead still: the view rises and sinks and nods all the same.
+    room.seconds(3.5f - 1.5f + 1);
+    const std::vector<Object*> bodies = room.world.findAllWithTag(tags::PlayerRagdoll);
+    ASSERT_EQ(bodies.size(), 1u);
+    for (RigidBody* part : bodies[0]->getAllInChildren<RigidBody>()) part->setKinematic(true);
+    room.seconds(0.5f);
+    const vec3 from = view.position(), facing = view.forward();
+    float rose = 0, turned = 0;
+    for (int i = 0; i < 75; ++i) {
+        room.frames(1);
+        rose = std::max(rose, std::abs(view.position().y - from.y));
+        turned = std::max(turned, glm::degrees(std::acos(std::min(1.0f, glm::dot(view.forward(), facing)))));
+    }
+    EXPECT_GT(rose, 0.008f);
+    EXPECT_GT(turned, 1.0f);
+}
+
 TEST(CatchStage, WakingInTheCageEndsWhereTheHeadStands) {
     StageRoom room;
     Animation& holder = *room.player.fps->CameraAnim;

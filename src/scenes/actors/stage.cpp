@@ -6,9 +6,11 @@
 
 #include "scenes/actors/stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/people/body.h"
@@ -96,6 +98,9 @@ public:
     /// baton.
     Ref<Object> also;
     float alsoShare = 0;
+    /// How far the look goes down from his face towards his hands once they are on the player, so
+    /// that the player sees them at his throat below the face that strains over him.
+    float toHands = 0;
     /// Never nearer his eyes than this, so that the view stays out of his skull.
     float nearest = 0.45f;
     /// While this shows the current runs through the player, and the view judders.
@@ -130,9 +135,10 @@ public:
         const float rate = held_ < kDrawIn ? 1 / kDrawIn * 3 : kFollow;
         at_ = glm::mix(at_, hold, approach(rate, dt));
         const vec3 face = head->transform().transformPoint(eyes);
-        const vec3 lookAt = also && also->activeInHierarchy()
-                                ? glm::mix(face, also->transform().position(), alsoShare)
-                                : face;
+        vec3 lookAt = also && also->activeInHierarchy()
+                          ? glm::mix(face, also->transform().position(), alsoShare)
+                          : face;
+        lookAt = glm::mix(lookAt, grip, toHands * hands);
         vec3 from = at_;
         vec3 apart = from - face;
         apart.y = 0;
@@ -218,6 +224,23 @@ public:
     /// The eye rides a little above the skull, so that lying face down it is not under the boards.
     static constexpr float kAboveSkull = 0.16f;
 
+    /// The last breaths of a man on the boards: the view rises and sinks with each and nods with the
+    /// chest, each breath slower and shallower than the one before, so that lying there is never a
+    /// still picture.
+    struct Breathing {
+        float first = 2.4f, slowing = 0.22f;  // seconds the first breath takes, and more each second
+        float rise = 0.025f, nod = 2.2f;      // metres up and degrees of nod at the first breath
+        float fading = 0.09f;                 // of the first breath's depth lost each second
+        float phase = 0;
+        /// Metres up and degrees of nod, `since` seconds after he came to lie still.
+        std::pair<float, float> step(float dt, float since) {
+            phase += dt / (first + slowing * since);
+            const float depth = std::max(0.0f, 1 - fading * since);
+            const float chest = 0.5f - 0.5f * std::cos(glm::two_pi<float>() * phase);
+            return {rise * depth * chest, nod * depth * chest};
+        }
+    };
+
     void onEnable() override {
         if (!camera) return;
         home_.keep(camera->transform());
@@ -225,6 +248,8 @@ public:
         turn_ = camera->transform().rotation();
         if (auto* last = camera->get<LastHeld>(); last && last->justNow(clock().frameCount()))
             at_ = last->position, turn_ = last->rotation;
+        lying_ = 0;
+        breath_ = Breathing{};
     }
 
     void onDisable() override {
@@ -249,20 +274,26 @@ public:
                 const float d = glm::distance(f->transform().position(), eye);
                 if (d < best) best = d, look = f->transform().position();
             }
-        Transform& view = camera->transform();
-        view.setPosition(at_);
         const vec3 way = look - at_;
         if (glm::dot(way, way) > 1e-6f) {
             const quat wanted = lookRotation(glm::normalize(way), kUp);
             turn_ = glm::slerp(turn_, wanted, approach(6, dt));
         }
+        // He breathes once he is down, not while he falls.
+        lying_ += dt;
+        const auto [rise, nod] = lying_ > kDown ? breath_.step(dt, lying_ - kDown) : std::pair{0.0f, 0.0f};
+        Transform& view = camera->transform();
+        view.setPosition(at_ + vec3(0, rise, 0));
         view.setRotation(turn_);
+        view.rotateLocal(vec3(-nod, 0, 0));
     }
 
 private:
     CameraHome home_;
     vec3 at_{0};
     quat turn_{1, 0, 0, 0};
+    float lying_ = 0;
+    Breathing breath_;
 };
 
 // ---- Building ----
@@ -276,7 +307,10 @@ struct Hold {
 /// Bob has him by the throat with both hands: the view hangs above them. Buck has a hand on his
 /// shoulder and the baton in the other: the view hangs beside that hand. Before the hands are on
 /// him the view is pulled in to about where they will take it.
-constexpr Hold kBobsHold{Bone::HandL, Bone::HandR, {0, 0.42f, 0.28f}, {0, 1.95f, 1.0f}};
+constexpr Hold kBobsHold{Bone::HandL, Bone::HandR, {0, 0.24f, 0.38f}, {0, 1.95f, 1.0f}};
+/// Bob's hands on his throat are below his face, and the player sees both: the look goes this far
+/// down from the face to the hands.
+constexpr float kBobsHandsInSight = 0.4f;
 constexpr Hold kBucksHold{Bone::HandL, Bone::HandL, {0.2f, 0.45f, 0.5f}, {0.05f, 2.05f, 1.3f}};
 
 /// The figure's hips, on the body or somewhere under it.
@@ -490,6 +524,7 @@ CatchStage stageCatches(World& w, const PlayerActor& player, const Cast& cast) {
             &held(w, camera, bob, people::bob(), kBobsHold, "PlayerOnBob", people::Blow::Throttle);
         stage.ragdollOnBob = &ragdollPlace(w, bob, "PlayerRagdollOnBob", vec3(0.05f, 0.05f, 1.1f));
         wireBob(*cast.bob, *stage.playerOnBob, sound);
+        if (HeldView* view = stage.playerOnBob->get<HeldView>()) view->toHands = kBobsHandsInSight;
     }
     const CastMember& buck = cast[Enemy::Buck];
     if (cast.buck && buck.root) {
