@@ -72,13 +72,14 @@ void pantry(World& w) {
     room.add(art::larderShelves(), against(north, 1.8f), "Shelves_Pantry");
     room.add(art::larderShelves(), against(north, room.size().x - 1.8f), "Shelves_Pantry2");
     room.addLoose(art::crate(), at(6.9f, 1.0f, 8), 4);
-    // A side table by the kitchen door, and on its end a bottle in the way of whoever hurries past.
+    // A side table between the larder and the dining room's door, clear of the larder door's swing, and
+    // on its end a bottle in the way of whoever hurries past.
     const art::Prop& table = art::table();
-    room.add(table, at(1.0f, 1.45f, 90), "PantryTable");
-    knockable(room, falling::Piece::BottleKitchen, art::falling::bottle(), at(1.0f, 2.5f),
+    room.add(table, at(2.6f, 2.3f, 90), "PantryTable");
+    knockable(room, falling::Piece::BottleKitchen, art::falling::bottle(), at(2.6f, 3.15f),
               sounds::bottleFall(), {.lift = table.size.y, .mass = 0.8f});
     // And at its other end a jar of dripping that will not survive the floor.
-    breakable(room, "PantryJar", art::falling::jar(), at(1.45f, 0.6f),
+    breakable(room, "PantryJar", art::falling::jar(), at(2.95f, 1.6f),
               {.away = {1, 0, 0}, .lift = table.size.y, .shove = 2.2f});
     larder(w, room);
 
