@@ -718,15 +718,7 @@ void Rig::walkTo(const Object& target, const std::string& name) {
     // The mesh is kept for the scene; but boards come off and things are moved, so a mesh that finds
     // no way is made again, if the house has changed since, before the walk gives up.
     const bool freshMesh = !walkMeshes_[1] || meshStale_;
-    auto inReachFromHere = [&] {
-        // No way there, but the hand reaches it from here, as through a cage's bars.
-        const Goal g(target);
-        const vec3 eye = mainCamera().transform().position(), nearest = g.closest(eye);
-        return !g.into && !g.room && glm::distance(eye, nearest) < kLookReach - 0.3f &&
-               seen(target, eye, nearest);
-    };
     auto noWay = [&](const std::string& why) {
-        if (inReachFromHere()) return;
         if (freshMesh || !houseChanged()) throw CommandError(why);
         meshStale_ = true;
         walkTo(target, name);
@@ -920,7 +912,17 @@ Json Rig::use(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: use OBJECT");
     waitForControls();
     const Object& target = object(a[1]);
-    walkTo(target, a[1]);
+    // Shut in with it out of the walk's reach, a person still tries the hand from where he stands,
+    // as through a cage's bars: the walk's answer stands only if the hand is not offered.
+    std::optional<CommandError> noWalk;
+    try {
+        walkTo(target, a[1]);
+    } catch (const CommandError& e) {
+        const Goal g(target);
+        const vec3 eye = mainCamera().transform().position(), nearest = g.closest(eye);
+        if (glm::distance(eye, nearest) > kLookReach - 0.3f || !seen(target, eye, nearest)) throw;
+        noWalk = e;
+    }
     stepSeconds(kSettleSeconds);  // a stance change still moving the head would spoil the aim
     const Goal g(target);
     bool turned = false, onIt = false;
@@ -964,9 +966,10 @@ Json Rig::use(const Args& a) {
         lookFor();
     }
     // Met is met, even when the view was already on it and never had to turn.
+    if (noWalk && (!onIt || !tapHand())) throw *noWalk;
     if (!onIt && !turned) throw CommandError(fmt::format("could not turn to face {}", a[1]));
     if (!onIt) throw CommandError(fmt::format("{} cannot be seen from {}", a[1], where(feet())));
-    if (!tapHand()) throw CommandError(fmt::format("the hand is not offered for {}", a[1]));
+    if (!noWalk && !tapHand()) throw CommandError(fmt::format("the hand is not offered for {}", a[1]));
     return Json().add("position", feet());
 }
 
