@@ -12,6 +12,8 @@
 #include "platform/audio/audio.h"
 #include "platform/navigation/navigation.h"
 #include "platform/preferences/preferences.h"
+#include "player/mobile_fps.h"
+#include "player/player_control.h"
 #include "scenes/scenes.h"
 #include "shared/cast.h"
 #include "shared/difficulty.h"
@@ -213,6 +215,34 @@ TEST_F(CastHuntBuck, BuckSeesAPlayerInTheOpenChasesAndCatchesHimAtArmsLength) {
     EXPECT_TRUE(buck.playerGetCaught)
         << "he never caught him; he stands "
         << glm::distance(buck.transform().position(), player().transform().position()) << " from him";
+}
+
+class CastHuntHide : public CastInTheHouse {};
+
+// Seen in the hall, the player ducks into the cupboard under the stair, out of Bob's sight and into
+// a place where nobody is taken: Bob loses him, gives up the chase and searches, and never takes him.
+TEST_F(CastHuntHide, APlayerWhoHidesInASafePlaceIsGivenUp) {
+    EnemyBrain& bob = wakeAlone(Enemy::Bob);
+    run(0.1f);
+    player().transform().setPosition(vec3(6, 0.8f, -8));
+    bob.navComponent->warp(vec3(-2, 0, -8));
+    bob.transform().setRotation(eulerToQuat(vec3(0, 90, 0)));
+    float t = 0;
+    for (; t < 10 && !bob.isFollow; t += 0.02f) world->frame(0.02f);
+    ASSERT_TRUE(bob.isFollow) << "he never saw the player";
+    // Crouched, through the hole and into the cupboard's far end.
+    player().get<PlayerControl>()->playerCrouching();
+    run(0.5f);
+    player().transform().setPosition(vec3(14.5f, 0.8f, -9.5f));
+    run(1);
+    ASSERT_TRUE(player().get<MobileFPS>()->HidingSafePlace) << "the cupboard does not hide him";
+    bool gaveUp = false;
+    for (t = 0; t < 40 && !bob.playerGetCaught; t += 0.02f) {
+        world->frame(0.02f);
+        gaveUp = gaveUp || (!bob.isFollow && !bob.huntPlayer);
+    }
+    EXPECT_FALSE(bob.playerGetCaught) << "he took a hidden player";
+    EXPECT_TRUE(gaveUp) << "he kept up the chase of a player he could not see";
 }
 
 }  // namespace nl

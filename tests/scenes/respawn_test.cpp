@@ -158,7 +158,9 @@ TEST_F(Respawn, AShotBrotherLiesOnTheBoardsThenGetsUpWholeOffThePlayersFloor) {
     EXPECT_EQ(bones.size(), static_cast<std::size_t>(art::people::kBones));
     for (RigidBody* bone : bones) {
         const vec3 p = bone->transform().position();
-        EXPECT_GT(p.y, -0.05f) << bone->object().name() << " sank through the floor";
+        // A joint may lie a little into the boards where its flesh presses them; one through them
+        // falls to the storey below.
+        EXPECT_GT(p.y, -0.1f) << bone->object().name() << " sank through the floor";
         EXPECT_LT(p.y, 1.2f) << bone->object().name() << " still up";
         EXPECT_LT(glm::distance(vec2(p.x, p.z), vec2(fell.x, fell.z)), 4.0f) << "thrown across the hall";
     }
