@@ -64,7 +64,7 @@ Preferences& Component::prefs() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && alive() && object_->activeInHierarchy();
+    return enabled_ && !destroyed_ && object_->activeInHierarchy();
 }
 
 void Component::setEnabled(bool enabled) {

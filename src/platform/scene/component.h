@@ -103,6 +103,7 @@ private:
     /// The repeating steps its class has a body for (see detail::stepsOf); the world calls no other.
     unsigned steps_ = ~0u;
     bool enabled_ = true;
+    bool destroyed_ = false;  // as !alive(), without the trip to the shared life
     bool created_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not since

@@ -127,6 +127,7 @@ void World::destroy(Component& c) {
     }
     if (c.created_) c.onDestroy();
     c.markDead();
+    c.destroyed_ = true;
     anyDestroyed_ = true;
 }
 
@@ -276,7 +277,7 @@ void World::frame(float realDt) {
         const std::size_t n = comps.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = comps[i];
-            if (c->alive() && c->started_ && c->isActiveAndEnabled()) f(*c);
+            if (c->started_ && c->isActiveAndEnabled()) f(*c);
         }
     };
     ++clock_.frame_;
