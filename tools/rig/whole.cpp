@@ -112,7 +112,15 @@ Json Rig::bench(const Args& a) {
     forgetScene();
     world_->loadScene("Scene");
     const double loadMs = millisecondsSince(loadStart);
-    // The route begins in the front hall, once the opening has given the player his body.
+    // The night as it is played: he has stepped out of his room, which wakes the house, and the route
+    // begins in the front hall once the opening has given him his body.
+    waitForControls();
+    if (const Object* zone = world_->findAny(names::NewDayTrigger))
+        if (const auto* box = zone->get<Collider>()) {
+            const Collider::Bounds b = box->bounds();
+            player().transform().setPosition((b.min + b.max) * 0.5f);
+            step(2);
+        }
     standInHall();
 
     std::vector<double> sim, simCpu, draw;
