@@ -129,13 +129,15 @@ Texture& skinPicture() {
             const float sallow = fbm(uv * 7.0f, {7, 7}, 3, 73);
             const float fine = noise(uv * 32.0f, {32, 32}, 72);
             const float freckle = glm::smoothstep(0.72f, 0.8f, noise(uv * 48.0f, {48, 48}, 74));
+            // Broken: a thread shows only here and there, not as rings all over like a grain.
             const float vein =
-                1 - glm::smoothstep(0.0f, 0.06f, std::abs(fbm(uv * 6.0f, {6, 6}, 3, 75) - 0.5f));
+                (1 - glm::smoothstep(0.0f, 0.03f, std::abs(fbm(uv * 6.0f, {6, 6}, 3, 75) - 0.5f))) *
+                glm::smoothstep(0.62f, 0.75f, noise(uv * 5.0f, {5, 5}, 76));
             vec3 c = vec3(0.8f + 0.12f * blotch + 0.06f * fine);
             c *= glm::mix(vec3(1), vec3(1.08f, 0.86f, 0.8f), glm::smoothstep(0.5f, 0.75f, blotch));
             c *= glm::mix(vec3(1), vec3(0.97f, 0.96f, 0.86f), glm::smoothstep(0.45f, 0.7f, sallow));
             c *= glm::mix(vec3(1), vec3(0.8f, 0.68f, 0.6f), 0.6f * freckle);
-            c *= glm::mix(vec3(1), vec3(0.86f, 0.8f, 0.92f), 0.35f * vein);
+            c *= glm::mix(vec3(1), vec3(0.86f, 0.8f, 0.92f), 0.3f * vein);
             return vec4(glm::min(c, vec3(1)), 1);
         });
         return t;
