@@ -296,6 +296,10 @@ bool Animation::tick(const Pass& pass, float dt) {
         defaultPending_ = false;
         play(defaultClip);
     }
+    // A holder with nothing playing and nothing just ended has no time to pass and no pose to write:
+    // most of a house's doors and drawers, most of the time.
+    if (std::none_of(states_.begin(), states_.end(), [](const auto& s) { return s->playing || s->ended; }))
+        return true;
     // A clip started or added by an event handler during this pass runs from the next frame.
     const std::size_t count = states_.size();
     std::vector<std::uint64_t> runs;
