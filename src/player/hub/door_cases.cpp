@@ -235,7 +235,8 @@ LookCase cageDoor() {
     LookCase c;
     c.matches = [](const Look& l) {
         const auto* h = l.hub.get<DoorInteraction>();
-        return h && h->BurDoor && (&l.met == h->BurDoor.get() || l.met.isChildOf(*h->BurDoor)) && !l.hub.BurDoorOpen;
+        return h && h->BurDoor && (&l.met == h->BurDoor.get() || l.met.isChildOf(*h->BurDoor)) &&
+               !l.hub.BurDoorOpen;
     };
     c.prompt = Prompt::Plain;
     c.act = [](Look& l) {
