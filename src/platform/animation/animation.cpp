@@ -415,6 +415,8 @@ void Animation::applyPose(const Pass& pass) {
         float weight;
     };
     std::vector<Blend> blends;
+    // One clip alone drives each of its properties once: only a cross-fade has values to blend.
+    const bool fading = sounding.size() > 1;
     for (State* s : sounding) {
         s->ended = false;
         const auto& tracks = s->clip->tracks;
@@ -431,9 +433,11 @@ void Animation::applyPose(const Pass& pass) {
                 if (track.apply) track.apply(*target, value.x);
                 continue;
             }
-            auto it = std::find_if(blends.begin(), blends.end(), [&](const Blend& b) {
-                return b.target == target && b.property == track.property;
-            });
+            auto it = fading ? std::find_if(blends.begin(), blends.end(),
+                                            [&](const Blend& b) {
+                                                return b.target == target && b.property == track.property;
+                                            })
+                             : blends.end();
             if (it == blends.end()) {
                 blends.push_back({target, track.property, value, s->weight});
                 continue;
