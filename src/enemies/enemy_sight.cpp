@@ -64,14 +64,18 @@ void EnemySight::onFrame() {
         const vec3 at = point->transform().position();
         const vec3 seen = viewPosition(at);
         seeRange = stanceRange();
+        const vec3 d = at - from;
+        const bool beyond = glm::dot(d, d) >= EyeRange;
+        // Beyond his range the line can only take away a sight he has; when he has none, there is
+        // no line to cast across the house.
+        if (beyond && !enemy->seePlayer) continue;
         const auto met = physics(*this).linecast(from, at, layerMask);
         if (!met) continue;
         if (met->object().name() != point->name() || enemy->PlayerHavingMask) {
             enemy->seePlayer = false;
             continue;
         }
-        const vec3 d = at - from;
-        if (glm::dot(d, d) >= EyeRange) continue;
+        if (beyond) continue;
         if (seen.x <= 0 || seen.x >= 1 || seen.y <= 0 || seen.y >= 1 || seen.z <= 0) {
             enemy->seePlayer = false;
             return;
