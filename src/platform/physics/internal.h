@@ -3,6 +3,7 @@
 // runs: the simulation, the solid shapes that queries and the controller meet, and the trigger zones.
 // Only the physics sources include this.
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>

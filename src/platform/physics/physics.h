@@ -141,6 +141,8 @@ public:
     void addTorque(vec3 t, ForceMode mode = ForceMode::Force);
     void sleep();
     void wakeUp();
+    /// Whether the simulation has let it rest. A kinematic body sleeps too once it stands still.
+    bool isSleeping() const;
 
     void onEnable() override;
     void onDisable() override;

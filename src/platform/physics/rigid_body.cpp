@@ -310,6 +310,10 @@ void RigidBody::sleep() {
     internal_->body->setActivationState(ISLAND_SLEEPING);
 }
 
+bool RigidBody::isSleeping() const {
+    return internal_ && internal_->body && internal_->inWorld && !internal_->body->isActive();
+}
+
 void RigidBody::wakeUp() {
     if (internal_ && internal_->body && !kinematic_) internal_->body->activate(true);
 }

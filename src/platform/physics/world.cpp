@@ -14,9 +14,14 @@ constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask =
     btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
 
+/// Within a tenth of a millimetre and a tenth of a degree. Tighter than that, the rounding of a
+/// pose carried through its parent's frame and back would tell of moves that never happened.
+/// So many colliders bound at once are a new scene (or most of one).
+constexpr std::size_t kRebuildTrees = 64;
+
 bool nearlyEqual(const btTransform& a, const btTransform& b) {
-    return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
-           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-8f &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-6f;
 }
 
 int layerOf(const btCollisionObject* o) {
@@ -306,6 +311,13 @@ void PhysicsWorld::Internal::rebind() {
     // Rebuild in registration order, so that runs repeat.
     for (RigidBody* b : bodies)
         if (std::binary_search(touched.begin(), touched.end(), b)) rebuildCompound(*b);
+    // A tree grown one box at a time, as a house is built, is a poor one to cast rays down, and the
+    // probe worlds never tidy theirs: a house newly built has it made again from the top.
+    if (todo.size() >= kRebuildTrees) {
+        solidPhase.optimize();
+        triggerPhase.optimize();
+        broadphase.optimize();
+    }
 }
 
 void PhysicsWorld::Internal::refreshPose(Collider& c) {
@@ -596,7 +608,12 @@ void PhysicsWorld::simulate(float dt) {
         bi.stepStartVelocity = gl(bi.body->getLinearVelocity());
     }
     w.carryRiders(dt);
-    w.dynamics.stepSimulation(dt, 0, dt);
+    // A house with every body asleep would only be walked over to find that out: the island
+    // building alone visits every collider in it.
+    const bool anyAwake = std::any_of(w.bodies.begin(), w.bodies.end(), [](RigidBody* b) {
+        return b->internal()->inWorld && b->internal()->body->isActive();
+    });
+    if (anyAwake) w.dynamics.stepSimulation(dt, 0, dt);
     w.stopAtWalls();
     w.writeBack();
     w.refreshMoved();
@@ -668,20 +685,65 @@ void settle(Found& out) {
     out.swap(sorted);
 }
 
-/// Every collider of one world that touches the given object.
+/// Whether two objects' shapes meet where they stand. Two convex shapes need only the distance
+/// between their cores, set against the margins round them: the contact points and the depth that
+/// a full contact test works out, and most of its time goes on, are no use to a zone.
+bool shapesMeet(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b) {
+    const btCollisionShape* sa = a.getCollisionShape();
+    const btCollisionShape* sb = b.getCollisionShape();
+    if (sa->isConvex() && sb->isConvex()) {
+        const auto* ca = static_cast<const btConvexShape*>(sa);
+        const auto* cb = static_cast<const btConvexShape*>(sb);
+        btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+        if (guess.length2() < 1e-12f) guess.setValue(1, 0, 0);
+        btGjkEpaSolver2::sResults r;
+        if (btGjkEpaSolver2::Distance(ca, a.getWorldTransform(), cb, b.getWorldTransform(), guess, r))
+            return r.distance <= ca->getMargin() + cb->getMargin();
+        if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    }
+    struct Any : btCollisionWorld::ContactResultCallback {
+        bool hit = false;
+        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            hit = true;
+            return 0;
+        }
+    } any;
+    world.contactPairTest(&a, &b, any);
+    return any.hit;
+}
+
+/// Every collider of one world that touches the given object, in the order its tree gives them.
 struct Touching : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self;
+    btCollisionObject* self;
     std::vector<Collider*> found;
-    explicit Touching(const btCollisionObject* s) : self(s) {}
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        const btCollisionObject* other =
-            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    explicit Touching(btCollisionObject* s) : self(s) {}
+    void add(const btCollisionObject* other) {
         auto* c = static_cast<Collider*>(other->getUserPointer());
         if (c && (found.empty() || found.back() != c) &&
             std::find(found.begin(), found.end(), c) == found.end())
             found.push_back(c);
-        return 0;
+    }
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        return 0;  // only ever asked through search()
+    }
+    void search(btCollisionWorld& world) {
+        btVector3 lo, hi;
+        self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
+        struct Near : btBroadphaseAabbCallback {
+            const btCollisionObject* self;
+            std::vector<btCollisionObject*> found;
+            bool process(const btBroadphaseProxy* p) override {
+                auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+                if (o != self) found.push_back(o);
+                return true;
+            }
+        } near;
+        near.self = self;
+        world.getBroadphase()->aabbTest(lo, hi, near);
+        for (btCollisionObject* o : near.found)
+            if (needsCollision(o->getBroadphaseHandle()) && shapesMeet(world, *self, *o)) add(o);
     }
 };
 
@@ -720,8 +782,8 @@ void PhysicsWorld::Internal::searchTouching(Collider& c) {
     // A moving thing meets the zones; a moving zone also meets solid things.
     auto& in = *c.internal_;
     Touching found(&in.probe);
-    triggers.contactTest(&in.probe, found);
-    if (c.isTrigger()) solids.contactTest(&in.probe, found);
+    found.search(triggers);
+    if (c.isTrigger()) found.search(solids);
     if (!in.searched) {
         // Its first look round, where it was built: what is fixed about it is its frame.
         in.searched = true;
@@ -757,9 +819,7 @@ void PhysicsWorld::Internal::recheckNear(Collider& x) {
     for (Collider* y : near.found) {
         if (y == &x) continue;
         auto& yi = *y->internal_;
-        Touching pair(&yi.probe);
-        triggers.contactPairTest(&yi.probe, &xi.probe, pair);
-        if (!pair.found.empty() && !builtTogether(x, *y)) {
+        if (shapesMeet(triggers, yi.probe, xi.probe) && !builtTogether(x, *y)) {
             yi.touching.push_back(&x);
             markBusy(*y);
         }

@@ -127,6 +127,26 @@ TEST(PhysicsBodies, WhatStoodStillLongEnoughToSleepStillCarriesAndPushes) {
     EXPECT_GT(crate.transform().position().z, 0.6f);
 }
 
+TEST(PhysicsBodies, ThingsLeftLyingFarOutInTheHouseFallAsleepAndStayAsleep) {
+    // Far from the origin and turned every which way, the rounding of a pose carried through the
+    // body's frame and back must not pass for a move that wakes it again.
+    World w;
+    box(w, "Floor", vec3(0, -0.5f, -14), vec3(40, 1, 40));
+    std::vector<RigidBody*> things;
+    for (int i = 0; i < 12; ++i) {
+        const vec3 at(-17.3f + 3.1f * float(i), 0.2f, -14.35f - 0.7f * float(i));
+        Object& t = box(w, "Thing" + std::to_string(i), at, vec3(0.12f, 0.3f, 0.12f) + 0.01f * float(i));
+        t.transform().setRotation(glm::angleAxis(0.37f + 0.61f * float(i), vec3(0, 1, 0)));
+        t.get<Collider>()->setCenter(vec3(0.013f * float(i), 0, -0.007f * float(i)));
+        things.push_back(&t.add<RigidBody>(0.3f));
+    }
+    steps(w, 200);
+    for (int i = 0; i < 300; ++i) {
+        steps(w, 1);
+        for (RigidBody* b : things) ASSERT_TRUE(b->isSleeping()) << b->object().name() << " at step " << i;
+    }
+}
+
 TEST(PhysicsBodies, CollisionsReachBothSidesWithWhereAndHowHard) {
     World w;
     Object& floor = box(w, "Floor", vec3(0, -0.5f, 0), vec3(10, 1, 10));
