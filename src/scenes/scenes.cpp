@@ -8,7 +8,9 @@
 #include "scenes/actors/cast.h"
 #include "scenes/actors/hub.h"
 #include "scenes/actors/player.h"
+#include "scenes/actors/works.h"
 #include "scenes/house/house.h"
+#include "scenes/menu/menu.h"
 #include "scenes/panels/hud.h"
 #include "scenes/panels/settings.h"
 #include "shared/names.h"
@@ -55,6 +57,12 @@ void nightInTheHouse(World& w) {
     buildHearing(w, controller, cast);
     buildRespawn(w, controller, cast);
     buildHuntMusic(w, controller, cast);
+    buildLocks(w, controller, hud, player);
+    buildSockets(w, controller, hud, player);
+    buildDevices(w, controller, hud, player, cast);
+    buildNewGame(w, controller, hud, player, cast);
+    buildEndings(w, controller, hud, player, cast);
+    buildPause(w, controller, hud, player);
     buildDeath(w, controller, hud, player, cast);
     buildOpening(w, controller, hud, player, cast);
 }
@@ -63,6 +71,7 @@ void nightInTheHouse(World& w) {
 
 void registerScenes(World& w) {
     w.addScene("Scene", nightInTheHouse);
+    w.addScene("Menu", frontOfHouse);
 }
 
 }  // namespace nl::scenes

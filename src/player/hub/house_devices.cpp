@@ -86,4 +86,47 @@ LookCase microwave() {
     return c;
 }
 
+// Not built yet: they never fit, and the chain goes on past them.
+namespace {
+
+LookCase notYet() {
+    return {[](const Look&) { return false; }, Prompt::Plain, std::nullopt, {}};
+}
+
+}  // namespace
+
+LookCase radio() {
+    return notYet();
+}
+LookCase toiletSeat() {
+    return notYet();
+}
+LookCase outsideSlab() {
+    return notYet();
+}
+LookCase mattress() {
+    return notYet();
+}
+LookCase shamePole() {
+    return notYet();
+}
+LookCase coffeeCup() {
+    return notYet();
+}
+LookCase keyboard() {
+    return notYet();
+}
+LookCase breakableBox() {
+    return notYet();
+}
+LookCase chute() {
+    return notYet();
+}
+LookCase brickWall() {
+    return notYet();
+}
+LookCase motionSensor() {
+    return notYet();
+}
+
 }  // namespace nl::devicecases

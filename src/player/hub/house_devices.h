@@ -34,5 +34,25 @@ namespace nl::devicecases {
 LookCase cellarBell();
 /// The microwave, while it is not running: it runs for two seconds and calls the cast, Grandpa too.
 LookCase microwave();
+/// The parlour's radio, while it is silent.
+LookCase radio();
+/// The one-time props: the toilet seat, the slab outside, the guest room's mattress.
+LookCase toiletSeat();
+LookCase outsideSlab();
+LookCase mattress();
+/// The yard's shame pole, while it is not swinging.
+LookCase shamePole();
+/// Bob's coffee cup, while it is not yet poisoned.
+LookCase coffeeCup();
+/// The CCTV room's keyboard, while the cameras are on.
+LookCase keyboard();
+/// The box on the terrace that breaks, once the pump handle is in place.
+LookCase breakableBox();
+/// The rubbish chute's mouth: he rides it down.
+LookCase chute();
+/// The brick wall in front of the cave's tunnel, while it is not still shaking from a blow.
+LookCase brickWall();
+/// A motion sensor, which the crowbar or the hammer breaks.
+LookCase motionSensor();
 
 }  // namespace nl::devicecases

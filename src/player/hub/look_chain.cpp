@@ -1,8 +1,11 @@
 #include "player/hub/look_chain.h"
 
+#include "player/hub/code_locks.h"
 #include "player/hub/door_cases.h"
 #include "player/hub/house_devices.h"
+#include "player/hub/lock_cases.h"
 #include "player/hub/pickups.h"
+#include "player/hub/socket_cases.h"
 
 namespace nl {
 
@@ -20,8 +23,7 @@ const std::vector<LookCase>& lookChain() {
     using K = ItemKind;
     using S = HandSound;
     using D = doors::Kind;
-    // Read top to bottom: the first case that fits the thing under the ray is the one that runs. The
-    // locks, doors and house devices join at the places marked.
+    // Read top to bottom: the first case that fits the thing under the ray is the one that runs.
     static const std::vector<LookCase> chain{
         crowbar(),
         take(K::Hammer, S::pickUpObjects),
@@ -65,20 +67,34 @@ const std::vector<LookCase>& lookChain() {
         gasCylinder(),
         take(K::IronCog, S::PickUpObjects),
         take(K::IronDisc, S::PickUpObjects),
-        // A plank nailed across a door joins here, before the loose planks.
+        lockcases::yardDoorBoards(),
         take(K::Plank, S::PickUpObjects),
         take(K::ValveDoor, S::PickUpObjects),
         take(K::Bottle, S::PickUpObjects),
-        // The radio, the boards, the padlocks and sockets, the doors and their switches, the power
-        // switch, the house's devices and the pump's handle join here, in that order.
+        devicecases::radio(),
+        lockcases::plankBarrier(),
+        lockcases::valveDoorLock(),
+        socketcases::yellowKeyPlace(),
+        socketcases::yellowKeySwitch(),
         doorcases::roofWindow(),
         doorcases::bathroomCabinet(),
+        lockcases::redPadlock(),
+        lockcases::bluePadlock(),
+        lockcases::greenPadlock(),
         doorcases::monsterHatch(),
         doorcases::secondLever(),
         doorcases::wallCog(),
         doorcases::firstLever(),
+        socketcases::doorSwitchPlace(),
+        socketcases::machineCogPlace(),
+        socketcases::machineCogBack(),
+        socketcases::machineStart(),
         doorcases::bookcaseSwitch(),
+        devicecases::toiletSeat(),
+        socketcases::revolverBlueprint(),
+        socketcases::bandageBlueprint(),
         doorcases::yardGrate(),
+        devicecases::outsideSlab(),
         // Every door by its tag: a moving one is untagged and matches none of them.
         doorcases::lockedRoomDoor(),
         doorcases::opens(D::Inner),
@@ -98,22 +114,54 @@ const std::vector<LookCase>& lookChain() {
         doorcases::opens(D::Locker),
         doorcases::shuts(D::Locker),
         doorcases::cageDoor(),
+        lockcases::handWheelPlace(),
+        lockcases::tankGlass(),
+        devicecases::mattress(),
         doorcases::plasmaGunBoxLock(),
         doorcases::powerSwitch(),
+        devicecases::cellarBell(),
         doorcases::pantryDoor(),
         doorcases::ovenHatch(),
         doorcases::plasmaGunBoxLid(),
         doorcases::rubbishHatch(),
-        devicecases::cellarBell(),
-        devicecases::microwave(),
-        // The shame pole, the screws, the heavy sockets, the cogs in the grotto and the coffee cup
-        // join here, before the ways out.
+        devicecases::shamePole(),
+        socketcases::screw(1),
+        socketcases::screw(2),
+        socketcases::screw(3),
+        socketcases::screw(4),
+        socketcases::screw(5),
+        socketcases::screw(6),
+        socketcases::screw(7),
+        socketcases::screw(8),
+        lockcases::heavySocketDoor(),
+        lockcases::heavySocketWall(),
+        lockcases::cogOffDoor(),
+        lockcases::discOffDoor(),
+        lockcases::cogOffWall(),
+        lockcases::discOffWall(),
+        lockcases::caveCogPlace(),
+        lockcases::caveCogBack(),
+        lockcases::caveLever(),
+        devicecases::coffeeCup(),
         doorcases::entranceDoor(),
         doorcases::cellarDoor(),
         doorcases::roofDoor(),
         doorcases::electricDoor(),
+        lockcases::plankBridge(),
+        socketcases::pumpPlace(),
+        devicecases::microwave(),
+        devicecases::keyboard(),
+        devicecases::breakableBox(),
+        socketcases::pumping(),
         refillStation(),
-        // The hatch of the waste chute, the breakable wall and boxes and the code locks join here.
+        devicecases::chute(),
+        devicecases::brickWall(),
+        devicecases::motionSensor(),
+        codecases::safeButton(1),
+        codecases::safeButton(2),
+        codecases::safeButton(3),
+        codecases::safeButton(4),
+        codecases::dotButton(),
         nothingToDo(),
     };
     return chain;

@@ -1,0 +1,7 @@
+#include "scenes/actors/works.h"
+
+namespace nl::scenes {
+
+void buildEndings(World&, Object&, const Hud&, const PlayerActor&, const Cast&) {}
+
+}  // namespace nl::scenes

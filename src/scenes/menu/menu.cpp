@@ -1,0 +1,7 @@
+#include "scenes/menu/menu.h"
+
+namespace nl::scenes {
+
+void frontOfHouse(World&) {}
+
+}  // namespace nl::scenes
