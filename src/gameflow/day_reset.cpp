@@ -4,6 +4,7 @@
 #include "enemies/enemy_brain.h"
 #include "enemies/enemy_restart.h"
 #include "enemies/mom_spider.h"
+#include "gameflow/music_toggle.h"
 #include "gameflow/player_dead.h"
 #include "house/door_control.h"
 #include "house/electric_system.h"
@@ -49,6 +50,7 @@ Sequence PlayerDead::ResetDay() {
     // A second death of the same dying waits for the first one's day.
     if (IsStarting) co_return;
     IsStarting = true;
+    if (musicToggle* m = music.get()) m->PauseMusic = true;
     if (PlayerControl* s = stance()) s->StandUpNoAnim(false);
     LookingAtMorva = LookingAtGrandpa = false;
     if (lifeLine().usedUp()) {
@@ -104,6 +106,7 @@ void PlayerDead::beginNewDay() {
     clearTheHouse();
 
     WhereDoSpawn = random().range(1, 4);
+    if (musicToggle* m = music.get()) m->PauseMusic = false;
     fps().rotationX = 0;
     wakeAt(WhereDoSpawn);
 

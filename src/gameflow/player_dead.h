@@ -29,6 +29,7 @@ class MomSpider;
 class MobileFPS;
 class PlayerControl;
 class PlayerFootstep;
+class musicToggle;
 
 /// What the old man has in his hands decides how hard his catch is, and a new day gives him back
 /// his shotgun. His brain takes this on when he joins the house.
@@ -85,6 +86,8 @@ public:
     Ref<Object> MomSpider, Beetle, Wyvessa, RemoveTrap;
     /// The spider's head with the player in its jaws.
     Ref<Object> spiderPlayerHead;
+    /// The calm music, held faded from the death until the new day begins.
+    Ref<musicToggle> music;
 
     // ---- The requests ----
     // Catches, one for each human enemy.

@@ -144,3 +144,14 @@ namespace nl::layers {
 inline constexpr int FloorZones = 14;
 
 }  // namespace nl::layers
+
+// The two scenes, the pause panel and the ambience of the places that sound of their own: the wind
+// under the attic roof, the drip of the cave and the night in the yard.
+namespace nl::names {
+
+inline constexpr const char* MenuScene = "Menu";
+inline constexpr const char* HouseScene = "Scene";
+inline constexpr const char* PausePanel = "MenuOptions";
+inline constexpr const char* Ambience = "BackGroundControl";
+
+}  // namespace nl::names

@@ -918,9 +918,12 @@ void Navigation::move(NavAgent& a, float dt) {
         a.onMesh_ = snap(a);
         if (a.hasDestination_) plan(a);
     }
+    // While the clock stands (the game paused) the walker stands with it, but keeps his pace and
+    // his velocity, so that whoever reads them when the clock goes on finds him still under way.
+    if (dt <= 0) return;
     a.velocity_ = vec3(0);
     const float remaining = a.remainingDistance();
-    if (dt <= 0 || !a.onMesh_ || !a.hasDestination_ || a.stopped_ || a.speed <= 0 || a.path_.empty() ||
+    if (!a.onMesh_ || !a.hasDestination_ || a.stopped_ || a.speed <= 0 || a.path_.empty() ||
         remaining <= a.stoppingDistance + kArrived) {
         a.pace_ = 0;
         return;
