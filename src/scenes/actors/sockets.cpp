@@ -1,7 +1,414 @@
+// The sockets that take a thing and set something going, fitted to the rooms that the house built
+// for them: the chapel's yellow key and its switch over the hidden hatch, the machine room's cog
+// machine and the cage it lifts open, the two blueprints, the screwed box in the top hall and the
+// board screwed over the gallery's painting, the roof's pump and the box lock it turns, and the
+// platform that carries a man over the hole in the attic's floor.
+
+#include <string>
+
+#include "art/doors.h"
+#include "art/furniture_C.h"
+#include "art/items/items.h"
+#include "art/sockets.h"
+#include "house/moving_platform.h"
+#include "house/pump_lock.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
+#include "platform/ui/ui.h"
+#include "player/hub/door_cases.h"
+#include "player/hub/door_interaction.h"
+#include "player/hub/socket_cases.h"
+#include "player/interact_inventory.h"
+#include "scenes/actors/item_looks.h"
+#include "scenes/actors/player.h"
 #include "scenes/actors/works.h"
+#include "scenes/panels/hud.h"
+#include "shared/names.h"
+#include "shared/places.h"
 
 namespace nl::scenes {
 
-void buildSockets(World&, Object&, const Hud&, const PlayerActor&) {}
+namespace {
+
+namespace sa = art::sockets;
+
+Object& piece(World& w, const std::string& name, Object& parent, vec3 at, vec3 euler = vec3(0)) {
+    Object& o = w.create(name, &parent);
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalRotation(eulerToQuat(euler));
+    return o;
+}
+
+void look(Object& o, const art::Prop& prop) {
+    auto& r = o.add<MeshRenderer>();
+    r.mesh = prop.mesh;
+    for (art::Surface s : prop.surfaces) r.materials.push_back(&art::material(s));
+}
+
+// A thing set into its socket: only its looks, neither a body nor a tag, so the hand cannot take it.
+void lookLike(Object& o, ItemKind kind) {
+    const art::ItemArt& a = art::itemArt(itemInfo(kind).stem);
+    auto& r = o.add<MeshRenderer>();
+    r.mesh = a.worldMesh;
+    r.materials = a.worldMaterials;
+    o.transform().setLocalScale(a.scale);
+    for (const art::ItemPart& part : a.worldParts) {
+        Object& p = o.world().create(part.name, &o);
+        auto& pr = p.add<MeshRenderer>();
+        pr.mesh = part.mesh;
+        pr.materials = part.materials;
+    }
+}
+
+Object* found(World& w, const char* name) {
+    Object* o = w.findAny(name);
+    if (!o) w.log(std::string("the sockets find no ") + name + " in the house");
+    return o;
+}
+
+// Where a night's layout lays a thing behind a lock.
+Object& guardedPlace(World& w, const char* name, Object& parent, vec3 at) {
+    return piece(w, name, parent, at);
+}
+
+void clips(Object& o, std::initializer_list<Clip*> all) {
+    auto& a = o.add<Animation>();
+    a.playAutomatically = false;
+    for (Clip* c : all) a.add(c);
+}
+
+// --- The chapel -----------------------------------------------------------------------------------
+
+// The key's plate and the lever beside it on the wall by the altar; the flag in the aisle lifts
+// when the lever is pulled with the key in.
+void chapel(World& w, Sockets& s) {
+    if (Object* mark = found(w, "YellowKeySocket")) {
+        Object& plate = piece(w, "YellowKeyPlace", *mark, vec3(0));
+        look(plate, sa::keyPlate());
+        plate.add<BoxCollider>(vec3(0.5f, 0.7f, 0.2f), vec3(0, 0, 0.08f));
+        Object& key = piece(w, "YellowKeyInPlace", *mark, vec3(0, -0.03f, 0.12f), vec3(0, 90, 90));
+        lookLike(key, ItemKind::YellowKey);
+        key.setActive(false);
+        s.YellowKeyPlace = &plate;
+        s.YellowKeyInPlace = &key;
+    }
+    if (Object* mark = found(w, "ChapelSwitch")) {
+        Object& lever = piece(w, "YellowKeySwitch", *mark, vec3(0));
+        look(lever, art::doors::leverPlate());
+        Object& arm = piece(w, "Arm", lever, vec3(0, 0, 0.06f));
+        look(arm, art::doors::leverArm());
+        lever.add<BoxCollider>(vec3(0.5f, 0.9f, 0.3f), vec3(0, 0, 0.12f));
+        clips(lever, {&art::doors::leverPull(socketclips::YellowSwitch, 1.2f)});
+        s.YellowKeySwitch = &lever;
+    }
+    if (Object* hatch = found(w, "DiamondPlace")) {
+        auto& hinges = hatch->add<AudioSource>();
+        hinges.setClip(sa::hatchLift());
+        hinges.minDistance = 3;
+        s.DiamondPlace = hatch;
+    }
+    if (Object* well = found(w, "HatchWellFloor"))
+        guardedPlace(w, places::HiddenHatch, *well, vec3(0, 0.1f, 0));
+}
+
+// --- The machine room -----------------------------------------------------------------------------
+
+// A control post in front of the machine: the slot for the door lever over the red start button.
+// The cog goes on the machine's own brass cradle. What the machine works is the iron cage beside
+// it, whose gate its chain hauls up, and the library's bookcase below, through the floor.
+void machineRoom(World& w, Sockets& s) {
+    Object* machine = found(w, "CogMachine");
+    Object* cradle = found(w, "CogCradle");
+    if (!machine || !cradle) return;
+
+    Object& socket = piece(w, "PlaceCogCollider", *cradle, vec3(0));
+    socket.add<BoxCollider>(vec3(0.9f, 0.9f, 0.5f));
+    Object& cog = piece(w, "CogInPlace", *cradle, vec3(0, 0, 0.05f));
+    lookLike(cog, ItemKind::IronCog);
+    cog.add<BoxCollider>(vec3(0.8f, 0.8f, 0.4f));
+    cog.setActive(false);
+    s.PlaceCogCollider = &socket;
+    s.CogInPlace = &cog;
+
+    // The post stands south of the machine, facing the door he comes in by.
+    Object& post = piece(w, "MachineControls", *machine, vec3(-0.9f, 0, -1.5f), vec3(0, 180, 0));
+    look(post, sa::controlPost());
+    post.add<BoxCollider>(vec3(0.4f, 1.6f, 0.4f), vec3(0, 0.8f, 0));
+    Object& slot = piece(w, "DoorSwitchPlace", post, vec3(0, 1.85f, 0.2f));
+    look(slot, sa::slotPlate());
+    slot.add<BoxCollider>(vec3(0.65f, 0.65f, 0.2f), vec3(0, 0, 0.05f));
+    Object& placed = piece(w, "DoorSwitchInPlace", post, vec3(0, 1.85f, 0.3f));
+    lookLike(placed, ItemKind::DoorSwitch);
+    placed.add<BoxCollider>(vec3(0.6f, 0.6f, 0.4f));
+    placed.setActive(false);
+    Object& start = piece(w, "DoorSwitchItem", post, vec3(0, 1.2f, 0.2f));
+    look(start, sa::startButton());
+    start.add<BoxCollider>(vec3(0.45f, 0.55f, 0.35f), vec3(0, 0, 0.13f));
+    s.DoorSwitchPlace = &slot;
+    s.DoorSwitchInPlace = &placed;
+    s.DoorSwitchItem = &start;
+
+    // The cage east of the machine, open to the south; its gate rises into the chain's reach.
+    const vec3 cageSize{1.3f, 1.4f, 1.0f};
+    Object& cage = piece(w, "MachineCage", *machine, vec3(2.6f, 0, 0.4f), vec3(0, 180, 0));
+    look(cage, sa::cage(cageSize));
+    cage.add<BoxCollider>(vec3(cageSize.x, cageSize.y, 0.1f), vec3(0, cageSize.y / 2, 0.05f));
+    for (float side : {-cageSize.x / 2, cageSize.x / 2})
+        cage.add<BoxCollider>(vec3(0.1f, cageSize.y, cageSize.z), vec3(side, cageSize.y / 2, cageSize.z / 2));
+    cage.add<BoxCollider>(vec3(cageSize.x, 0.1f, cageSize.z), vec3(0, cageSize.y - 0.05f, cageSize.z / 2));
+    const vec3 shut(-cageSize.x / 2, 0, cageSize.z), open = shut + vec3(0, cageSize.y + 0.2f, 0);
+    Object& gate = piece(w, "CogMovingPlatform", cage, shut);
+    look(gate, art::doors::grate(cageSize.x, cageSize.y));
+    gate.add<BoxCollider>(vec3(cageSize.x, cageSize.y, 0.12f), vec3(cageSize.x / 2, cageSize.y / 2, 0));
+    gate.add<RigidBody>().setKinematic(true);
+    clips(gate, {&art::doors::slide(socketclips::Cradle, shut, open, 3.6f)});
+    s.CogMovingPlatform = &gate;
+    s.MovingMotor = sa::machineRun();
+    guardedPlace(w, places::MachineCradle, cage, vec3(0, 0.25f, cageSize.z / 2));
+
+    // The lever in its slot works the bookcase downstairs; the library's own button then works it
+    // too, and the one inside the closet lets him out again.
+    auto& hand = *w.find(names::GameController)->get<DoorInteraction>();
+    if (hand.DoorSwitchInPlace) {
+        Object* library = hand.DoorSwitchInPlace.get();
+        hand.DoorSwitchInside = hand.DoorSwitchInPlace2;
+        hand.DoorSwitchInPlace2 = library;
+    }
+    hand.DoorSwitchInPlace = &placed;
+}
+
+// --- The blueprints -------------------------------------------------------------------------------
+
+// The revolver's sheet lies on the workbench: each part goes down where it is drawn, and the
+// revolver lies there once the three are together.
+void revolverBlueprint(World& w, Sockets& s) {
+    Object* mark = found(w, "RevolverBlueprint");
+    if (!mark) return;
+    Object& sheet = piece(w, "RevolverBlueprintSheet", *mark, vec3(0, 0.02f, 0), vec3(-90, 90, 0));
+    look(sheet, sa::blueprint(true));
+    sheet.setTag(sockettags::GunBlueprint);
+    sheet.add<BoxCollider>(vec3(1.2f, 0.9f, 0.12f), vec3(0, 0, 0.05f));
+    constexpr ItemKind parts[3] = {ItemKind::Part1Revolver, ItemKind::Part2Revolver, ItemKind::Part3Revolver};
+    const vec3 at[3] = {{0.2f, 0.1f, 0.05f}, {-0.12f, 0.1f, 0.05f}, {-0.25f, -0.16f, 0.05f}};
+    for (int i = 0; i < 3; ++i) {
+        Object& part =
+            piece(w, "RevolverPart" + std::to_string(i + 1) + "InPlace", sheet, at[i], vec3(90, 0, 0));
+        lookLike(part, parts[i]);
+        part.setActive(false);
+        s.RevolverPartInPlace[static_cast<std::size_t>(i)] = &part;
+    }
+    Object& revolver = w.create("RevolverCompleted", mark);
+    dressAsLoose(revolver, ItemKind::Revolver);
+    revolver.transform().setPose(mark->transform().position() + vec3(0, 0.25f, 0),
+                                 mark->transform().rotation());
+    revolver.setActive(false);
+    s.RevolverCompleted = &revolver;
+}
+
+// The bandage's sheet is pinned over the bath, with a shelf under it where the bandages come out.
+void bandageBlueprint(World& w, Sockets& s) {
+    Object* mark = found(w, "BandageBlueprint");
+    if (!mark) return;
+    Object& sheet = piece(w, "BandageBlueprintSheet", *mark, vec3(0));
+    look(sheet, sa::blueprint(false));
+    sheet.setTag(sockettags::BandageBlueprint);
+    sheet.add<BoxCollider>(vec3(1.2f, 0.9f, 0.12f), vec3(0, 0, 0.05f));
+    Object& cloth = piece(w, "DirtyFarbicInPlace", sheet, vec3(-0.18f, 0.05f, 0.06f), vec3(90, 0, 0));
+    lookLike(cloth, ItemKind::DirtyFabic);
+    cloth.setActive(false);
+    Object& bottle = piece(w, "bottleOn", sheet, vec3(0.33f, -0.1f, 0.08f));
+    lookLike(bottle, ItemKind::Bottle);
+    bottle.setActive(false);
+    s.DirtyFarbicInPlace = &cloth;
+    s.bottleOn = &bottle;
+
+    Object& shelf = piece(w, "BandageShelf", *mark, vec3(0, -0.7f, 0));
+    look(shelf, sa::shelf(1.2f));
+    shelf.add<BoxCollider>(vec3(1.2f, 0.06f, 0.35f), vec3(0, -0.03f, 0.175f));
+    for (int i = 0; i < 3; ++i) {
+        Object& bandage = w.create("CompleteBandage" + std::to_string(i + 1), &shelf);
+        dressAsLoose(bandage, ItemKind::CleanBandage);
+        const vec3 local(-0.35f + 0.35f * static_cast<float>(i), 0.08f, 0.17f);
+        bandage.transform().setPose(shelf.transform().position() + shelf.transform().rotation() * local,
+                                    shelf.transform().rotation());
+        bandage.get<RigidBody>()->setKinematic(true);  // lying on the shelf until he takes one
+        bandage.setActive(false);
+        s.CompleteBandage[static_cast<std::size_t>(i)] = &bandage;
+    }
+}
+
+// --- The screws -----------------------------------------------------------------------------------
+
+// Four screws at the corners of a board, each its own small target for the hand.
+void screws(World& w, Sockets& s, Object& board, vec3 centre, vec2 half, std::size_t first) {
+    const vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Object& screw =
+            piece(w, "Screw" + std::to_string(first + i + 1), board, centre + vec3(corners[i], 0));
+        look(screw, sa::screwHead());
+        screw.add<BoxCollider>(vec3(0.2f, 0.2f, 0.12f), vec3(0, 0, 0.03f));
+        clips(screw, {&sa::screwOut(socketclips::ScrewOut)});
+        s.Screw[first + i] = &screw;
+    }
+}
+
+// The small chest screwed to the top hall's south wall, east of its door, at chest height.
+void screwedBox(World& w, Sockets& s) {
+    Object* hall = found(w, "TopHall");
+    if (!hall) return;
+    Object& box = w.create("ScrewedWallBox", hall);
+    box.transform().setPose(vec3(11, 12 + 1.7f, -3.98f), quat(1, 0, 0, 0));
+    look(box, sa::wallBox());
+    const vec3 size = sa::wallBox().size;
+    box.add<BoxCollider>(vec3(size.x, size.y, 0.05f), vec3(0, 0, 0.025f));
+    for (float side : {-size.x / 2, size.x / 2})
+        box.add<BoxCollider>(vec3(0.05f, size.y, size.z), vec3(side, 0, size.z / 2));
+    box.add<BoxCollider>(vec3(size.x, 0.05f, size.z), vec3(0, -size.y / 2, size.z / 2));
+    box.add<BoxCollider>(vec3(size.x, 0.05f, size.z), vec3(0, size.y / 2, size.z / 2));
+    // The lid hangs from its foot and falls open forward once its four screws are out.
+    Object& lid = piece(w, "ScrewLuckaBort", box, vec3(0, -0.42f, size.z));
+    look(lid, sa::wallBoxLid());
+    lid.add<BoxCollider>(vec3(1.04f, 0.84f, 0.05f), vec3(0, 0.42f, 0.025f));
+    lid.add<RigidBody>().setKinematic(true);
+    clips(lid, {&sa::lidFalls(socketclips::ScrewedBox)});
+    screws(w, s, lid, {0, 0.42f, 0.05f}, {0.43f, 0.35f}, 0);
+    s.ScrewBox = &lid;
+    guardedPlace(w, places::ScrewedBox, box, vec3(0, -size.y / 2 + 0.15f, size.z / 2));
+}
+
+// A board of deal screwed over the front of the gallery's easel: with its screws out it topples
+// forward off the easel and the painting is there to take.
+void paintingCover(World& w, Sockets& s) {
+    Object* easel = found(w, "CoveredPainting");
+    if (!easel) return;
+    const float width = 2.5f, height = 3.4f;
+    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + 0.02f, 0.75f), vec3(-3, 0, 0));
+    look(board, sa::coverBoard(width, height));
+    board.add<BoxCollider>(vec3(width, height, 0.08f), vec3(0, 0, 0.04f));
+    auto& body = board.add<RigidBody>(12.0f);
+    body.setKinematic(true);
+    screws(w, s, board, {0, 0, 0.08f}, {width / 2 - 0.15f, height / 2 - 0.15f}, 4);
+    s.PaintingProtect = &board;
+    guardedPlace(w, places::PaintingCover, *easel, vec3(0, 1.3f, 0.35f));
+}
+
+// --- The pump and the roof box --------------------------------------------------------------------
+
+void pump(World& w, Sockets& s, const Hud& hud, InteractInventory& hub) {
+    Object* top = found(w, "Pump");
+    if (!top) return;
+    // Round the pump's head, larger than its stand, so that the eyes meet this first.
+    Object& socket = piece(w, "PumpPlace", *top, vec3(0));
+    socket.add<BoxCollider>(vec3(1.2f, 1.2f, 1.2f));
+    Object& hold = piece(w, "PumpHoldCollider", *top, vec3(0, -1.0f, 0));
+    hold.add<BoxCollider>(vec3(1.2f, 3.0f, 1.2f));
+    hold.setActive(false);
+    s.PumpPlace = &socket;
+    s.PumpHoldCollider = &hold;
+
+    // The handle pivots on the head and reaches east, over where he stands to work it.
+    Object& pivot = piece(w, "PumpInPlace", *top, vec3(0.1f, 0.05f, 0), vec3(0, 90, 0));
+    Object& handle = piece(w, "Handle", pivot, vec3(0, 0, 0.55f), vec3(0, 90, 0));
+    lookLike(handle, ItemKind::PumpHandle);
+    auto& moves = pivot.add<Animation>();
+    moves.playAutomatically = false;
+    moves.add(&sa::pumpStroke(socketclips::Pumping, socketclips::Pumping, 1.1f));
+    moves.defaultClip = socketclips::Pumping;
+    auto& squeal = pivot.add<AudioSource>();
+    squeal.setClip(sa::pumpStroke());
+    squeal.minDistance = 3;
+    auto& stroke = pivot.add<PumpHandle>();
+    pivot.setActive(false);
+    hub.PumpInPlace = &pivot;
+
+    // The box: an iron wheel on its front that the strokes turn, and a barred hood over its lid
+    // that lifts away once the wheel stands open.
+    Object* box = found(w, "BoxLock");
+    if (box) {
+        const vec3 size = art::upstairs::trunk().size;
+        Object& mount =
+            piece(w, "BoxLockMount", *box, vec3(0.55f, size.y * 0.5f, size.z / 2 + 0.02f), vec3(90, 0, 0));
+        Object& wheel = piece(w, socketclips::RoofBoxLock, mount, vec3(0));
+        look(wheel, sa::lockWheel());
+        const vec3 hoodSize{size.x + 0.1f, 0.7f, size.z + 0.1f};
+        Object& hood = piece(w, "BoxHood", *box, vec3(0, size.y, 0));
+        look(hood, sa::boxHood(hoodSize));
+        hood.add<BoxCollider>(hoodSize, vec3(0, hoodSize.y / 2, 0));
+        stroke.pump3 = &hood;
+        guardedPlace(w, places::RoofBox, *box, vec3(0, size.y + 0.1f, 0));
+    }
+
+    // Held down, the button pumps; lifted, it stops at once. On a desk the hand's key holds it.
+    if (Object* button = hud.holdToPump) {
+        auto& held = button->add<PumpButton>();
+        held.iv = &hub;
+        if (auto* b = button->get<Button>()) {
+            b->firesOnDown = true;
+            b->deskKey = hud.handButton->deskKey;
+        }
+    }
+}
+
+// --- The attic's platform -------------------------------------------------------------------------
+
+void platform(World& w, const PlayerActor& player) {
+    Object* path = found(w, "PlatformPath");
+    Object* deck = path ? path->child("Platform") : nullptr;
+    Object* from = path ? path->child("From") : nullptr;
+    Object* to = path ? path->child("To") : nullptr;
+    if (!deck || !from || !to) return;
+    // The stops are where the deck's top is level with the boards at each edge.
+    const vec3 drop = deck->transform().position() - from->transform().position();
+    auto& moving = deck->add<MovingPlatform>();
+    moving.points = {from->transform().position() + drop, to->transform().position() + drop};
+    moving.speed = 1.2f;
+    moving.delay_time = 2.5f;
+    moving.automatic = true;
+    Object& rumble = piece(w, "PlatformSound", *deck, vec3(0));
+    auto& run = rumble.add<AudioSource>();
+    run.setClip(sa::platformRun());
+    run.loop = true;
+    run.playOnEnable = true;
+    run.minDistance = 3;
+    rumble.setActive(false);
+    moving.soundHolder = &rumble;
+
+    // The zone over the deck, which follows it.
+    const auto* deckBox = deck->get<BoxCollider>();
+    const vec3 size = deckBox ? deckBox->size() : vec3(2.4f, 0.3f, 2.4f);
+    Object& zone = w.create("PlatformTrigger");
+    zone.transform().setPose(deck->transform().position(), deck->transform().rotation());
+    zone.add<BoxCollider>(vec3(size.x - 0.1f, 1.2f, size.z - 0.1f), vec3(0, size.y + 0.6f, 0))
+        .setTrigger(true);
+    zone.add<RigidBody>().setKinematic(true);
+    auto& rides = zone.add<PlatformTrigger>();
+    rides.FollowPlatform = deck;
+    rides.Player = player.body;
+}
+
+}  // namespace
+
+void buildSockets(World& world, Object& gameController, const Hud& hud, const PlayerActor& player) {
+    auto& s = gameController.get<Sockets>() ? *gameController.get<Sockets>() : gameController.add<Sockets>();
+    auto& hub = *gameController.get<InteractInventory>();
+    if (const auto* ways = gameController.get<WaysOut>()) s.NothingObject = ways->NothingObject;
+    s.PlaceObjects = sa::placeThing();
+    s.TurnOnYellowKeySwitch = art::doors::leverClunk();
+    s.PlaceCog = sa::placeCog();
+    s.ClickButton = sa::clickButton();
+    s.RevolverReady = sa::assembled();
+    s.ScrewSound = sa::screwTurn();
+
+    chapel(world, s);
+    machineRoom(world, s);
+    revolverBlueprint(world, s);
+    bandageBlueprint(world, s);
+    screwedBox(world, s);
+    paintingCover(world, s);
+    pump(world, s, hud, hub);
+    platform(world, player);
+}
 
 }  // namespace nl::scenes
