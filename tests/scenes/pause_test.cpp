@@ -12,6 +12,7 @@
 #include "gameflow/pause_panel.h"
 #include "gameflow/player_dead.h"
 #include "house_fixture.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
@@ -49,6 +50,8 @@ protected:
     struct Still {
         double time;
         vec3 player, bob;
+        /// How far his running clip and the chase piece have got.
+        float stride, chaseAt;
         float chaseVolume, blackAlpha, life;
         bool operator==(const Still&) const = default;
     };
@@ -56,9 +59,17 @@ protected:
         return {world.clock().time(),
                 body->transform().position(),
                 bob->transform().position(),
+                clipTime(),
+                world.find("HuntMusic")->get<AudioSource>()->time(),
                 world.find("HuntMusic")->get<AudioSource>()->volume(),
                 director->BlackScreen->displayedAlpha(),
                 world.find(names::GameController)->get<LifeLineSystem>()->LifeLine->fillAmount()};
+    }
+
+    float clipTime() const {
+        const Animation* clips = bob->animationHolder->get<Animation>();
+        const std::vector<std::string> playing = clips ? clips->playing() : std::vector<std::string>{};
+        return playing.empty() ? -1 : clips->time(playing.front());
     }
 
     MenuOptions* panel = nullptr;
@@ -80,6 +91,8 @@ TEST_F(PauseInTheHouse, AChasePausedStandsStillAndGoesOnToTheCatch) {
     ASSERT_FALSE(bob->playerGetCaught);
     const vec3 stride = bob->navComponent->velocity();
     ASSERT_GT(glm::length(stride), 0.5f) << "he runs";
+    ASSERT_GE(clipTime(), 0) << "in his running clip";
+    ASSERT_TRUE(world.find("HuntMusic")->get<AudioSource>()->isPlaying()) << "to the chase music";
 
     tap("PauseButton");
     EXPECT_TRUE(panel->menuOn);
