@@ -1,4 +1,5 @@
-// The places' beds loop without a seam, sound all the way round and never clip; the click is short.
+// The places' beds and the nightmare's quiet music loop without a seam, sound all the way round and never
+// clip; the click is short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +20,12 @@ float typicalStep(const std::vector<float>& s) {
 }  // namespace
 
 TEST(AmbienceSounds, EachBedLoopsWithoutASeamAndNeverFallsSilent) {
-    for (Ref<Sound> bed : {sounds::atticWind(), sounds::caveDrip(), sounds::yardNight()}) {
+    for (Ref<Sound> bed :
+         {sounds::atticWind(), sounds::caveDrip(), sounds::yardNight(), sounds::nightmareHouseMusic()}) {
         SCOPED_TRACE(bed->name);
         const std::vector<float>& s = bed->samples;
         EXPECT_GE(bed->length(), 10);
-        EXPECT_LE(bed->length(), 20);
+        EXPECT_LE(bed->length(), 25);
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::abs(v));
         EXPECT_LT(peak, 0.95f);

@@ -142,4 +142,39 @@ Ref<Sound> panelClick() {
     });
 }
 
+// Nothing here resolves: two low notes a little apart beat slowly against each other, a fifth above
+// them swells and sinks, and the pulse under it all never quite keeps time. Every tone turns a whole
+// number of times in the loop, so only the noise and the knocks are folded over the seam.
+Ref<Sound> nightmareHouseMusic() {
+    static const Ref<Sound> made = [] {
+        constexpr float loop = 24, overlap = 1;
+        Dice d("music_house_nightmare");
+        Take t(loop + overlap);
+        Filter breath = Filter::lowpass(300, 0.7f);
+        for (float& v : t.s) v = 0.5f * breath(d.white());
+        // The pulse: a soft double thump, dragging a little more each time round.
+        for (float when = overlap + 0.4f; when < loop - 1; when += 1.9f + d.between(0, 0.35f)) {
+            t.thump(when, 62, 48, 0.35f, 0.5f);
+            t.thump(when + 0.28f, 58, 46, 0.3f, 0.35f);
+        }
+        // A bell with a crack in it: its partials do not agree.
+        for (float when : {6.5f, 17.2f})
+            t.strike(when, {{311, 4, 1}, {622 * 1.07f, 2.5f, 0.4f}, {933 * 0.96f, 1.5f, 0.2f}}, 0.18f, d);
+        t.foldIntoLoop(overlap);
+        // 1320, 1329, 1983 and 3735 turns in the loop.
+        constexpr float root = 55, beat = 55.375f, fifth = 82.625f, high = 155.625f;
+        for (std::size_t i = 0; i < t.s.size(); ++i) {
+            const float time = static_cast<float>(i) / kRate;
+            const float drone = std::sin(kTau * root * time) + 0.8f * std::sin(kTau * beat * time) +
+                                0.3f * std::sin(kTau * 2 * root * time);
+            const float rise = swell(time, loop, 2, 0.75f);
+            t.s[i] += 0.35f * drone + 0.2f * rise * std::sin(kTau * fifth * time) +
+                      0.06f * rise * rise * std::sin(kTau * high * time);
+        }
+        t.normalise(0.5f);
+        return std::move(t).keep("music_house_nightmare");
+    }();
+    return made;
+}
+
 }  // namespace nl::sounds

@@ -1,5 +1,6 @@
 #pragma once
-// The beds of the places that sound of their own, and the pause panel's click. Each bed loops
+// The beds of the places that sound of their own, the pause panel's click, and the nightmare's
+// music between chases. Each bed loops
 // without a seam; made on first asking and kept, like every sound of the house.
 
 #include "platform/audio/audio.h"
@@ -17,5 +18,8 @@ Ref<Sound> caveDrip();
 Ref<Sound> yardNight();
 /// A button on the pause panel: a dry tick. "click_button"
 Ref<Sound> panelClick();
+/// The quiet between chases in a nightmare: a low drone that beats against itself, a slow pulse
+/// under it like a heart heard through a pillow, a cracked bell far off. 24 s. "music_house_nightmare"
+Ref<Sound> nightmareHouseMusic();
 
 }  // namespace nl::sounds

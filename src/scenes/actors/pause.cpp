@@ -9,11 +9,13 @@
 #include "gameflow/player_dead.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
 #include "scenes/actors/player.h"
 #include "scenes/actors/works.h"
 #include "scenes/house/plan.h"
 #include "scenes/panels/hud.h"
 #include "shared/names.h"
+#include "shared/prefs_keys.h"
 
 namespace nl::scenes {
 
@@ -219,6 +221,9 @@ void wireMusicSwitch(World& w, Object& gameController, Toggle& toggle) {
     auto& sw = toggle.object().add<musicToggle>();
     sw.m_Toggle = toggle;
     sw.musicHolder = music;
+    // Made only for a nightmare: the option is chosen in the menu, before the house is entered.
+    if (w.hasPrefs() && w.prefs().getInt(prefkey::NightMare) == 1)
+        sw.NightmareMusic = sounds::nightmareHouseMusic();
     if (auto* dead = gameController.get<PlayerDead>()) dead->music = sw;
     if (auto* click = w.findAny("ClickButtonHolder"); click && click->get<ButtonsSound>())
         toggle.onValueChanged.push_back([c = Ref<ButtonsSound>(click->get<ButtonsSound>())](bool) {
