@@ -416,7 +416,10 @@ void AudioSystem::renderLoopback(float seconds, std::vector<float>& stereoOut) {
 }
 
 // The old scene's sources silence themselves as they are destroyed.
-void AudioSystem::sceneUnloading() {}
+// A new scene starts with every sound free, as it starts with the clock running.
+void AudioSystem::sceneUnloading() {
+    paused_ = false;
+}
 
 void AudioSystem::sceneLoaded() {
     // The old scene's sources are gone; so are the buffers of clips that it alone owned.

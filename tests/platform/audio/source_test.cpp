@@ -163,6 +163,12 @@ TEST(AudioSource, GlobalPauseHoldsAllButThoseMarkedToIgnoreIt) {
     audio(s.world).setPaused(false);
     s.run(5);
     EXPECT_NEAR(s.source.time(), 0.2f, 1e-4);
+
+    // A new scene starts with every sound free, as it starts with the clock running.
+    s.world.addScene("Next", [](World&) {});
+    audio(s.world).setPaused(true);
+    s.world.loadScene("Next");
+    EXPECT_FALSE(audio(s.world).paused());
 }
 
 TEST(AudioSource, FallsSilentWhenSwitchedOffAndPlaysOnEnable) {
