@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     host->attach(world);
     nl::Renderer renderer;
     nl::scenes::registerScenes(world);
-    world.loadScene("Scene");
+    world.loadScene("Menu");
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

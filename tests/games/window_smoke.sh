@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game in a real window: started in a virtual X screen, walked and looked about with keys and the
-# mouse, it must stay alive and show a picture that is not blank and that changes as the player moves.
+# The game in a real window: started in a virtual X screen, taken from the menu into the house by a
+# click and keys, walked and looked about with keys and the mouse, it must stay alive and show a
+# picture that is not blank and that changes as the player moves.
 # With no display at all it must say so and stop, not run unseen.
 #
 #     tests/games/window_smoke.sh build/nightlatch
@@ -52,12 +53,38 @@ xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$win
 # The game's window itself: under Xvfb a grab of the root shows black where a GL window is.
 shot() { import -window "$window" "$work/$1.png"; }
 spread() { convert "$work/$1.png" -colorspace Gray -format '%[fx:standard_deviation]' info:; }
-# The house is built before the first picture; a sanitizer build takes a while over it.
+# The game opens on the front hall; a sanitizer build takes a while over it.
 for _ in $(seq 1 120); do
     sleep 0.5
     alive || fail "the game stopped before it drew: $(tail -n 5 "$work/game.err")"
+    shot menu
+    awk -v s="$(spread menu)" 'BEGIN { exit !(s > 0.01) }' && break
+done
+# The camera comes in from the door before the question is asked. Yes, by a click where the button
+# stands on a 1280x720 window; then on to the mission and in, by the desk's Return.
+sleep 8
+xdotool mousemove --window "$window" 470 580 click 1
+sleep 4
+shot options
+xdotool key Return
+sleep 1
+xdotool key Return
+sleep 0.3
+shot loading
+alive || fail "the game died leaving the menu: $(tail -n 5 "$work/game.err")"
+differs() {
+    local n
+    n=$(compare -metric AE -fuzz 5% "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+    n=${n%% *}
+    awk -v c="$n" 'BEGIN { exit !(c > 5000) }'
+}
+differs menu options || fail "the click on yes did not bring the choices"
+# The house is built behind the loading screen, and then lifts its own black.
+for _ in $(seq 1 120); do
+    sleep 0.5
+    alive || fail "the game stopped before the house drew: $(tail -n 5 "$work/game.err")"
     shot start
-    awk -v s="$(spread start)" 'BEGIN { exit !(s > 0.01) }' && break
+    differs loading start && awk -v s="$(spread start)" 'BEGIN { exit !(s > 0.01) }' && break
 done
 # The night opens with the intro, and the player has his body only once it is over: a person waits.
 sleep 8
