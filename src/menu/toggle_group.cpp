@@ -22,4 +22,9 @@ void ToggleGroup::onFrame() {
         if (t) t->interactable = !t->isOn();
 }
 
+void HeldLook::onFrame() {
+    note->setActive(!toggle->interactable);
+    label->color = toggle->interactable ? freeInk : heldInk;
+}
+
 }  // namespace nl

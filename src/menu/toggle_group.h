@@ -20,4 +20,16 @@ private:
     void chosen(Toggle& on);
 };
 
+/// An option that a choice elsewhere can hold: while its toggle cannot be changed its words dim
+/// and a note says why.
+class HeldLook : public Component {
+public:
+    Required<Toggle> toggle;
+    Required<Text> label;
+    Required<Object> note;
+    vec4 freeInk{1}, heldInk{0.6f, 0.6f, 0.6f, 1};
+
+    void onFrame() override;
+};
+
 }  // namespace nl

@@ -223,7 +223,10 @@ Toggle& toggleRow(World& w, const std::string& name, Object& parent, const Place
     auto& t = row.object().add<Toggle>();
     t.checkmark = &mark.object();
     mark.object().setActive(false);
-    t.onValueChanged.push_back([ticks](bool) { ticks.tick(); });
+    // A change made from code on a hidden page (the stored settings shown at the start) is not heard.
+    t.onValueChanged.push_back([ticks, shown = Ref<Object>(&row.object())](bool) {
+        if (shown && shown->activeInHierarchy()) ticks.tick();
+    });
     return t;
 }
 
@@ -259,17 +262,6 @@ Slider& slider(World& w, const std::string& name, Object& parent, const Place& p
 }
 
 /// Dims an option's words and says why while the difficulty holds it.
-class HeldLook : public Component {
-public:
-    Required<Toggle> toggle;
-    Required<Text> label;
-    Required<Object> note;
-    void onFrame() override {
-        note->setActive(!toggle->interactable);
-        label->color = toggle->interactable ? kInk : kDimInk;
-    }
-};
-
 void showWhenHeld(World& w, Toggle& t, const std::string& why) {
     auto* row = t.get<Widget>();
     Text& note = words(w, "Held", t.object(), {vec2(1, 0.5f), vec2(-80, 0), vec2(150, row->sizeDelta.y)}, why,
@@ -280,6 +272,8 @@ void showWhenHeld(World& w, Toggle& t, const std::string& why) {
     for (Object* child : t.object().children())
         if (child->name() == "Label") look.label = child->get<Text>();
     look.note = &note.object();
+    look.freeInk = kInk;
+    look.heldInk = kDimInk;
 }
 
 // ---- the pages -----------------------------------------------------------------------------------
