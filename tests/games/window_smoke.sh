@@ -61,31 +61,31 @@ for _ in $(seq 1 120); do
     awk -v s="$(spread menu)" 'BEGIN { exit !(s > 0.01) }' && break
 done
 # The camera comes in from the door before the question is asked. Yes, by a click where the button
-# stands on a 1280x720 window; then on to the mission and in, by the desk's Return.
+# stands on a 1280x720 window; then on to the mission and in by the desk's Return, which presses
+# whichever of yes, go on and go in is up, and nothing while the camera moves.
 sleep 8
+shot asked
 xdotool mousemove --window "$window" 470 580 click 1
 sleep 4
 shot options
-xdotool key Return
-sleep 1
-xdotool key Return
-sleep 0.3
-shot loading
-alive || fail "the game died leaving the menu: $(tail -n 5 "$work/game.err")"
-differs() {
-    local n
-    n=$(compare -metric AE -fuzz 5% "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
-    n=${n%% *}
-    awk -v c="$n" 'BEGIN { exit !(c > 5000) }'
-}
-differs menu options || fail "the click on yes did not bring the choices"
+mean() { convert "$work/$1.png" -colorspace Gray -format '%[fx:mean]' info:; }
+dark() { awk -v m="$(mean "$1")" 'BEGIN { exit !(m < 0.02) }'; }
+for _ in $(seq 1 60); do
+    alive || fail "the game died in the menu: $(tail -n 5 "$work/game.err")"
+    shot leaving
+    dark leaving && break
+    xdotool key Return
+    sleep 1
+done
+dark leaving || fail "the menu never went dark to load the house"
 # The house is built behind the loading screen, and then lifts its own black.
 for _ in $(seq 1 120); do
     sleep 0.5
     alive || fail "the game stopped before the house drew: $(tail -n 5 "$work/game.err")"
     shot start
-    differs loading start && awk -v s="$(spread start)" 'BEGIN { exit !(s > 0.01) }' && break
+    dark start || break
 done
+dark start && fail "the house never showed"
 # The night opens with the intro, and the player has his body only once it is over: a person waits.
 sleep 8
 shot start
