@@ -52,7 +52,7 @@ struct Key {
     Pose pose;
 };
 
-enum MarkKind { StepMark, SoundMark };
+enum MarkKind { StepMark, SoundMark, HitMark, StunMark, EndMark };
 
 struct Timeline {
     float length = 1;
@@ -462,6 +462,143 @@ Timeline dartFall(const Look& look) {
     return tl;
 }
 
+// ---- the endings: the brothers turn on each other ----
+
+Timeline floors(const Look& look) {
+    // Slapped at 1.2 s, his head knocked round; he winds up and at 2.6 s knocks his brother down,
+    // then stands over him, breathing hard, looking down at what he has done.
+    Timeline tl;
+    tl.length = 4.8f;
+    const float H = look.height;
+    const Pose stand = bearing(look) + standingLegs();
+    Pose argue = stand;
+    argue.add(Bone::Spine, 5).add(Bone::Chest, 4).add(Bone::Neck, -6);
+    argue.add(Bone::UpperArmR, -35, 0, -8).add(Bone::LowerArmR, -50).add(Bone::HandR, -10);
+    Pose slapped = stand;
+    slapped.add(Bone::Neck, 4, 32, 14).add(Bone::Chest, -3, 12).add(Bone::Spine, -3, 4);
+    slapped.both(Bone::UpperArmL, Bone::UpperArmR, -10, 0, 12);
+    slapped.hips += vec3(0.015f, 0, -0.01f) * H;
+    Pose windUp = stand;
+    windUp.add(Bone::Chest, -4, -28).add(Bone::Spine, -2, -12).add(Bone::Neck, -6, 30);
+    windUp.add(Bone::UpperArmR, 35, 0, 20).add(Bone::LowerArmR, -100).add(Bone::HandR, 0, 0, -20);
+    windUp.add(Bone::UpperArmL, -45, 0, -12).add(Bone::LowerArmL, -40);
+    windUp.add(Bone::ThighR, 6).add(Bone::ThighL, -10).add(Bone::ShinL, 12);
+    windUp.hips += vec3(0, -0.015f, -0.03f) * H;
+    Pose punch = stand;
+    punch.add(Bone::Chest, 6, 26).add(Bone::Spine, 10, 12).add(Bone::Neck, -14, -30);
+    punch.add(Bone::UpperArmR, -88, 0, -10).add(Bone::LowerArmR, -8).add(Bone::HandR, 0, 0, -10);
+    punch.add(Bone::UpperArmL, 20, 0, 10).add(Bone::LowerArmL, -70);
+    punch.add(Bone::ThighL, -28).add(Bone::ShinL, 24).add(Bone::FootL, 4).add(Bone::ThighR, 12);
+    punch.hips += vec3(0, -0.035f, 0.07f) * H;
+    Pose over = stand;
+    over.add(Bone::Spine, 12).add(Bone::Chest, 6).add(Bone::Neck, 22);
+    over.both(Bone::UpperArmL, Bone::UpperArmR, -6, 0, 6).both(Bone::LowerArmL, Bone::LowerArmR, -24);
+    over.add(Bone::ThighL, -12).add(Bone::ShinL, 10);
+    over.hips += vec3(0, -0.01f, 0.04f) * H;
+    Pose breathe = over;
+    breathe.add(Bone::Chest, -3).add(Bone::Neck, 3);
+    tl.key(0, stand);
+    tl.key(0.7f, argue);
+    tl.key(1.1f, argue);
+    tl.key(1.3f, slapped);
+    tl.key(1.7f, slapped);
+    tl.key(2.3f, windUp);
+    tl.key(2.6f, punch);
+    tl.key(3.0f, punch);
+    tl.key(3.8f, over);
+    tl.key(4.3f, breathe);
+    tl.key(4.8f, over);
+    tl.marks = {{2.6f, HitMark}, {4.8f, EndMark}};
+    return tl;
+}
+
+Timeline slaps(const Look& look) {
+    // The open hand back, across his brother's face at 1.2 s, and a jeer with his chin up after it.
+    Timeline tl;
+    tl.length = 2.8f;
+    const Pose stand = bearing(look) + standingLegs();
+    Pose back = stand;
+    back.add(Bone::UpperArmL, -50, 0, -55).add(Bone::LowerArmL, -60).add(Bone::HandL, 0, 0, 20);
+    back.add(Bone::Chest, -2, 18).add(Bone::Spine, 0, 8).add(Bone::Neck, 0, -14);
+    Pose across = stand;
+    across.add(Bone::UpperArmL, -82, 0, 25).add(Bone::LowerArmL, -12).add(Bone::HandL, 0, 0, -10);
+    across.add(Bone::Chest, 4, -22).add(Bone::Spine, 3, -10).add(Bone::Neck, -4, 18);
+    across.add(Bone::ThighL, -14).add(Bone::ShinL, 10);
+    Pose jeer = stand;
+    jeer.add(Bone::Neck, -14, 6).add(Bone::Chest, -6).add(Bone::Spine, -4);
+    jeer.both(Bone::UpperArmL, Bone::UpperArmR, -20, 0, 18).both(Bone::LowerArmL, Bone::LowerArmR, -50);
+    tl.key(0, stand);
+    tl.key(0.85f, back);
+    tl.key(1.2f, across);
+    tl.key(1.5f, across);
+    tl.key(2.1f, jeer);
+    tl.key(2.8f, jeer);
+    tl.marks = {{1.2f, HitMark}};
+    return tl;
+}
+
+Timeline jabs(const Look& look) {
+    // The baton up, driven in at 1.3 s, leant on with the current running, and drawn back at 7 s.
+    Timeline tl;
+    tl.length = 7.8f;
+    const float H = look.height;
+    const Pose stand = bearing(look) + standingLegs();
+    Pose raise = stand;
+    raise.add(Bone::UpperArmR, -120, 0, 10).add(Bone::LowerArmR, -70).add(Bone::HandR, 30);
+    raise.add(Bone::UpperArmL, -40, 0, -10).add(Bone::LowerArmL, -30);
+    raise.add(Bone::Spine, -4).add(Bone::Chest, -6, 12).add(Bone::Neck, 8, -10);
+    Pose jab = stand;
+    jab.add(Bone::UpperArmR, -96, 0, -8).add(Bone::LowerArmR, -10).add(Bone::HandR, 72);
+    jab.add(Bone::UpperArmL, -20, 0, 8).add(Bone::LowerArmL, -40);
+    jab.add(Bone::Spine, 10).add(Bone::Chest, 6, -10).add(Bone::Neck, -14, 8);
+    jab.add(Bone::ThighR, -24).add(Bone::ShinR, 16).add(Bone::FootR, 8).add(Bone::ThighL, 6);
+    jab.hips += vec3(0, -0.025f, 0.06f) * H;
+    tl.key(0, stand);
+    tl.key(0.8f, raise);
+    tl.key(1.3f, jab);
+    for (int i = 0; i < 28; ++i) {
+        Pose p = jab;
+        const float way = i % 2 ? 1.0f : -1.0f;
+        p.add(Bone::UpperArmR, 2.5f * way, 0, 2 * way).add(Bone::Chest, -1.5f * way).add(Bone::Neck, 2 * way);
+        tl.key(1.5f + 0.2f * static_cast<float>(i), p);
+    }
+    tl.key(7.3f, raise);
+    tl.key(7.8f, stand);
+    tl.marks = {{1.3f, HitMark}, {1.4f, StunMark}, {7.8f, EndMark}};
+    return tl;
+}
+
+Timeline shocked(const Look& look) {
+    // He stands his ground until the baton goes in at 1.3 s; then every muscle locks and he shakes,
+    // arms flung out and back arched, for as long as the current runs.
+    Timeline tl;
+    tl.length = 7.0f;
+    const float H = look.height;
+    const Pose stand = bearing(look) + standingLegs();
+    Pose brace = stand;
+    brace.add(Bone::UpperArmL, -40, 0, -6).add(Bone::UpperArmR, -40, 0, -6);
+    brace.both(Bone::LowerArmL, Bone::LowerArmR, -60).add(Bone::Spine, -4).add(Bone::Neck, 6);
+    Pose rigid = stand;
+    rigid.add(Bone::Spine, -12).add(Bone::Chest, -10).add(Bone::Neck, -24);
+    rigid.both(Bone::UpperArmL, Bone::UpperArmR, -30, 0, 38).both(Bone::LowerArmL, Bone::LowerArmR, -30);
+    rigid.both(Bone::HandL, Bone::HandR, -35);
+    rigid.hips += vec3(0, 0.006f, -0.03f) * H;
+    tl.key(0, stand);
+    tl.key(0.8f, brace);
+    tl.key(1.3f, brace);
+    tl.key(1.42f, rigid);
+    for (int i = 0; i < 34; ++i) {
+        Pose p = rigid;
+        const float way = i % 2 ? 1.0f : -1.0f;
+        p.add(Bone::Chest, 3 * way, 4 * way).add(Bone::Neck, 0, 0, 9 * way);
+        p.both(Bone::UpperArmL, Bone::UpperArmR, 6 * way, 0, 5 * way)
+            .both(Bone::LowerArmL, Bone::LowerArmR, -9 * way);
+        p.both(Bone::ThighL, Bone::ThighR, -3 * way).both(Bone::ShinL, Bone::ShinR, 5 + 4 * way);
+        tl.key(1.55f + 0.16f * static_cast<float>(i), p);
+    }
+    return tl;
+}
+
 Timeline timeline(const Look& look, Move move) {
     switch (move) {
         case Move::Idle:
@@ -482,6 +619,14 @@ Timeline timeline(const Look& look, Move move) {
             return shockFall(look);
         case Move::DartFall:
             return dartFall(look);
+        case Move::Floors:
+            return floors(look);
+        case Move::Slaps:
+            return slaps(look);
+        case Move::Jabs:
+            return jabs(look);
+        case Move::Shocked:
+            return shocked(look);
         case Move::Count:
             break;
     }
@@ -543,7 +688,11 @@ Clip& clip(const Look& look, Move move, const std::string& name, const Marks& ma
     for (const Key& k : tl.keys) hips.push_back({k.time, sk.offset[0] + k.pose.hips});
     c->position(bonePath(Bone::Hips), std::move(hips));
     for (const auto& [time, kind] : tl.marks) {
-        const std::string& mark = kind == StepMark ? marks.step : marks.sound;
+        const std::string& mark = kind == StepMark    ? marks.step
+                                  : kind == SoundMark ? marks.sound
+                                  : kind == HitMark   ? marks.hit
+                                  : kind == StunMark  ? marks.stun
+                                                      : marks.end;
         if (!mark.empty()) c->event(time, mark);
     }
     return *all.emplace(key, std::move(c)).first->second;

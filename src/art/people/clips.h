@@ -22,6 +22,11 @@ enum class Move {
     SitBreak,   // Buck's break, sat hunched on the seat
     ShockFall,  // a stun-gun arrow: rigid and shaking, then down on his knees and forward
     DartFall,   // a dart: a hand to the neck, a stagger, down sideways
+    // The endings, the two brothers face to face.
+    Floors,   // Bob, slapped, winds up and knocks his brother flat, then stands over him
+    Slaps,    // Buck slaps Bob across the face and laughs at him, and does not see it coming
+    Jabs,     // Buck drives his baton into the one in front of him and holds it there
+    Shocked,  // Bob with the current in him: rigid, arms flung out, shaking
     Count
 };
 
@@ -30,6 +35,11 @@ enum class Move {
 struct Marks {
     std::string step;
     std::string sound;
+    /// Where the endings' blows land (the slap, Bob's punch), the baton's current goes in, and the
+    /// clip has done what it shows.
+    std::string hit;
+    std::string stun;
+    std::string end;
 };
 
 /// The person's clip for a move, under the name the game calls it.

@@ -352,7 +352,46 @@ Ref<Sound> makeHouseMusic() {
     return std::move(loop).keep("music_house", 0.5f);
 }
 
+// The house's D minor for a last breath; then B flat, and the D major that the house never let
+// itself reach, with the strings high and open and a line of bells climbing over them. Nothing
+// wraps: the piece plays once and its last chord dies before the end.
+Ref<Sound> makeEscapeMusic() {
+    Take t(26);
+    Dice d("music_escape");
+    struct Chord {
+        float when, seconds;
+        std::vector<float> notes;
+        float gain;
+    };
+    const Chord chords[] = {{0, 5, {0, 7, 15}, 0.5f},
+                            {4.5f, 5, {-4, 5, 14}, 0.55f},
+                            {9, 6, {0, 7, 16, 19}, 0.7f},
+                            {14.5f, 7, {0, 7, 12, 16, 24}, 0.6f}};
+    const Bow open{.attack = 2.2f, .release = 3, .ringing = 2.5f, .coarse = 2};
+    for (const Chord& c : chords) {
+        const std::vector<float> strings = bowed(chordOn(D2, c.notes), c.seconds, open, d);
+        const std::size_t from = t.at(c.when);
+        for (std::size_t i = 0; i < strings.size() && from + i < t.s.size(); ++i)
+            t.s[from + i] += c.gain * strings[i];
+    }
+    // The bells: D, E, F sharp, A, up to the high D, and again an octave lower, softer.
+    const std::pair<float, float> bells[] = {{9.4f, 24},  {10.4f, 26}, {11.4f, 28}, {12.6f, 31},
+                                             {14.2f, 36}, {16.5f, 31}, {17.5f, 28}, {19, 24}};
+    for (const auto& [when, n] : bells) {
+        const float hz = step(D2, n);
+        t.strike(when, {{hz, 3.2f, 1}, {hz * 2.01f, 1.8f, 0.3f}, {hz * 3.03f, 0.9f, 0.12f}}, 0.3f, d);
+    }
+    t.normalise(0.6f);
+    t.softenEdges(0.01f, 1.5f);
+    return std::move(t).keep("music_escape");
+}
+
 }  // namespace
+
+Ref<Sound> escapeMusic() {
+    static const Ref<Sound> made = makeEscapeMusic();
+    return made;
+}
 
 Ref<Sound> chaseMusic() {
     static const Ref<Sound> made = makeChase();
