@@ -267,6 +267,12 @@ void showWhenHeld(World& w, Toggle& t, const std::string& why) {
     Text& note = words(w, "Held", t.object(), {vec2(1, 0.5f), vec2(-80, 0), vec2(150, row->sizeDelta.y)}, why,
                        17, Text::Align::Right);
     note.color = kWarning;
+    // The words make room for the note.
+    for (Object* child : t.object().children())
+        if (Text* text = child->get<Text>(); text && child != &note.object()) {
+            text->sizeDelta.x -= 150;
+            text->anchoredPosition.x -= 75;
+        }
     auto& look = t.object().add<HeldLook>();
     look.toggle = &t;
     for (Object* child : t.object().children())
@@ -345,11 +351,12 @@ void choices(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
                           say::kNoSecondChance, 30, Text::Align::Center, "typewriter");
     warning.color = kWarning;
     menu.Impossible = &warning.object();
-    // What the chosen one changes, under them all.
+    // What the chosen one changes, under them all. The five ordinary ones go with their row, so
+    // that the one left chosen under Impossible does not speak over it.
     for (int i = 0; i < 6; ++i) {
         const DifficultyWords& d = say::kDifficulties[i];
         Text& t =
-            words(w, std::string(d.name) + "Text", o,
+            words(w, std::string(d.name) + "Text", i < 5 ? ordinary : o,
                   {vec2(0.5f, 1), vec2(kLeft, belowFive - 110), vec2(kRowWidth, 150)}, d.description, 21);
         t.color = kDimInk;
         if (i < 5)

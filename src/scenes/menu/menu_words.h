@@ -61,8 +61,8 @@ inline constexpr const char* kGoOn = "Go on";
 inline constexpr const char* kExtrasHeading = "Extras";
 inline constexpr OptionWords kNightmare{prefkey::NightMare,
                                         "Nightmare: darker music, heavier steps, worse dreams"};
-inline constexpr OptionWords kRoofAccess{
-    prefkey::RoofAccess, "Roof access: the blue key opens the roof door; get out across the roof"};
+inline constexpr OptionWords kRoofAccess{prefkey::RoofAccess,
+                                         "Roof access: the blue key lets you out onto the roof"};
 inline constexpr OptionWords kChristmas{prefkey::Christmas,
                                         "Christmas: decorations and hats all the year round"};
 inline constexpr OptionWords kExtraOptions[] = {
