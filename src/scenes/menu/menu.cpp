@@ -69,7 +69,7 @@ Hall buildHall(World& w) {
     room.add(art::coatRack(), against(east, 2.2f));
     room.add(art::bench(), against(south, 9.5f));
     Object& table = room.add(art::table(), against(east, kTableAlong), "HallTable");
-    room.add(art::chair(), at(10.2f, 11.2f, -150));
+    room.add(art::chair(), at(1.8f, 8.2f, 70));
 
     // On the table, the gun Grandpa keeps by him when he is let to.
     const art::ItemArt& gun = art::itemArt("OldShotgun");
