@@ -116,7 +116,22 @@ TEST_F(PauseInTheHouse, AChasePausedStandsStillAndGoesOnToTheCatch) {
     EXPECT_EQ(world.clock().timeScale(), 1);
     EXPECT_FALSE(audio(world).paused());
     EXPECT_TRUE(director->PlayerAllUIs->activeSelf());
-    EXPECT_TRUE(runUntil([&] { return bob->playerGetCaught; }, 20)) << "the chase went on to its catch";
+    ASSERT_TRUE(runUntil([&] { return bob->playerGetCaught; }, 20)) << "the chase went on to its catch";
+
+    // And paused again with his hands at the player's throat: the grip holds where it is, the
+    // player's view with it, until he goes on; then the day ends as it would have.
+    run(0.5f);
+    tap("PauseButton");
+    const Still gripped = now();
+    const Transform& camera = director->MainCamera->transform();
+    const quat view = camera.rotation();
+    const vec3 eye = camera.position();
+    run(3);
+    EXPECT_EQ(now(), gripped);
+    EXPECT_EQ(camera.rotation(), view);
+    EXPECT_EQ(camera.position(), eye);
+    tap("ResumeButton");
+    EXPECT_TRUE(runUntil([&] { return director->IsStarting; }, 15)) << "the catch ends in the day's reset";
 }
 
 // Paused while the day fades to black after a death: the fade, the life line and the reset all
