@@ -169,6 +169,30 @@ TEST(Escape, AFlagRaisedAfterTheEndingBeganChangesNothing) {
     EXPECT_EQ(h.scene(), names::MenuScene) << "still 25 s from the first escape";
 }
 
+// A pause in an ending holds it where it is: the camera, the clock to the menu; going on takes it
+// up from there.
+TEST(Escape, APauseHoldsTheEndingWhereItIs) {
+    House h;
+    h.carryTheTreasures();
+    kWays[0].unlock(*h.exit);
+    h.useDoor(kWays[0]);
+    const double began = h.rig.world().clock().time();
+    h.rig.stepSeconds(6);
+    ASSERT_TRUE(ok(h.rig.run("tap PauseButton")));
+    const Object& eye = *h.exit->CameraEntrance;
+    const vec3 seen = eye.transform().position();
+    h.rig.stepSeconds(40);
+    EXPECT_EQ(h.scene(), names::HouseScene);
+    EXPECT_EQ(eye.transform().position(), seen);
+    ASSERT_TRUE(ok(h.rig.run("tap ResumeButton")));
+    h.rig.stepSeconds(ExitCheck::kMenuAfter - 0.5f -
+                      static_cast<float>(h.rig.world().clock().time() - began));
+    EXPECT_EQ(h.scene(), names::HouseScene);
+    EXPECT_NE(eye.transform().position(), seen) << "the camera goes on drawing back";
+    h.rig.stepSeconds(1);
+    EXPECT_EQ(h.scene(), names::MenuScene);
+}
+
 // Where the roof may be walked on, the blue key opens the roof door and the roof beyond it is the
 // way out: stepping out there without the treasures only tells him so.
 TEST(Escape, OnTheRoofBeyondTheOpenedDoorTheTreasuresLetHimGo) {
