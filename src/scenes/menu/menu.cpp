@@ -492,18 +492,18 @@ void extras(World& w, MenuController& menu, Object& canvas, const Ticks& ticks) 
     for (const OptionWords& extra : say::kExtraOptions)
         option(w, std::string(extra.key) + "Toggle", o, keepers, rowAt(row++), extra, ticks);
 
-    // The look and the volume. Neither reaches 0: a look that cannot turn, or a silence that cannot
-    // be heard to be undone, would be kept in the store and greet the next start.
+    // The look and the volume, over the ranges their controls give.
     constexpr float kSliderY = -80 - kRow * 7 - 20;
     words(w, "LookLabel", o, {vec2(0.5f, 1), vec2(kLeft, kSliderY), vec2(kRowWidth, 34)}, say::kLookSpeed,
           20);
     Slider& look = slider(w, "SensitivitySlider", o,
-                          {vec2(0.5f, 1), vec2(kLeft, kSliderY - 50), vec2(kRowWidth - 30, 30)}, 0.25f, 10);
+                          {vec2(0.5f, 1), vec2(kLeft, kSliderY - 50), vec2(kRowWidth - 30, 30)},
+                          Sensitivity::kMin, Sensitivity::kMax);
     words(w, "VolumeLabel", o, {vec2(0.5f, 1), vec2(kRight, kSliderY), vec2(kRowWidth, 34)}, say::kVolume,
           20);
     Slider& volume =
         slider(w, "VolumeSlider", o, {vec2(0.5f, 1), vec2(kRight, kSliderY - 50), vec2(kRowWidth - 30, 30)},
-               0.05f, 10);
+               GameVolume::kMin, GameVolume::kMax);
     Object& controls = w.create("Settings", &canvas);
     controls.add<Sensitivity>().SensitivitySlider = &look;
     controls.add<GameVolume>().volumeSlider = &volume;
