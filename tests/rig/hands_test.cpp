@@ -473,7 +473,12 @@ TEST_F(Doors, BelowStairsTheRubbishRoomTheGrateByItsLeverAndTheSteelDoorInAPower
     const Opening openings[] = {
         {.thing = "RubbishRoomDoor", .room = "Passage", .kind = K::RubbishRoom},
         {.thing = "Grate1", .room = "BoilerRoom", .kind = K::Grate, .hand = "Lever1", .enemyOpens = true},
-        {.thing = "ElectricDoor", .room = "Workshop", .before = "ElectricSwitch", .newDayShuts = true},
+        // A hand's breadth into the workshop: dead in the middle of the steel, either side is as near.
+        {.thing = "ElectricDoor",
+         .room = "Workshop",
+         .before = "ElectricSwitch",
+         .standOut = 0.1f,
+         .newDayShuts = true},
     };
     for (const Opening& o : openings) openShutAndStandIn(o);
 }

@@ -19,6 +19,7 @@
 #include "player/climb_trigger.h"
 #include "player/hub/door_cases.h"
 #include "player/hub/door_interaction.h"
+#include "player/hub/lock_cases.h"
 #include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
 #include "player/player_control.h"
@@ -544,6 +545,13 @@ std::vector<Barrier> Rig::barriers() const {
     // Still, the bookcase stands across its doorway: the walk plans round it, and takes it only
     // where it alone shuts the way, by its button and a step through the turning shelves.
     for (const SnurrDoorMoving* s : world_->componentsOf<SnurrDoorMoving>()) add(*s, true);
+    // The boards nailed across the attic stand until they are knocked down.
+    for (const Locks* k : world_->componentsOf<Locks>())
+        for (const auto& line : k->PlankPart)
+            for (const Ref<Object>& board : line)
+                if (const auto* body = board ? board->get<RigidBody>() : nullptr;
+                    body && body->isKinematic() && board->activeInHierarchy())
+                    if (const auto box = solidBox(*board)) out.push_back(*box);
     // The cage's gate opens to its key, and nothing watches it but the hand's own flag.
     for (const DoorControl* dc : world_->componentsOf<DoorControl>()) {
         const auto* hand = dc->object().get<InteractInventory>();

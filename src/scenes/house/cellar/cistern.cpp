@@ -5,6 +5,11 @@
 #include "art/cellar_doors.h"
 #include "art/doors.h"
 #include "art/furniture_A.h"
+#include "art/prop_maker.h"
+#include "art/sound/sounds.h"
+#include "player/player_footstep.h"
+#include "player/player_walking_water.h"
+#include "scenes/actors/player.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/kit/zones.h"
 
@@ -72,6 +77,26 @@ void valveDoor(Room& room, const plan::Door& door) {
     }
 }
 
+// The standing water: wading in it is the zone's, and its surface is a sheet of its own on the zone,
+// so that the water can drain away once the tank's cock is opened.
+void standingWater(Room& room, Area a, float depth, const PlayerActor& player) {
+    Object& zone = room.zone("Water", {a.x0, -0.2f, a.z0}, {a.x1, 1.2f, a.z1});
+    zone.setTag(tags::Water);
+    zone.add<PlayerWalkingWater>().footsteps = player.footstep;
+    zone.add<AudioSource>().setClip(sounds::waterSplash());
+    const vec3 c = zone.transform().position();
+    art::Maker m;
+    art::Geometry& sheet = m[Surface::Water];
+    sheet.tint = room.surface(Surface::Water).tint;
+    sheet.face(room.world({a.x0, depth, a.z0}) - c, room.world({a.x1, depth, a.z0}) - c,
+               room.world({a.x1, depth, a.z1}) - c, room.world({a.x0, depth, a.z1}) - c, vec3(0, 1, 0));
+    static const art::Prop look = m.make("cistern-water", vec3(a.x1 - a.x0, 0.01f, a.z1 - a.z0));
+    Object& surface = room.object().world().create("Surface", &zone);
+    auto& r = surface.add<MeshRenderer>();
+    r.mesh = look.mesh;
+    for (Surface s : look.surfaces) r.materials.push_back(&art::material(s));
+}
+
 }  // namespace
 
 void cistern(World& w, Depths& d) {
@@ -100,8 +125,8 @@ void cistern(World& w, Depths& d) {
         }
 
     const plan::Rect pool = plan::kCisternWater;
-    water(room, "Water", {pool.x0 - o.x, pool.z0 - o.z, pool.x1 - o.x, pool.z1 - o.z}, 0,
-          -5.3f - plan::kCellarY, *d.piece->player);
+    standingWater(room, {pool.x0 - o.x, pool.z0 - o.z, pool.x1 - o.x, pool.z1 - o.z}, -5.3f - plan::kCellarY,
+                  *d.piece->player);
 
     room.add(art::tank(), against(west, 9), "Tank");
     mark(room, "HandWheelSocket", {3.1f, 2.4f, 9.9f});

@@ -49,18 +49,13 @@ void backHall(World& w) {
     room.wall(east)
         .door(DoorKind::Inner, along(room, east, 0), 2.2f, 4.5f)    // to the cloakroom
         .door(DoorKind::Inner, along(room, east, 18), 2.2f, 4.5f);  // to the billiard room
-    // The yard door, boarded over; the planks come off with a bar or a hammer.
+    // The yard door, boarded over; the board comes off with a bar or a hammer, and is hung on it
+    // by the mark.
     room.wall(north).lockedDoor(along(room, north, plan::kYardDoor.x), 2.2f, 4.5f);
     threshold(room, south, along(room, south, 2), 2.2f, kAgainst);
     for (float z : {0.0f, 18.25f}) threshold(room, west, along(room, west, z), 2.2f, kShared);
     for (float z : {0.0f, 18.0f}) threshold(room, east, along(room, east, z), 2.2f, kShared);
     const vec3 yardDoor = local(room, {plan::kYardDoor.x, 0, plan::kYardDoor.z});
-    art::Geometry& boards = room.surface(Surface::Wood);
-    for (int i = 0; i < 3; ++i) {
-        const float y = 1.0f + 1.3f * static_cast<float>(i);
-        boards.box(room.world({yardDoor.x, y, yardDoor.z - 0.12f}), {2.9f, 0.32f, 0.06f},
-                   eulerToQuat({0, 0, i == 1 ? -9.0f : 7.0f}));
-    }
     mark(w, room, "YardDoorPlanks", room.world({yardDoor.x, 2.3f, yardDoor.z - 0.12f}));
 
     cellarSteps(room);
