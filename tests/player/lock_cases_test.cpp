@@ -10,6 +10,7 @@
 #include "player/hub_scene.h"
 #include "shared/doors.h"
 #include "shared/locks.h"
+#include "shared/places.h"
 
 namespace nl::test {
 namespace {
@@ -210,6 +211,24 @@ TEST_F(Locked, TheHandWheelDrainsTheCisternAndTheGlassSaysOnceWhatTheTankLacks) 
     EXPECT_FALSE(locks->Water->activeSelf());
     EXPECT_TRUE(hub->WaterFloor->compareTag(tags::Floor));
     EXPECT_GT(locks->WaterTank->child("Float")->transform().position().y, low + 2) << "the float has risen";
+}
+
+// What the night lays on the float, deep in the glass, comes up with it out of the column's top.
+TEST_F(Locked, WhatLiesOnTheTanksFloatRidesUpWithIt) {
+    Object& floatDrum = *locks->WaterTank->child("Float");
+    const Object& place = *world.findAny(places::TankFloat);
+    Object& thing = scenes::placeItem(world, ItemKind::GoldCoin, place.transform().position(), 0);
+    floatDrum.get<TankFloat>()->onFirstFrame();  // as the night's first frame finds it
+    const float low = thing.transform().position().y;
+    EXPECT_FALSE(lockcases::tankGlass().matches(Look{*hub, thing})) << "a thing, not the glass";
+    holding(ItemKind::HandWheel);
+    press(*locks->HandWheelPlace);
+    run(5);
+    EXPECT_GT(thing.transform().position().y, low + 2.5f);
+    EXPECT_LT(glm::distance(vec2(thing.transform().position().x, thing.transform().position().z),
+                            vec2(place.transform().position().x, place.transform().position().z)),
+              0.3f)
+        << "still on the float";
 }
 
 TEST_F(Locked, TheCaveLeverDropsTheHatchOnTheBeetleOnlyWithTheCogOnItsSpindle) {
