@@ -15,6 +15,7 @@
 #include "art/people/clips.h"
 #include "art/people/ragdoll.h"
 #include "art/sound/catch_sounds.h"
+#include "art/sound/endings.h"
 #include "art/sound/hunt.h"
 #include "art/sparks.h"
 #include "art/surfaces.h"
@@ -357,6 +358,14 @@ Object& currentOver(World& w, const CastMember& bob) {
     return o;
 }
 
+/// A voice for the blows on his body, heard clearly from where the ending's camera stands.
+void heardFromTheSteps(Object& body) {
+    auto* source = body.get<AudioSource>();
+    if (!source) source = &body.add<AudioSource>();
+    source->minDistance = 8;
+    source->maxDistance = 40;
+}
+
 /// The endings' clips on each brother's own body, and what their marks call.
 void teachTheEndings(World& w, const Cast& cast, ExitCheck& exit, Object& front) {
     const CastMember& bob = cast[Enemy::Bob];
@@ -381,13 +390,13 @@ void teachTheEndings(World& w, const Cast& cast, ExitCheck& exit, Object& front)
     blow.Buck = buck.root;
     blow.BuckSP = placeAt(w, "BuckSP", front, kFront.buck);
     blow.BuckRagdoll = endingBody(w, "BuckEndingBody", people::buck(), buck.body);
-    blow.Hit = sounds::batonBlow();
-    if (!bob.body->get<AudioSource>()) bob.body->add<AudioSource>();
+    blow.Hit = sounds::punchDown();
+    heardFromTheSteps(*bob.body);
 
     auto& slap = buck.body->add<HitBob>();
-    slap.slap = sounds::throatGrip();
+    slap.slap = sounds::slap();
     slap.Electric = currentOver(w, bob);
-    if (!buck.body->get<AudioSource>()) buck.body->add<AudioSource>();
+    heardFromTheSteps(*buck.body);
 
     // Each holds his last pose a moment after his clip has done.
     for (const CastMember* man : {&bob, &buck}) {
