@@ -131,6 +131,8 @@ public:
 
     /// Shows the double shotgun's load on its held model.
     void showShotgunLoad();
+    /// The sound of a kind coming into the hand, the shotguns with their clips.
+    void playTakeOut(ItemKind k);
 
 private:
     void InteractObjects(vec3 d);
@@ -142,7 +144,6 @@ private:
     void hintTimer();
     void AnswerCheck();
     void swapWithHand(Image& pocket);
-    void playTakeOut(ItemKind k);
     void dropItem(ItemKind k);
     Object* pushOut(const Template& t);
     void showHeldModel();
