@@ -326,12 +326,13 @@ Object& currentOver(World& w, const CastMember& bob) {
     Object& chest = *bob.body->child(people::bonePath(people::Bone::Chest));
     Object& o = w.create("ElectricOnBob", &chest);
     Object& arcs = w.create("Arcs", &o);
-    const vec3 aims[] = {{-30, 60, 0}, {-20, -60, 0}, {40, 90, 0}, {35, -90, 0}, {-80, 0, 0}, {10, 180, 0}};
-    for (int i = 0; i < 6; ++i) {
+    const vec3 aims[] = {{-30, 60, 0}, {-20, -60, 0}, {40, 90, 0}, {35, -90, 0},
+                         {-80, 0, 0},  {10, 180, 0},  {60, 45, 0}, {55, -135, 0}};
+    for (int i = 0; i < 8; ++i) {
         Object& a = w.create("Arc", &arcs);
         a.transform().setLocalRotation(eulerToQuat(aims[i]));
         auto& r = a.add<MeshRenderer>();
-        r.mesh = &art::arc(40 + i, 0.5f);
+        r.mesh = &art::arc(40 + i, 0.8f);
         r.materials = {&art::arcGlow()};
     }
     static Clip spit("ShockSpit", 0.36f, Clip::Wrap::Loop);
