@@ -159,15 +159,16 @@ void joinRooms(World& w, Room& set, const char* houseRoom) {
 // either side and above, two of them lit.
 void frontOfTheHouse(Room& room) {
     art::Geometry& brick = room.surface(Surface::Brick);
-    const float face = 0.15f;  // the wall's outer face, from the room's north side
+    // Its outer face, from the room's north side, laid just clear of the house's own walls there.
+    const float face = 0.32f, inner = 0.16f;
     const float z = room.size().z;
     const float doorL = plan::kFrontDoor.x - plan::kFrontDoor.width / 2 - room.origin().x;
     const float doorR = plan::kFrontDoor.x + plan::kFrontDoor.width / 2 - room.origin().x;
     const float x0 = -28 - room.origin().x, x1 = 28 - room.origin().x;
     const float top = 18 - room.origin().y;
-    brick.block(room.world({x0, 0, z - face}), room.world({doorL, top, z}));
-    brick.block(room.world({doorR, 0, z - face}), room.world({x1, top, z}));
-    brick.block(room.world({doorL, 4.6f - room.origin().y, z - face}), room.world({doorR, top, z}));
+    brick.block(room.world({x0, 0, z - face}), room.world({doorL, top, z - inner}));
+    brick.block(room.world({doorR, 0, z - face}), room.world({x1, top, z - inner}));
+    brick.block(room.world({doorL, 4.6f - room.origin().y, z - face}), room.world({doorR, top, z - inner}));
     struct Pane {
         float x, sill;
         bool lit;
@@ -261,12 +262,12 @@ Object& cellarSet(World& w, const Staging& s) {
     // The house's west wall over the door, up to the ground floor's windows.
     const float doorZ = plan::kCellarDoor.z - room.origin().z, half = plan::kCellarDoor.width / 2;
     art::Geometry& brick = room.surface(Surface::Brick);
-    brick.block(room.world({size.x - 0.15f, 0, 0}), room.world({size.x, 14, doorZ - half}));
-    brick.block(room.world({size.x - 0.15f, 0, doorZ + half}), room.world({size.x, 14, size.z}));
-    brick.block(room.world({size.x - 0.15f, plan::kDoorHeight, doorZ - half}),
-                room.world({size.x, 14, doorZ + half}));
-    room.surface(Surface::LampGlow)
-        .block(room.world({size.x - 0.18f, 8, 4}), room.world({size.x - 0.15f, 10.4f, 6}));
+    // Laid just clear of the cellar's own wall, which stands out from the house by its thickness.
+    const float face = size.x - 0.32f, inner = size.x - 0.16f;
+    brick.block(room.world({face, 0, 0}), room.world({inner, 14, doorZ - half}));
+    brick.block(room.world({face, 0, doorZ + half}), room.world({inner, 14, size.z}));
+    brick.block(room.world({face, plan::kDoorHeight, doorZ - half}), room.world({inner, 14, doorZ + half}));
+    room.surface(Surface::LampGlow).block(room.world({face - 0.03f, 8, 4}), room.world({face, 10.4f, 6}));
 
     lampAt(w, room.object(), room.world({size.x - 0.8f, 4.4f, 5}), 2.2f, 8);
     moonOver(w, room.object(), room.world({4, 16, 5}), 2.4f, 40);
