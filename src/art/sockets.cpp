@@ -138,10 +138,10 @@ const Prop& cage(vec3 s) {
 const Prop& blueprint(bool revolver) {
     return kept(revolver ? "sockets/blueprint_gun" : "sockets/blueprint_bandage", [revolver] {
         Maker m;
-        Geometry& paper = m[Surface::Plaster];
+        Geometry& paper = m[Surface::Cloth];
         paper.tint = kPaperBlue;
         paper.block({-0.6f, -0.45f, 0}, {0.6f, 0.45f, 0.01f});
-        Geometry& chalk = m[Surface::Trim];
+        Geometry& chalk = m[Surface::Glass];
         chalk.tint = kChalk;
         const float z = 0.012f;
         // The frame line round the drawing.

@@ -484,6 +484,10 @@ TEST_F(Doors, BelowStairsTheRubbishRoomTheGrateByItsLeverAndTheSteelDoorInAPower
 }
 
 TEST_F(Doors, UpstairsTheLinenPressFoldsDownAndTheBookcaseTurnsOnTheButtonEitherSide) {
+    // The bookcase turns by the door lever's gear: set in its slot upstairs, it brings the button.
+    ASSERT_EQ(rig.run("give DoorSwitch").rfind(R"({"ok":true)", 0), 0u);
+    const std::string placed = rig.run("use DoorSwitchPlace");
+    ASSERT_EQ(placed.rfind(R"({"ok":true)", 0), 0u) << placed;
     const Opening openings[] = {
         {.thing = "TopHall/TopHallLinenPress/Body/Hinge/Door", .room = "TopHall", .kind = K::ClosetH},
         {.thing = "SnurrDoor",

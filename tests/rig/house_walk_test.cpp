@@ -83,6 +83,9 @@ TEST(RigHouseWalk, TheBookcaseLetsTheWalkThroughOnlyByTheButtonOnItsSide) {
     Rig rig({}, scenes::registerScenes);
     rigtest::loadQuietHouse(rig);
     const std::string shut = R"(is shut at Library/Doorway/SnurrDoor"})";
+    // The library's button is there once the door lever is in its slot in the machine room.
+    ASSERT_NE(rig.run("give DoorSwitch").find(R"("ok":true)"), std::string::npos);
+    ASSERT_NE(rig.run("use DoorSwitchPlace").find(R"("ok":true)"), std::string::npos);
     const struct {
         const char* from;
         const char* to;

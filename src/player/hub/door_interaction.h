@@ -20,8 +20,6 @@ public:
     bool OpenedSpak1 = false, OpenedSpak2 = false;
     /// The bookcase, and the switch placed for it with a second button beside it.
     Ref<Object> SnurrDoor, DoorSwitchInPlace, DoorSwitchInPlace2;
-    /// The button inside the closet, which always turns the bookcase: whoever is in there got in.
-    Ref<Object> DoorSwitchInside;
     Ref<Object> ElectricSwitch;
     Ref<Object> ElectricDoor_;
     /// The cage's gate, which the cage key or the crowbar opens, and the sound of it giving.

@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui.h"
+#include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
 #include "shared/difficulty.h"
 
@@ -77,6 +78,9 @@ bool always(const Sockets&) {
     return true;
 }
 
+// How hard the loosed cover is pushed off, per unit of its weight.
+constexpr float kCoverShove = 3.0f;
+
 int difficulty(const Look& l) {
     World& w = l.met.world();
     return w.hasPrefs() ? difficultyLevel(w.prefs()) : 0;
@@ -137,6 +141,8 @@ LookCase doorSwitchPlace() {
                        show(s.DoorSwitchInPlace, true);
                        show(s.DoorSwitchPlace, false);
                        s.play(s.PlaceObjects);
+                       // Its gear turns the library's bookcase: from now on the button there works.
+                       if (auto* doors = s.get<DoorInteraction>()) show(doors->DoorSwitchInPlace, true);
                    });
 }
 
@@ -270,7 +276,17 @@ LookCase screw(int number) {
         } else {
             s.PaintingScrew += 1;
             if (s.PaintingScrew == Sockets::kScrewsEach && s.PaintingProtect)
-                if (auto* cover = s.PaintingProtect->get<RigidBody>()) cover->setKinematic(false);
+                if (auto* cover = s.PaintingProtect->get<RigidBody>()) {
+                    // Free of its screws the cover tips the way it leans: a shove at its top sends
+                    // it over, rather than leaving it balanced on its edge.
+                    cover->setKinematic(false);
+                    cover->wakeUp();
+                    const Transform& t = s.PaintingProtect->transform();
+                    const vec3 up = t.rotation() * vec3(0, 1, 0), lean(up.x, 0, up.z);
+                    if (glm::length(lean) > 1e-3f)
+                        cover->addForceAtPosition(glm::normalize(lean) * kCoverShove * cover->mass(),
+                                                  t.position() + up, ForceMode::Impulse);
+                }
         }
     };
     return c;

@@ -34,6 +34,11 @@ namespace {
 
 namespace sa = art::sockets;
 
+// The house marks its sockets high on the wall; a hand works them at chest height, below the mark.
+constexpr vec3 kChestHeight{0, -0.8f, 0};
+// On the bathroom's east wall, north of its door.
+constexpr vec3 kBandageWall{-4.25f, 6 + 3.2f, 2.8f};
+
 Object& piece(World& w, const std::string& name, Object& parent, vec3 at, vec3 euler = vec3(0)) {
     Object& o = w.create(name, &parent);
     o.transform().setLocalPosition(at);
@@ -85,17 +90,18 @@ void clips(Object& o, std::initializer_list<Clip*> all) {
 // when the lever is pulled with the key in.
 void chapel(World& w, Sockets& s) {
     if (Object* mark = found(w, "YellowKeySocket")) {
-        Object& plate = piece(w, "YellowKeyPlace", *mark, vec3(0));
+        Object& plate = piece(w, "YellowKeyPlace", *mark, kChestHeight);
         look(plate, sa::keyPlate());
         plate.add<BoxCollider>(vec3(0.5f, 0.7f, 0.2f), vec3(0, 0, 0.08f));
-        Object& key = piece(w, "YellowKeyInPlace", *mark, vec3(0, -0.03f, 0.12f), vec3(0, 90, 90));
+        Object& key =
+            piece(w, "YellowKeyInPlace", *mark, kChestHeight + vec3(0, -0.03f, 0.12f), vec3(0, 90, 90));
         lookLike(key, ItemKind::YellowKey);
         key.setActive(false);
         s.YellowKeyPlace = &plate;
         s.YellowKeyInPlace = &key;
     }
     if (Object* mark = found(w, "ChapelSwitch")) {
-        Object& lever = piece(w, "YellowKeySwitch", *mark, vec3(0));
+        Object& lever = piece(w, "YellowKeySwitch", *mark, kChestHeight);
         look(lever, art::doors::leverPlate());
         Object& arm = piece(w, "Arm", lever, vec3(0, 0, 0.06f));
         look(arm, art::doors::leverArm());
@@ -117,17 +123,17 @@ void chapel(World& w, Sockets& s) {
 
 // A control post in front of the machine: the slot for the door lever over the red start button.
 // The cog goes on the machine's own brass cradle. What the machine works is the iron cage beside
-// it, whose gate its chain hauls up, and the library's bookcase below, through the floor.
+// it, whose gate its chain hauls up; the lever itself works the library's bookcase below.
 void machineRoom(World& w, Sockets& s) {
     Object* machine = found(w, "CogMachine");
     Object* cradle = found(w, "CogCradle");
     if (!machine || !cradle) return;
 
     Object& socket = piece(w, "PlaceCogCollider", *cradle, vec3(0));
-    socket.add<BoxCollider>(vec3(0.9f, 0.9f, 0.5f));
+    socket.add<BoxCollider>(vec3(1.0f, 1.2f, 0.6f), vec3(-0.1f, -0.25f, 0));
     Object& cog = piece(w, "CogInPlace", *cradle, vec3(0, 0, 0.05f));
     lookLike(cog, ItemKind::IronCog);
-    cog.add<BoxCollider>(vec3(0.8f, 0.8f, 0.4f));
+    cog.add<BoxCollider>(vec3(1.0f, 1.2f, 0.6f), vec3(-0.1f, -0.25f, 0));
     cog.setActive(false);
     s.PlaceCogCollider = &socket;
     s.CogInPlace = &cog;
@@ -139,7 +145,7 @@ void machineRoom(World& w, Sockets& s) {
     Object& slot = piece(w, "DoorSwitchPlace", post, vec3(0, 1.85f, 0.2f));
     look(slot, sa::slotPlate());
     slot.add<BoxCollider>(vec3(0.65f, 0.65f, 0.2f), vec3(0, 0, 0.05f));
-    Object& placed = piece(w, "DoorSwitchInPlace", post, vec3(0, 1.85f, 0.3f));
+    Object& placed = piece(w, "MachineDoorSwitch", post, vec3(0, 1.85f, 0.3f));
     lookLike(placed, ItemKind::DoorSwitch);
     placed.add<BoxCollider>(vec3(0.6f, 0.6f, 0.4f));
     placed.setActive(false);
@@ -168,15 +174,10 @@ void machineRoom(World& w, Sockets& s) {
     s.MovingMotor = sa::machineRun();
     guardedPlace(w, places::MachineCradle, cage, vec3(0, 0.25f, cageSize.z / 2));
 
-    // The lever in its slot works the bookcase downstairs; the library's own button then works it
-    // too, and the one inside the closet lets him out again.
-    auto& hand = *w.find(names::GameController)->get<DoorInteraction>();
-    if (hand.DoorSwitchInPlace) {
-        Object* library = hand.DoorSwitchInPlace.get();
-        hand.DoorSwitchInside = hand.DoorSwitchInPlace2;
-        hand.DoorSwitchInPlace2 = library;
-    }
-    hand.DoorSwitchInPlace = &placed;
+    // The lever in its slot engages the bookcase's gear below, through the floor: until then the
+    // library's button is not there to press.
+    if (auto* hand = w.find(names::GameController)->get<DoorInteraction>())
+        if (hand->DoorSwitchInPlace) hand->DoorSwitchInPlace->setActive(false);
 }
 
 // --- The blueprints -------------------------------------------------------------------------------
@@ -207,11 +208,15 @@ void revolverBlueprint(World& w, Sockets& s) {
     s.RevolverCompleted = &revolver;
 }
 
-// The bandage's sheet is pinned over the bath, with a shelf under it where the bandages come out.
+// The bandage's sheet is pinned on the bathroom's east wall beside its door, where a man can stand
+// up to it (over the bath it was out of reach), with a shelf under it where the bandages come out.
 void bandageBlueprint(World& w, Sockets& s) {
-    Object* mark = found(w, "BandageBlueprint");
-    if (!mark) return;
-    Object& sheet = piece(w, "BandageBlueprintSheet", *mark, vec3(0));
+    Object* bathroom = found(w, "Bathroom");
+    if (!bathroom) return;
+    Object& wall = w.create("BandageBlueprintWall", bathroom);
+    wall.transform().setPose(kBandageWall, eulerToQuat(vec3(0, -90, 0)));
+    Object* mark = &wall;
+    Object& sheet = piece(w, "BandageBlueprintSheet", *mark, vec3(0, -1.0f, 0));
     look(sheet, sa::blueprint(false));
     sheet.setTag(sockettags::BandageBlueprint);
     sheet.add<BoxCollider>(vec3(1.2f, 0.9f, 0.12f), vec3(0, 0, 0.05f));
@@ -224,7 +229,7 @@ void bandageBlueprint(World& w, Sockets& s) {
     s.DirtyFarbicInPlace = &cloth;
     s.bottleOn = &bottle;
 
-    Object& shelf = piece(w, "BandageShelf", *mark, vec3(0, -0.7f, 0));
+    Object& shelf = piece(w, "BandageShelf", *mark, vec3(0, -1.7f, 0));
     look(shelf, sa::shelf(1.2f));
     shelf.add<BoxCollider>(vec3(1.2f, 0.06f, 0.35f), vec3(0, -0.03f, 0.175f));
     for (int i = 0; i < 3; ++i) {
@@ -278,13 +283,14 @@ void screwedBox(World& w, Sockets& s) {
     guardedPlace(w, places::ScrewedBox, box, vec3(0, -size.y / 2 + 0.15f, size.z / 2));
 }
 
-// A board of deal screwed over the front of the gallery's easel: with its screws out it topples
-// forward off the easel and the painting is there to take.
+// A board of deal screwed over the front of the gallery's easel, leaning out from it and to one
+// side at the top: with its screws out it goes over sideways, clear of whoever unscrewed it, and
+// the painting is there to take.
 void paintingCover(World& w, Sockets& s) {
     Object* easel = found(w, "CoveredPainting");
     if (!easel) return;
     const float width = 2.5f, height = 3.4f;
-    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + 0.02f, 0.75f), vec3(-3, 0, 0));
+    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + 0.02f, 0.75f), vec3(3, 0, 7));
     look(board, sa::coverBoard(width, height));
     board.add<BoxCollider>(vec3(width, height, 0.08f), vec3(0, 0, 0.04f));
     auto& body = board.add<RigidBody>(12.0f);
