@@ -61,6 +61,23 @@ TEST(LocksByTouch, EachKeyDropsItsPadlockOffItsWayOut) {
     }
 }
 
+// The front door lets him out with its padlock off, a weight on its scale and the treasures.
+TEST(LocksByTouch, TheFrontDoorLetsHimOutOnceItsPadlockIsOffAndItsScaleWeighedDown) {
+    House h;
+    h.expectOk("give RedKey");
+    h.expectOk("use RedPadlock");
+    h.expectOk("tap dropButton");  // the key has done its work: the pockets are wanted for the treasures
+    EXPECT_FALSE(h.exit().HeavyOnDoor);
+    h.expectOk("give IronCog");
+    h.expectOk("use PlaceHeavyColliderDoor");
+    EXPECT_TRUE(h.exit().HeavyOnDoor);
+    for (const char* treasure : {"Diamond", "GoldCoin", "Painting"})
+        h.expectOk(fmt::format("give {}", treasure));
+    h.rig.run("wait 0.5");
+    h.expectOk("use Hall/Door");
+    EXPECT_TRUE(h.exit().EntranceEscape);
+}
+
 // The yard's board is the bridge's plank: prised off, carried up three storeys and laid across the
 // broken landing's gap from its edge, it takes him over to the ledge.
 TEST(LocksByTouch, TheYardDoorsBoardBridgesTheBrokenLanding) {
