@@ -155,3 +155,19 @@ inline constexpr const char* PausePanel = "MenuOptions";
 inline constexpr const char* Ambience = "BackGroundControl";
 
 }  // namespace nl::names
+
+// The two code locks and the night's set-up: the safe door's swing, the six layouts' holders and
+// the two clues, which the set-up moves to one of their places.
+namespace nl::clips {
+
+inline constexpr const char* SafeDoorOpen = "safedoorOpen";
+
+}  // namespace nl::clips
+
+namespace nl::names {
+
+inline constexpr const char* Presets[6] = {"Preset1", "Preset2", "Preset3", "Preset4", "Preset5", "Preset6"};
+inline constexpr const char* CodeClue = "CodeClue";
+inline constexpr const char* DotClue = "DotClue";
+
+}  // namespace nl::names

@@ -3,6 +3,9 @@
 // there: the tools in the workshop, the guns where the family hid them, the keys in drawers and
 // cupboards, the three treasures in the rooms that would keep them. Nothing lies where a lock still
 // shuts the way to it, but for the store, which a cut in the power opens.
+//
+// The things a way out hangs on are laid six times over, once in each layout's holder, and the night
+// keeps one holder: a kind that a layout leaves out lies there where this table puts it.
 
 #include "scenes/house/things.h"
 
@@ -14,6 +17,8 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "scenes/actors/hub.h"
+#include "scenes/house/layouts.h"
+#include "shared/names.h"
 
 namespace nl::scenes::house {
 
@@ -144,12 +149,12 @@ Object* restingOn(World& w, const Thing& t, vec3& on) {
     return nullptr;
 }
 
-void lay(World& w, const Thing& t) {
+Object* lay(World& w, const Thing& t) {
     vec3 on{0};
     const Object* part = restingOn(w, t, on);
     if (!part) {
         w.log(std::string("no ") + t.furniture + " to lay the " + itemInfo(t.kind).stem + " on");
-        return;
+        return nullptr;
     }
     const Transform& frame = part->transform();
     float halfHeight = 0;
@@ -158,12 +163,79 @@ void lay(World& w, const Thing& t) {
     const float pieceYaw = glm::degrees(std::atan2(facing.x, facing.z));
     Object& thing = placeItem(w, t.kind, frame.transformPoint(on) + kUp * (halfHeight + kClearance));
     thing.transform().setRotation(eulerToQuat(vec3(0, pieceYaw + t.yaw, 0)) * lying);
+    return &thing;
+}
+
+const Thing& usualPlace(ItemKind kind) {
+    for (const Thing& t : kThings)
+        if (t.kind == kind) return t;
+    return kThings[0];  // every kind has its row
+}
+
+bool anyLayoutMoves(ItemKind kind) {
+    for (int n = 0; n < kLayouts; ++n)
+        for (const LayoutRow& row : layout(n))
+            if (row.kind == kind) return true;
+    return false;
+}
+
+// A guarded place is an empty object the lock in front of it leaves: the thing lies on it, turned
+// as the place is, on its broadest face.
+Object* layAtPlace(World& w, ItemKind kind, const Object& place) {
+    float halfHeight = 0;
+    const quat lying = layOf(kind, Lay::Flat, halfHeight);
+    const Transform& at = place.transform();
+    Object& thing = placeItem(w, kind, at.position() + kUp * (halfHeight + kClearance));
+    thing.transform().setRotation(at.rotation() * lying);
+    return &thing;
+}
+
+Object* layAtSpot(World& w, ItemKind kind, const OpenSpot& s) {
+    const Thing usual = usualPlace(kind);
+    const Thing t{kind, s.furniture, static_cast<Where>(s.where), s.drawer, s.x, s.z, s.yaw, usual.lay};
+    return lay(w, t);
+}
+
+// One row of a layout. A place the house does not have yet is said in the log, and the thing lies
+// where the house always keeps it, so that the night can still be won.
+Object* layRow(World& w, const LayoutRow& row) {
+    Object* thing = nullptr;
+    if (const OpenSpot* spot = openSpot(row.place)) {
+        thing = layAtSpot(w, row.kind, *spot);
+    } else if (const Object* place = w.findAny(row.place)) {
+        thing = layAtPlace(w, row.kind, *place);
+    } else {
+        w.log(std::string("no ") + row.place + " to lay the " + itemInfo(row.kind).stem + " in");
+    }
+    return thing ? thing : lay(w, usualPlace(row.kind));
 }
 
 }  // namespace
 
 void layThings(World& w) {
-    for (const Thing& t : kThings) lay(w, t);
+    for (const Thing& t : kThings)
+        if (!anyLayoutMoves(t.kind)) lay(w, t);
+}
+
+std::array<Object*, kLayouts> layLayouts(World& w) {
+    std::array<Object*, kLayouts> holders{};
+    for (int n = 0; n < kLayouts; ++n) {
+        Object& holder = w.create(names::Presets[n]);
+        holders[static_cast<std::size_t>(n)] = &holder;
+        const std::span<const LayoutRow> rows = layout(n);
+        for (std::size_t k = 0; k < kItemKinds; ++k) {
+            const ItemKind kind = static_cast<ItemKind>(k);
+            if (!anyLayoutMoves(kind)) continue;
+            const LayoutRow* mine = nullptr;
+            for (const LayoutRow& row : rows)
+                if (row.kind == kind) mine = &row;
+            Object* thing = mine ? layRow(w, *mine) : lay(w, usualPlace(kind));
+            if (thing) thing->setParent(&holder);
+        }
+        // Until the night's set-up picks one, the house holds the first.
+        holder.setActive(n == 0);
+    }
+    return holders;
 }
 
 }  // namespace nl::scenes::house

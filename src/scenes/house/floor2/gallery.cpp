@@ -151,9 +151,9 @@ nl::Room& gallery(World& w, const Piece&) {
     hang(room, west, 12, 2.2f, 2.4f, 1.8f, {0.55f, 0.6f, 0.4f});     // the park in summer
     hang(room, west, 3.5f, 2.0f, 1.6f, 2.1f, {0.7f, 0.45f, 0.35f});  // great-grandmother
     hang(room, north, 9, 2.2f, 2.6f, 1.9f, {0.45f, 0.5f, 0.62f});    // the house from the lake
-    hang(room, east, 6.5f, 2.0f, 1.8f, 2.2f, {0.6f, 0.52f, 0.35f});  // the dots
     hang(room, east, 11, 2.0f, 1.8f, 2.2f, {0.5f, 0.42f, 0.5f});     // the founder
-    mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);  // the picture on the east wall shows the dots
+    // The picture that slides off its niche when the dots are set, and the dots beside it.
+    mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);
     mark(room, "DotLock", {11.95f, 2.2f, 8.6f}, -90);
     room.add(art::bench(), at(5, 11, 90));
     // Morva's portrait between the windows, hung where the pictures are looked at from close by.

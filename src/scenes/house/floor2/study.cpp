@@ -4,6 +4,7 @@
 // iron safe against the north wall. A hole low in the west wall comes through from the guest room's
 // cubby.
 
+#include "art/code_locks.h"
 #include "art/falling_props.h"
 #include "art/furniture_C.h"
 #include "art/sound/falls.h"
@@ -33,7 +34,9 @@ nl::Room& study(World& w, const Piece&) {
     ceiling(room, Surface::Boards);
     room.beams(3);
 
-    room.add(furniture::safe(), against(north, 3), "Safe");
+    // The safe is built as a lock, with its door, its buttons and what it keeps; this is where it
+    // stands, its back to the north wall.
+    mark(room, "SafeStand", {3, 0, room.size().z - art::codelocks::kSafeDepth / 2 - 0.05f}, 180);
     // A worn Turkey rug under the desk and the two chairs, the one bright thing in the room.
     art::Geometry& rug = room.surface(Surface::Cloth);
     rug.tint = vec4(0.45f, 0.16f, 0.12f, 1);
