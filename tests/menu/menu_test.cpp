@@ -265,30 +265,21 @@ TEST_F(FrontScreen, EveryControlFitsAndCanBeHitOnEveryScreen) {
         prefs.setInt(prefkey::WithGuests, 1);  // the shotgun's row shown too
         open(screen);
         MenuController& m = menu();
-        const auto allHittable = [&](Object& page) {
-            for (Button* b : world->componentsOf<Button>())
-                if (b->object().activeInHierarchy()) {
-                    const Rect r = b->get<Widget>()->screenRect();
-                    EXPECT_GE(r.x, 0) << b->object().name();
-                    EXPECT_GE(r.y, 0) << b->object().name();
-                    EXPECT_LE(r.x + r.width, float(screen.x)) << b->object().name();
-                    EXPECT_LE(r.y + r.height, float(screen.y)) << b->object().name();
-                    Widget* hit = ui(*world).hit(r.center());
-                    EXPECT_TRUE(hit && &hit->object() == &b->object()) << b->object().name();
-                }
-            for (Toggle* t : world->componentsOf<Toggle>())
-                if (t->object().activeInHierarchy()) {
-                    const Rect r = t->get<Widget>()->screenRect();
-                    EXPECT_GE(r.x, 0) << t->object().name();
-                    EXPECT_LE(r.x + r.width, float(screen.x)) << t->object().name();
-                    EXPECT_GE(r.y, 0) << t->object().name();
-                    EXPECT_LE(r.y + r.height, float(screen.y)) << t->object().name();
-                    Widget* hit = ui(*world).hit(r.center());
-                    EXPECT_TRUE(hit && &hit->object() == &t->object()) << t->object().name();
-                    // A fingertip: at least 40 of a 720-high screen's pixels tall.
-                    EXPECT_GE(r.height / (float(screen.y) / 720), 40) << t->object().name();
-                }
-            (void)page;
+        const auto allHittable = [&] {
+            std::vector<Object*> controls;
+            for (Button* b : world->componentsOf<Button>()) controls.push_back(&b->object());
+            for (Toggle* t : world->componentsOf<Toggle>()) controls.push_back(&t->object());
+            for (Object* c : controls) {
+                if (!c->activeInHierarchy()) continue;
+                const Rect r = c->get<Widget>()->screenRect();
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(screen.x) &&
+                            r.y + r.height <= float(screen.y))
+                    << c->name() << " is off the screen";
+                const Widget* hit = ui(*world).hit(r.center());
+                EXPECT_TRUE(hit && &hit->object() == c) << c->name() << " is covered";
+                // A fingertip: at least 40 of a 720-high screen's pixels tall.
+                EXPECT_GE(r.height / (float(screen.y) / 720), 40) << c->name();
+            }
         };
         for (Object* page :
              {m.MenuButtons.get(), m.OptionsButton.get(), m.MissionScreen.get(), m.TipScreen.get()}) {
@@ -296,11 +287,11 @@ TEST_F(FrontScreen, EveryControlFitsAndCanBeHitOnEveryScreen) {
                  {m.MenuButtons.get(), m.OptionsButton.get(), m.MissionScreen.get(), m.TipScreen.get()})
                 other->setActive(other == page);
             frame();
-            allHittable(*page);
+            allHittable();
         }
         m.Extra();
         frame();
-        allHittable(*m.ExtrasPage);
+        allHittable();
     }
 }
 
