@@ -106,14 +106,18 @@ const Prop& dotPlate() {
         Maker m;
         Geometry& wood = m[Surface::Wood];
         wood.tint = vec4(0.35f, 0.22f, 0.15f, 1);
-        wood.block({-0.45f, -0.45f, 0}, {0.45f, 0.45f, 0.04f});
+        const float d = kDotPlateDepth;
+        wood.block({-0.45f, -0.45f, 0}, {0.45f, 0.45f, d});
+        wood.tint = vec4(0.25f, 0.16f, 0.11f, 1);  // a moulding round its face
+        wood.block({-0.5f, -0.5f, d - 0.06f}, {0.5f, -0.45f, d + 0.01f});
+        wood.block({-0.5f, 0.45f, d - 0.06f}, {0.5f, 0.5f, d + 0.01f});
         Geometry& brass = m[Surface::Trim];
         brass.tint = vec4(0.55f, 0.45f, 0.25f, 1);
         for (int line = 0; line < 3; ++line) {  // a groove for each line
             const float y = 0.25f - 0.25f * static_cast<float>(line);
-            brass.block({-0.36f, y - 0.015f, 0.04f}, {0.36f, y + 0.015f, 0.045f});
+            brass.block({-0.36f, y - 0.015f, d}, {0.36f, y + 0.015f, d + 0.005f});
         }
-        return m.make("codelocks_dotplate", {0.9f, 0.9f, 0.05f});
+        return m.make("codelocks_dotplate", {1.0f, 1.0f, d + 0.01f});
     });
 }
 

@@ -19,8 +19,10 @@ const Prop& safeDoor();
 const Prop& pushButton();
 /// A brass dot for the dot lock, its back at z 0; white, so that a colour laid over it shows.
 const Prop& dot();
-/// The dot lock's back plate, with three grooves for its lines of dots.
+/// The dot lock's case, standing out from the wall by `kDotPlateDepth`, with three grooves on its
+/// face for its lines of dots.
 const Prop& dotPlate();
+inline constexpr float kDotPlateDepth = 0.35f;
 /// An iron box for a wall, open at the front: the niche the picture hides.
 const Prop& niche();
 /// A small board with a ledge, for the code clue's four plates or the dot clue's marks.

@@ -175,12 +175,13 @@ void buildDotLock(World& w, CodeLocks& locks, Object& pictureMark, Object& lockM
     voice(painting, look::pictureSlide());
     locks.MovingPainting = painting;
 
-    // Three lines of three dots on a plate, the first line at the top.
+    // Three lines of three dots on the face of a case that stands out from the panelling, the first
+    // line at the top.
     Object& plateObj = piece(w, "DotPlate", lockMark, look::dotPlate(), vec3(0, 0, kOffTheWall));
     for (int line = 1; line <= CodeLocks::kLines; ++line)
         for (int d = 1; d <= 3; ++d) {
             const vec3 at(0.25f * static_cast<float>(2 - d), 0.25f - 0.25f * static_cast<float>(line - 1),
-                          0.04f);
+                          look::kDotPlateDepth);
             Object& dot =
                 piece(w, "Dot" + std::to_string(line) + std::to_string(d), plateObj, look::dot(), at);
             dot.add<BoxCollider>(vec3(0.18f, 0.18f, 0.08f), vec3(0, 0, 0.03f));
