@@ -92,7 +92,7 @@ const Prop& collarGate(float radius) {
         for (int i = 0; i <= 4; ++i) {
             const float a = glm::radians(45.0f * static_cast<float>(i));
             const vec3 p{radius * std::cos(a) - radius, 0, radius * std::sin(a)};
-            iron.box(p, {0.12f, 0.12f, 0.06f}, eulerToQuat({0, -glm::degrees(a) + 90, 0}));
+            iron.box(p, {0.14f, 0.14f, 0.07f}, eulerToQuat({0, -glm::degrees(a) + 90, 0}));
         }
         iron.block({-0.04f, -0.08f, -0.04f}, {0.04f, 0.08f, 0.04f});  // the hinge knuckle
         iron.block({-2 * radius - 0.06f, -0.05f, -0.03f}, {-2 * radius + 0.02f, 0.05f, 0.05f});  // the hasp

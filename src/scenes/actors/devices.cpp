@@ -142,8 +142,8 @@ void shamePole(World& w, HouseDevices& d) {
     constexpr float kCollar = 0.25f;
     shown(w, "CollarGate", *pole, works::collarGate(kCollar), {kCollar, 1.35f, 0.3f});
     Animation& clips = clipsOn(*pole);
-    clips.add(&works::swingChild(devices::PoleOpenClip, "CollarGate", 0, 115, 0.8f));
-    clips.add(&works::swingChild(devices::PoleCloseClip, "CollarGate", 115, 0, 0.22f));
+    clips.add(&works::swingChild(devices::PoleOpenClip, "CollarGate", 0, 150, 0.8f));
+    clips.add(&works::swingChild(devices::PoleCloseClip, "CollarGate", 150, 0, 0.22f));
     voiceOn(*pole, 4, 45);
     d.ShamePole = pole;
     d.PolePos = marked(w, "PolePos", *pole, {0, 0.1f, 1.2f});
