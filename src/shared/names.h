@@ -171,3 +171,10 @@ inline constexpr const char* CodeClue = "CodeClue";
 inline constexpr const char* DotClue = "DotClue";
 
 }  // namespace nl::names
+
+// The dots of the gallery's lock: a thing on the wall that the hand works, not a bare part of it.
+namespace nl::tags {
+
+inline constexpr const char* CodeLock = "codelock";
+
+}  // namespace nl::tags

@@ -185,6 +185,7 @@ void buildDotLock(World& w, CodeLocks& locks, Object& pictureMark, Object& lockM
             Object& dot =
                 piece(w, "Dot" + std::to_string(line) + std::to_string(d), plateObj, look::dot(), at);
             dot.add<BoxCollider>(vec3(0.18f, 0.18f, 0.08f), vec3(0, 0, 0.03f));
+            dot.setTag(tags::CodeLock);
             voice(dot, look::dotClick(), 12);
             auto& b = dot.add<DotButton>();
             b.dotNum = static_cast<float>(d);
