@@ -74,7 +74,7 @@ TEST(LocksByTouch, TheFrontDoorLetsHimOutOnceItsPadlockIsOffAndItsScaleWeighedDo
     for (const char* treasure : {"Diamond", "GoldCoin", "Painting"})
         h.expectOk(fmt::format("give {}", treasure));
     h.rig.run("wait 0.5");
-    h.expectOk("use Hall/Door");
+    h.rig.run("use Hall/Door");  // the ending takes him from there, so the rig has no player to answer for
     EXPECT_TRUE(h.exit().EntranceEscape);
 }
 
