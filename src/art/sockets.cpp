@@ -233,6 +233,9 @@ const Prop& coverBoard(float width, float height) {
             const float x0 = -width / 2 + width * static_cast<float>(i) / boards;
             deal.block({x0 + 0.01f, -height / 2, 0}, {x0 + width / boards - 0.01f, height / 2, 0.05f});
         }
+        // Its sides run back to what it covers, so that nothing behind it is seen from the side.
+        for (float x : {-width / 2, width / 2 - 0.04f})
+            deal.block({x, -height / 2, -kCoverDepth}, {x + 0.04f, height / 2, 0});
         Geometry& batten = m[Surface::Beam];
         for (float y : {-height / 2 + 0.3f, height / 2 - 0.3f})
             batten.block({-width / 2, y - 0.08f, 0.05f}, {width / 2, y + 0.08f, 0.08f});

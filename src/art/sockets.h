@@ -33,7 +33,9 @@ const Prop& screwHead();
 /// A small wooden chest fixed to a wall, open at the front, and the board screwed over its front.
 const Prop& wallBox();
 const Prop& wallBoxLid();
-/// A board of old deal, `w` wide and `h` tall, nailed up as a cover.
+/// A board of old deal, `w` wide and `h` tall, with sides running back `kCoverDepth` behind its
+/// face: a cover screwed over something.
+inline constexpr float kCoverDepth = 0.4f;
 const Prop& coverBoard(float w, float h);
 /// The iron wheel of the roof box's lock, lying flat, its pointer along +z.
 const Prop& lockWheel();

@@ -11,6 +11,7 @@
 #include "player/mobile_fps.h"
 #include "quiet_house.h"
 #include "rig/rig.h"
+#include "scenes/actors/hub.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
 #include "shared/places.h"
@@ -102,6 +103,11 @@ TEST(RigSockets, FourScrewsOpenTheBoxAndFourMoreDropTheCoverOffThePainting) {
     h.rig.run("wait 1");
     EXPECT_TRUE(h.reachable(places::ScrewedBox));
 
+    // The night's painting, where a layout lays it: behind the board it is not to be had.
+    const Transform& place = h.find(places::PaintingCover).transform();
+    scenes::placeItem(h.rig.world(), ItemKind::Painting, place.position(), 0).setName("TheNightsPainting");
+    h.rig.run("wait 1");
+    EXPECT_FALSE(ok(h.rig.run("use TheNightsPainting"))) << "seen round the cover";
     const vec3 before = h.s->PaintingProtect->transform().position();
     for (int i = 5; i <= 8; ++i) h.useWith(nullptr, fmt::format("Screw{}", i));
     EXPECT_EQ(h.s->PaintingScrew, 4);
@@ -111,6 +117,8 @@ TEST(RigSockets, FourScrewsOpenTheBoxAndFourMoreDropTheCoverOffThePainting) {
     EXPECT_LT(h.s->PaintingProtect->transform().position().y, before.y - 0.8f)
         << "the board lies on the floor";
     EXPECT_TRUE(h.reachable(places::PaintingCover));
+    h.useWith(nullptr, "TheNightsPainting");
+    EXPECT_TRUE(h.hub->handHolds(ItemKind::Painting));
 }
 
 TEST(RigSockets, TheBlueprintsMakeARevolverAndBandagesToTake) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "house/moving_platform.h"
 #include "house_fixture.h"
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
@@ -196,6 +197,12 @@ TEST_F(StoreyDepths, TheAtticPlatformIsSteppedOnLevelAndTheHoleBesideItDropsOneS
     namespace plan = scenes::house::plan;
     constexpr plan::Rect gap = plan::kAtticGap;
     const float midZ = (gap.z0 + gap.z1) / 2;
+    // It shuttles over the hole: wait for it at its west stop.
+    const auto* platform = world.findAny("Platform")->get<MovingPlatform>();
+    ASSERT_NE(platform, nullptr);
+    for (int i = 0; i < 80 && glm::distance(platform->transform().position(), platform->points[0]) > 0.01f;
+         ++i)
+        run(0.25f);
     stand({gap.x0 - 1.0f, plan::kFloor4Y, midZ}, 90);
     walk({0, 1}, 0.3f);
     run(0.5f);

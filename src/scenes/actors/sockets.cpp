@@ -290,14 +290,16 @@ void paintingCover(World& w, Sockets& s) {
     Object* easel = found(w, "CoveredPainting");
     if (!easel) return;
     const float width = 2.5f, height = 3.4f;
-    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + 0.02f, 0.75f), vec3(3, 0, 7));
+    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + 0.02f, 0.95f), vec3(3, 0, 7));
     look(board, sa::coverBoard(width, height));
-    board.add<BoxCollider>(vec3(width, height, 0.08f), vec3(0, 0, 0.04f));
+    board.add<BoxCollider>(vec3(width, height, sa::kCoverDepth + 0.08f),
+                           vec3(0, 0, 0.04f - sa::kCoverDepth / 2));
     auto& body = board.add<RigidBody>(12.0f);
     body.setKinematic(true);
     screws(w, s, board, {0, 0, 0.08f}, {width / 2 - 0.15f, height / 2 - 0.15f}, 4);
     s.PaintingProtect = &board;
-    guardedPlace(w, places::PaintingCover, *easel, vec3(0, 1.3f, 0.35f));
+    // Stood up at the easel's foot, in front of its box and behind the board.
+    guardedPlace(w, places::PaintingCover, *easel, vec3(0, 0.35f, 0.7f));
 }
 
 // --- The pump and the roof box --------------------------------------------------------------------
