@@ -41,6 +41,9 @@ protected:
     WaysOutAtTheHand() {
         ways = hub->get<WaysOut>();
         exit = hub->get<ExitCheck>();
+        // Only the hand at the doors: a way out taken here must not go on into its ending, which
+        // takes the player out of the house, while the next row still stands him before the door.
+        exit->EscapeStarted = true;
         EXPECT_FALSE(ways->BlackScreen->object().activeSelf()) << "the night does not start black";
     }
 

@@ -34,8 +34,9 @@ TEST(RigTour, TakesOnePictureOfEachRoom) {
     ASSERT_EQ(answer.rfind(R"({"ok":true,"files":[)", 0), 0u) << answer;
 
     std::set<std::string> expected{(dir / "screen-Scene.png").string()};
+    // The endings' sets are rooms too, up only while their ending plays: the tour leaves them out.
     for (const Room* room : rig.world().componentsOf<Room>())
-        expected.insert((dir / (room->label + ".png")).string());
+        if (room->isActiveAndEnabled()) expected.insert((dir / (room->label + ".png")).string());
     ASSERT_GE(expected.size(), 4u);  // the hall, the stairwell, the cupboard and the screen at least
     std::set<std::string> pictures;
     for (const std::string& file : expected) {

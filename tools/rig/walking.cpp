@@ -978,6 +978,8 @@ Json Rig::use(const Args& a) {
     if (!onIt && !turned) throw CommandError(fmt::format("could not turn to face {}", a[1]));
     if (!onIt) throw CommandError(fmt::format("{} cannot be seen from {}", a[1], where(feet())));
     if (!noWalk && !tapHand()) throw CommandError(fmt::format("the hand is not offered for {}", a[1]));
+    // A way out taken by this press has taken the player out of the house into its ending.
+    if (!world_->find(names::Player)) return Json().add("gone", true);
     return Json().add("position", feet());
 }
 
