@@ -97,8 +97,8 @@ TEST(Escape, EachWayOutWithItsLockAndTheTreasuresEndsTheNightAndTheMenuFollows) 
         h.carryTheTreasures();
         ASSERT_TRUE(h.exit->EnoughItems);
         w.unlock(*h.exit);
-        // The rig's hand answers that the player is gone: he is, into the ending.
-        h.useDoor(w);
+        const std::string used = h.useDoor(w);
+        EXPECT_NE(used.find(R"("gone":true)"), std::string::npos) << used;
         const double began = h.rig.world().clock().time();
         h.rig.step();
         ASSERT_TRUE(h.exit->EscapeStarted);
