@@ -17,8 +17,7 @@ namespace nl::rig {
 namespace {
 
 // Round the ground floor, up the main stair storey by storey to the attic and the terrace, and down
-// the back stair to the cellar, where the grate hall's east half is come to through the wine cellar;
-// last, up again into the closet behind the library's bookcase and out, by the bookcase's buttons.
+// the back stair to the cellar, where the grate hall's east half is come to through the wine cellar.
 constexpr const char* kTour[] = {
     "Hall",           "DiningRoom",      "Parlour",         "Kitchen",       "Pantry",      "BackHall",
     "Cloakroom",      "Workshop",        "Conservatory",    "BilliardRoom",  "Stairwell",   "Cupboard",
@@ -27,7 +26,7 @@ constexpr const char* kTour[] = {
     "Chapel",         "CctvRoom",        "BrokenLanding",   "Attic",         "Terrace",     "BackStairSecond",
     "BackStairFirst", "BackStairGround", "BackStairCellar", "CageRoom",      "Passage",     "BoilerRoom",
     "WineCellar",     "WineNook",        "GrateHallEast",   "GrateHallWest", "RubbishRoom", "TunnelRoom",
-    "CoalCellar",     "Cistern",         "LibraryCloset",   "Library",
+    "CoalCellar",     "Cistern",
 };
 
 // Rooms of the tour that the walk does not reach yet, and what stops it. Each is a fault of the
@@ -47,6 +46,8 @@ constexpr struct {
     {"Yard", "BackHall/Doorway/Door"},  // the boarded yard door
     {"Outhouse", "BackHall/Doorway/Door"},
     {"RoofWalk", "Attic/Doorway/Door"},  // the roof door's blue padlock
+    // The bookcase's button is there only once the door lever is set in the machine upstairs.
+    {"LibraryCloset", "Library/Doorway/SnurrDoor"},
 };
 
 // Rooms beyond something the house builds solid until the game opens it, for which there is no way

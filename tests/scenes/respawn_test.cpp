@@ -142,7 +142,8 @@ TEST_F(Respawn, AShotBrotherLiesOnTheBoardsThenGetsUpWholeOffThePlayersFloor) {
     brain.setEnabled(true);
     bob.get<NavAgent>()->setEnabled(true);
     const vec3 fell{-2, 0, -10};
-    bob.transform().setPosition(fell);
+    // The night's set-up may have started him anywhere: he is put in the hall as his walker knows it.
+    ASSERT_TRUE(bob.get<NavAgent>()->warp(fell));
     standAt(vec3(4, 0, -16));  // the hall, across the room from him
     ASSERT_EQ(marked(), Floor::Floor1);
     frames(5);
