@@ -315,4 +315,7 @@ void tellComponents(Object& o, F&& f, unsigned wanted = 0) {
     }
 }
 
+/// Whether a shape placed at a pose touches one collider, by the full contact test.
+bool overlaps(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& other);
+
 }  // namespace nl

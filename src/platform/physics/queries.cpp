@@ -7,6 +7,19 @@
 
 namespace nl {
 
+bool overlaps(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& other) {
+    struct Any : btCollisionWorld::ContactResultCallback {
+        bool hit = false;
+        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            hit = true;
+            return 0;
+        }
+    } any;
+    world.contactPairTest(&probe, &other, any);
+    return any.hit;
+}
+
 namespace {
 
 Collider* colliderAt(const btBroadphaseProxy* p) {
@@ -99,20 +112,6 @@ std::optional<RayHit> PhysicsWorld::linecast(vec3 a, vec3 b, LayerMask mask) con
 }
 
 namespace {
-
-/// Whether a shape placed at a pose touches one collider.
-bool overlaps(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& other) {
-    struct Any : btCollisionWorld::ContactResultCallback {
-        bool hit = false;
-        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            hit = true;
-            return 0;
-        }
-    } any;
-    world.contactPairTest(&probe, &other, any);
-    return any.hit;
-}
 
 /// Every collider in the mask that a shape at a pose touches, each once, in the order found.
 std::vector<Collider*> touching(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose,

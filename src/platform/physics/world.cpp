@@ -701,16 +701,7 @@ bool shapesMeet(btCollisionWorld& world, btCollisionObject& a, btCollisionObject
             return r.distance <= ca->getMargin() + cb->getMargin();
         if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
     }
-    struct Any : btCollisionWorld::ContactResultCallback {
-        bool hit = false;
-        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            hit = true;
-            return 0;
-        }
-    } any;
-    world.contactPairTest(&a, &b, any);
-    return any.hit;
+    return overlaps(world, a, b);
 }
 
 /// Every collider of one world that touches the given object, in the order its tree gives them.

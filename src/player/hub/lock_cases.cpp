@@ -8,6 +8,7 @@
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui.h"
+#include "player/hub/case_tools.h"
 #include "player/hub/door_cases.h"
 #include "player/interact_inventory.h"
 #include "shared/doors.h"
@@ -74,21 +75,10 @@ Locks* locks(const Look& l) {
     return l.hub.get<Locks>();
 }
 
-bool is(const Ref<Object>& field, const Object& met) {
-    return field && field.get() == &met;
-}
-
-bool active(const Ref<Object>& o) {
-    return o && o->activeSelf();
-}
-
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void play(const Ref<Object>& o, const char* clip) {
-    if (auto* moves = o ? o->get<Animation>() : nullptr) moves->play(clip);
-}
+using casetools::active;
+using casetools::is;
+using casetools::play;
+using casetools::show;
 
 // Nailed, hung or hooked things come loose and fall where they are.
 void fall(Object& o) {

@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui.h"
+#include "player/hub/case_tools.h"
 #include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
 #include "shared/difficulty.h"
@@ -35,22 +36,10 @@ Sockets* sockets(const Look& l) {
     return l.hub.get<Sockets>();
 }
 
-bool is(const Ref<Object>& field, const Object& met) {
-    return field && field.get() == &met;
-}
-
-bool active(const Ref<Object>& o) {
-    return o && o->activeSelf();
-}
-
-void show(const Ref<Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
-
-bool play(const Ref<Object>& o, const char* clip) {
-    auto* clips = o ? o->get<Animation>() : nullptr;
-    return clips && clips->play(clip);
-}
+using casetools::active;
+using casetools::is;
+using casetools::play;
+using casetools::show;
 
 // The held thing goes into the socket: the hand is empty, and no pocket has it.
 void useUpHand(InteractInventory& hub) {
