@@ -142,7 +142,9 @@ TEST_F(Respawn, AShotBrotherLiesOnTheBoardsThenGetsUpWholeOffThePlayersFloor) {
     brain.setEnabled(true);
     bob.get<NavAgent>()->setEnabled(true);
     const vec3 fell{-2, 0, -10};
-    // The night's set-up may have started him anywhere: he is put in the hall as his walker knows it.
+    // The night's set-up starts him at one of his places in its first frame; after that he is put
+    // in the hall as his walker knows it.
+    frames(2);
     ASSERT_TRUE(bob.get<NavAgent>()->warp(fell));
     standAt(vec3(4, 0, -16));  // the hall, across the room from him
     ASSERT_EQ(marked(), Floor::Floor1);
