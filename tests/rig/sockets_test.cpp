@@ -13,6 +13,7 @@
 #include "rig/rig.h"
 #include "scenes/actors/hub.h"
 #include "scenes/scenes.h"
+#include "shared/doors.h"
 #include "shared/names.h"
 #include "shared/places.h"
 
@@ -81,6 +82,9 @@ TEST(RigSockets, TheCogMachineLiftsItsCageGateAndBringsTheLibrarysButton) {
     EXPECT_FALSE(h.s->doorSwitched);
     h.useWith("DoorSwitch", "DoorSwitchPlace");
     EXPECT_TRUE(doors->DoorSwitchInPlace->activeSelf());
+    // The lever's own press turns the bookcase below, as the library's button does.
+    h.useWith(nullptr, "MachineDoorSwitch");
+    EXPECT_TRUE(h.playing(doors->SnurrDoor, doors::model(doors::Kind::Revolving).openClip));
     const vec3 shut = h.s->CogMovingPlatform->transform().position();
     h.useWith(nullptr, "DoorSwitchItem");
     ASSERT_TRUE(h.s->doorSwitched);

@@ -99,8 +99,8 @@ LookCase bookcaseSwitch() {
         const auto* h = l.hub.get<DoorInteraction>();
         if (!h || !h->SnurrDoor) return false;
         const bool first = h->DoorSwitchInPlace == &l.met;
-        const bool second = h->DoorSwitchInPlace2 == &l.met && h->DoorSwitchInPlace &&
-                            h->DoorSwitchInPlace->activeInHierarchy();
+        const bool second = (h->DoorSwitchInPlace2 == &l.met || h->DoorSwitchInMachine == &l.met) &&
+                            h->DoorSwitchInPlace && h->DoorSwitchInPlace->activeInHierarchy();
         const auto* clips = h->SnurrDoor->get<Animation>();
         return (first || second) && clips && !clips->isPlaying(revolvingClip());
     };

@@ -20,6 +20,8 @@ public:
     bool OpenedSpak1 = false, OpenedSpak2 = false;
     /// The bookcase, and the switch placed for it with a second button beside it.
     Ref<Object> SnurrDoor, DoorSwitchInPlace, DoorSwitchInPlace2;
+    /// The door lever set in the cog machine's slot upstairs: its gear turns the bookcase too.
+    Ref<Object> DoorSwitchInMachine;
     Ref<Object> ElectricSwitch;
     Ref<Object> ElectricDoor_;
     /// The cage's gate, which the cage key or the crowbar opens, and the sound of it giving.

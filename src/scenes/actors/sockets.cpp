@@ -176,8 +176,10 @@ void machineRoom(World& w, Sockets& s) {
 
     // The lever in its slot engages the bookcase's gear below, through the floor: until then the
     // library's button is not there to press.
-    if (auto* hand = w.find(names::GameController)->get<DoorInteraction>())
+    if (auto* hand = w.find(names::GameController)->get<DoorInteraction>()) {
         if (hand->DoorSwitchInPlace) hand->DoorSwitchInPlace->setActive(false);
+        hand->DoorSwitchInMachine = &placed;
+    }
 }
 
 // --- The blueprints -------------------------------------------------------------------------------
