@@ -86,7 +86,6 @@ const std::map<std::string, Rig::Handler, std::less<>>& Rig::commands() {
         {"face", &Rig::face},       {"walk", &Rig::walk},     {"use", &Rig::use},
         {"give", &Rig::give},       {"audit", &Rig::audit},   {"bench", &Rig::bench},
         {"patrol", &Rig::patrol},   {"tour", &Rig::tour},     {"figure", &Rig::figure},
-        {"solve", &Rig::solve},
     };
     return table;
 }
@@ -101,7 +100,7 @@ std::string Rig::run(std::string_view line) {
     if (split.words.empty()) return {};
 
     const std::string& name = split.words.front();
-    static const char* const later[] = {"soak"};
+    static const char* const later[] = {"solve", "soak"};
     for (const char* l : later)
         if (name == l) return failure(fmt::format("not yet: {}", name));
     const auto& table = commands();

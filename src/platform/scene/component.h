@@ -27,7 +27,10 @@ class Preferences;
 
 namespace detail {
 struct Running;
-}
+/// One address per type, to ask a cache by.
+template <class T>
+inline constexpr char typeKey = 0;
+}  // namespace detail
 
 class Component : public Tracked {
 public:

@@ -112,6 +112,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     ref.object_ = this;
     handles_ |= ref.steps_;
     components_.push_back(std::move(c));
+    found_.clear();
     world_.attach(ref);
 }
 

@@ -68,10 +68,18 @@ public:
     }
     template <class T>
     T* get() const {
+        const void* type = &detail::typeKey<T>;
+        for (const Found& f : found_)
+            if (f.type == type) return static_cast<T*>(const_cast<void*>(f.component));
+        T* hit = nullptr;
         for (auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    hit = t;
+                    break;
+                }
+        found_.push_back({type, hit});
+        return hit;
     }
     template <class T>
     std::vector<T*> getAll() const {
@@ -134,6 +142,14 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     unsigned handles_ = 0;  // the steps of every component it was given, destroyed ones too
+    /// What `get` answered, by the type asked for, until a component comes or goes. The look chain
+    /// asks the game controller for its parts every frame, and a cast down its long list of
+    /// components for each would cost more than the rest of the look.
+    struct Found {
+        const void* type;
+        const void* component;
+    };
+    mutable std::vector<Found> found_;
 };
 
 template <class T>

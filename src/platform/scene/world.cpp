@@ -128,6 +128,7 @@ void World::destroy(Component& c) {
     if (c.created_) c.onDestroy();
     c.markDead();
     c.destroyed_ = true;
+    c.object().found_.clear();
     anyDestroyed_ = true;
 }
 

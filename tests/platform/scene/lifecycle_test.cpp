@@ -108,6 +108,27 @@ TEST(Lifecycle, DestroyedThingsVanishAtOnce) {
     EXPECT_TRUE(w.objects().empty());
 }
 
+TEST(Lifecycle, AComponentAskedForIsFoundAsItComesAndNotOnceItIsGone) {
+    // Each answer is remembered until the object's components change: asked before one comes, it
+    // must still be found after; asked after it goes, it must not be.
+    Journal j;
+    World w;
+    Object& o = w.create("O");
+    EXPECT_EQ(o.get<Probe>(), nullptr);
+    Probe& first = o.add<Probe>(j, "first");
+    EXPECT_EQ(o.get<Probe>(), &first);
+    EXPECT_EQ(o.get<Component>(), &first);
+    Probe& second = o.add<Probe>(j, "second");
+    EXPECT_EQ(o.get<Probe>(), &first) << "the first of its kind, as before";
+    w.destroy(first);
+    EXPECT_EQ(o.get<Probe>(), &second);
+    runFrames(w, 1);  // the dead one is freed
+    EXPECT_EQ(o.get<Probe>(), &second);
+    w.destroy(second);
+    EXPECT_EQ(o.get<Probe>(), nullptr);
+    EXPECT_EQ(o.get<Component>(), nullptr);
+}
+
 TEST(Lifecycle, DestroyingDuringAStepSkipsTheRest) {
     struct Killer : Component {
         Ref<Object> victim;
