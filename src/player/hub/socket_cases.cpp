@@ -7,6 +7,7 @@
 #include "player/hub/case_tools.h"
 #include "player/hub/door_interaction.h"
 #include "player/interact_inventory.h"
+#include "shared/devices.h"
 #include "shared/difficulty.h"
 
 namespace nl {
@@ -270,6 +271,8 @@ LookCase screw(int number) {
                     // it over, rather than leaving it balanced on its edge.
                     cover->setKinematic(false);
                     cover->wakeUp();
+                    // Flat on the boards it is thicker than a step: he walks over it as over rubble.
+                    s.PaintingProtect->setLayer(layers::Rubble);
                     const Transform& t = s.PaintingProtect->transform();
                     const vec3 up = t.rotation() * vec3(0, 1, 0), lean(up.x, 0, up.z);
                     if (glm::length(lean) > 1e-3f)
