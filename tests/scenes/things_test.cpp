@@ -121,10 +121,14 @@ TEST_F(Things, EveryKindLiesInTheHouseOnceAtRestOnSomethingAndInNothing) {
             EXPECT_TRUE(it == before.end()) << itemInfo(kind).stem << " is in the house without the guests";
             continue;
         }
-        ASSERT_TRUE(it != before.end() && it->second.size() == 1)
+        // The vault's lock takes two valve handles; of every other kind there is one.
+        const std::size_t wanted = kind == ItemKind::ValveDoor ? 2 : 1;
+        ASSERT_TRUE(it != before.end() && it->second.size() == wanted)
             << itemInfo(kind).stem << ": " << (it == before.end() ? 0 : it->second.size()) << " in the house";
-        where[it->second.front()] = it->second.front()->transform().position();
-        kindOf[it->second.front()] = kind;
+        for (Object* thing : it->second) {
+            where[thing] = thing->transform().position();
+            kindOf[thing] = kind;
+        }
     }
 
     run(3);

@@ -86,6 +86,7 @@ const std::map<std::string, Rig::Handler, std::less<>>& Rig::commands() {
         {"face", &Rig::face},       {"walk", &Rig::walk},     {"use", &Rig::use},
         {"give", &Rig::give},       {"audit", &Rig::audit},   {"bench", &Rig::bench},
         {"patrol", &Rig::patrol},   {"tour", &Rig::tour},     {"figure", &Rig::figure},
+        {"solve", &Rig::solve},
     };
     return table;
 }
@@ -100,7 +101,7 @@ std::string Rig::run(std::string_view line) {
     if (split.words.empty()) return {};
 
     const std::string& name = split.words.front();
-    static const char* const later[] = {"solve", "soak"};
+    static const char* const later[] = {"soak"};
     for (const char* l : later)
         if (name == l) return failure(fmt::format("not yet: {}", name));
     const auto& table = commands();

@@ -137,6 +137,9 @@ private:
     Json bench(const Args&);
     Json tour(const Args&);
     Json patrol(const Args&);
+    Json solve(const Args&);
+    /// One run of `solve`, in solve.cpp.
+    struct Solving;
 
     // Helpers the commands share.
     Object& object(const std::string& path) const;
@@ -220,6 +223,8 @@ private:
     std::vector<vec3> placesNear(const Goal& goal);
     /// Walks to within reach of the object, or into it if it is a zone. Throws, saying where it stuck.
     void walkTo(const Object& target, const std::string& name);
+    /// `use` on this very object, when its name is not its own.
+    Json useThing(const Object& target, const std::string& name);
     /// A new scene: the walking mesh is made again for it.
     void forgetScene();
 

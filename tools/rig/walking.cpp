@@ -918,8 +918,12 @@ Json Rig::walk(const Args& a) {
 
 Json Rig::use(const Args& a) {
     if (a.size() != 2) throw CommandError("usage: use OBJECT");
+    return useThing(object(a[1]), a[1]);
+}
+
+Json Rig::useThing(const Object& target, const std::string& name) {
+    const Args a{"use", name};
     waitForControls();
-    const Object& target = object(a[1]);
     // Shut in with it out of the walk's reach, a person still tries the hand from where he stands,
     // as through a cage's bars: the walk's answer stands only if the hand is not offered.
     std::optional<CommandError> noWalk;

@@ -212,9 +212,14 @@ Object* layRow(World& w, const LayoutRow& row) {
 
 }  // namespace
 
+// The vault's lock takes two handles. A layout moves one; the other always waits on the boiler
+// room's bench, so that every night has both.
+constexpr Thing kSecondValveHandle{K::ValveDoor, "BoilerRoom/bench", W::On, 0, -0.50f, 0.00f, 160, flat};
+
 void layThings(World& w) {
     for (const Thing& t : kThings)
         if (!anyLayoutMoves(t.kind)) lay(w, t);
+    lay(w, kSecondValveHandle);
 }
 
 std::array<Object*, kLayouts> layLayouts(World& w) {

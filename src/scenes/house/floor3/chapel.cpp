@@ -35,7 +35,7 @@ void hiddenHatch(Room& room, plan::Rect r) {
     // its south edge when the yellow key's switch is thrown.
     const float side = hole.x1 - hole.x0 - 2 * wall;
     flap(room, "DiamondPlace", {hole.x0 + wall, -art::kTrapDoorThickness, hole.z0 + wall}, 0,
-         art::flagTrapDoor(side, side), art::doors::tilt("HidingLuckaNer", 0, -100, 1.2f));
+         art::flagTrapDoor(side, side), art::doors::tilt("HidingLuckaNer", 0, -170, 1.6f));
     mark(room, "HatchWellFloor", {(hole.x0 + hole.x1) / 2, deep, (hole.z0 + hole.z1) / 2});
 }
 
