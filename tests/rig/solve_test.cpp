@@ -1,0 +1,46 @@
+// Whole nights won by touch: on Practice, the rig's solve plays the night's layout to a way out
+// from the plan of the locks, reading the codes off their clue boards, and the ending hands over
+// to the menu.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "rig/rig.h"
+#include "scenes/scenes.h"
+#include "shared/names.h"
+
+namespace nl::rig {
+namespace {
+
+struct Night {
+    int layout;  // 1 to 6
+    const char* way;
+    int roofAccess;
+};
+
+std::string nameOf(const testing::TestParamInfo<Night>& info) {
+    return fmt::format("Layout{}{}{}", info.param.layout, info.param.way,
+                       info.param.roofAccess ? "WithRoofAccess" : "");
+}
+
+class Solve : public testing::TestWithParam<Night> {};
+
+TEST_P(Solve, TheNightIsWonByTouchAndTheMenuFollows) {
+    const Night& n = GetParam();
+    Rig rig{{}, scenes::registerScenes};
+    rig.run("pref DifficultyData 4");
+    rig.run("pref Intro 1");
+    rig.run(fmt::format("pref RoofAccess {}", n.roofAccess));
+    rig.run(fmt::format("pref randomNR {}", n.layout - 1));
+    rig.run("load Scene");
+    const std::string answer = rig.run(fmt::format("solve {}", n.way));
+    EXPECT_EQ(answer.rfind(R"({"ok":true)", 0), 0u) << answer;
+    EXPECT_NE(answer.find(fmt::format(R"("layout":{})", n.layout)), std::string::npos) << answer;
+    EXPECT_EQ(rig.world().sceneName(), names::MenuScene);
+}
+
+// The nights the rig wins today; `solve` on the others answers where it sticks.
+INSTANTIATE_TEST_SUITE_P(Nights, Solve, testing::Values(Night{4, "front", 0}, Night{5, "front", 0}), nameOf);
+
+}  // namespace
+}  // namespace nl::rig
