@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -317,5 +318,12 @@ void tellComponents(Object& o, F&& f, unsigned wanted = 0) {
 
 /// Whether a shape placed at a pose touches one collider, by the full contact test.
 bool overlaps(btCollisionWorld& world, btCollisionObject& probe, btCollisionObject& other);
+
+/// Within a tenth of a millimetre and a tenth of a degree. Tighter than that, the rounding of a
+/// pose carried through its parent's frame and back would tell of moves that never happened.
+inline bool nearlyEqual(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-8f &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-6f;
+}
 
 }  // namespace nl

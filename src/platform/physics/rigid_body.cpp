@@ -154,8 +154,9 @@ void PhysicsWorld::Internal::syncBody(RigidBody& b) {
     if (v == bi.seenVersion) return;
     bi.seenVersion = v;
     const btTransform pose = bt(b.transform().position(), b.transform().rotation());
-    // A door held shut by its clip writes the same pose each frame, and may go on sleeping.
-    if (b.kinematic_ && pose == bi.body->getWorldTransform()) return;
+    // A door held shut by its clip writes the same pose each frame, and may go on sleeping; so may
+    // a thing whose pose comes down a chain of parents that rounds it a little differently.
+    if (b.kinematic_ && nearlyEqual(pose, bi.body->getWorldTransform())) return;
     // A kinematic body keeps its last pose as its interpolation pose, so the step takes the speed of
     // this move from the difference; a loose one was put somewhere new and starts from there.
     // A jump further than any clip moves in one step is a teleport, and pushes nothing on its way.

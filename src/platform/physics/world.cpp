@@ -14,15 +14,8 @@ constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kStaticMask =
     btBroadphaseProxy::AllFilter ^ (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter);
 
-/// Within a tenth of a millimetre and a tenth of a degree. Tighter than that, the rounding of a
-/// pose carried through its parent's frame and back would tell of moves that never happened.
 /// So many colliders bound at once are a new scene (or most of one).
 constexpr std::size_t kRebuildTrees = 64;
-
-bool nearlyEqual(const btTransform& a, const btTransform& b) {
-    return (a.getOrigin() - b.getOrigin()).length2() < 1e-8f &&
-           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-6f;
-}
 
 int layerOf(const btCollisionObject* o) {
     if (o->getUserIndex() == ForCollider)
@@ -608,12 +601,24 @@ void PhysicsWorld::simulate(float dt) {
         bi.stepStartVelocity = gl(bi.body->getLinearVelocity());
     }
     w.carryRiders(dt);
-    // A house with every body asleep would only be walked over to find that out: the island
-    // building alone visits every collider in it.
-    const bool anyAwake = std::any_of(w.bodies.begin(), w.bodies.end(), [](RigidBody* b) {
-        return b->internal()->inWorld && b->internal()->body->isActive();
-    });
-    if (anyAwake) w.dynamics.stepSimulation(dt, 0, dt);
+    // A house where every loose body is asleep would only be walked over to find that out: the
+    // island building alone visits every collider in it. A moving kinematic body (a door, the
+    // attic's platform) needs no step by itself: where it moves it wakes what it would shove, and
+    // the step comes with that. Meanwhile it keeps its last pose as a step would, so that its speed
+    // is not taken from where it was long ago.
+    bool looseAwake = false;
+    for (RigidBody* b : w.bodies) {
+        btRigidBody& r = *b->internal()->body;
+        if (!b->internal()->inWorld || !r.isActive()) continue;
+        if (!b->isKinematic()) looseAwake = true;
+    }
+    if (looseAwake) {
+        w.dynamics.stepSimulation(dt, 0, dt);
+    } else {
+        for (RigidBody* b : w.bodies)
+            if (b->internal()->inWorld && b->isKinematic() && b->internal()->body->isActive())
+                b->internal()->body->saveKinematicState(dt);
+    }
     w.stopAtWalls();
     w.writeBack();
     w.refreshMoved();
