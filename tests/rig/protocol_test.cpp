@@ -36,7 +36,7 @@ TEST(RigProtocol, AnswersEachCommandOnceAndGoesOnAfterAFailure) {
         "\n"
         "load Desk\n"
         "dance wildly\n"
-        "solve front\n"
+        "soak 60\n"
         "show Nobody\n"
         "show \"Hidden Bell\"   # a name with a space, then a comment\n"
         "show \"Hidden Bell\n"
@@ -45,7 +45,7 @@ TEST(RigProtocol, AnswersEachCommandOnceAndGoesOnAfterAFailure) {
     ASSERT_EQ(r.answers.size(), 8u);
     EXPECT_EQ(r.answers[0], R"({"ok":true,"scene":"Desk"})");
     EXPECT_EQ(r.answers[1], R"({"ok":false,"error":"unknown command: dance"})");
-    EXPECT_EQ(r.answers[2], R"({"ok":false,"error":"not yet: solve"})");
+    EXPECT_EQ(r.answers[2], R"({"ok":false,"error":"not yet: soak"})");
     EXPECT_EQ(r.answers[3], R"({"ok":false,"error":"no object: Nobody"})");
     EXPECT_NE(r.answers[4].find(R"("ok":true,"name":"Hidden Bell")"), std::string::npos) << r.answers[4];
     EXPECT_EQ(r.answers[5], R"({"ok":false,"error":"unclosed quote"})");
