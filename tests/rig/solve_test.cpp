@@ -40,7 +40,11 @@ TEST_P(Solve, TheNightIsWonByTouchAndTheMenuFollows) {
 }
 
 // The nights the rig wins today; `solve` on the others answers where it sticks.
-INSTANTIATE_TEST_SUITE_P(Nights, Solve, testing::Values(Night{4, "front", 0}, Night{5, "front", 0}), nameOf);
+INSTANTIATE_TEST_SUITE_P(Nights, Solve,
+                         testing::Values(Night{4, "front", 0}, Night{4, "cellar", 0}, Night{4, "roof", 0},
+                                         Night{4, "roof", 1}, Night{5, "front", 0}, Night{2, "cellar", 0},
+                                         Night{3, "cellar", 0}),
+                         nameOf);
 
 }  // namespace
 }  // namespace nl::rig

@@ -15,6 +15,7 @@
 #include "scenes/house/layouts.h"
 #include "scenes/house/lock_plan.h"
 #include "shared/devices.h"
+#include "shared/endings.h"
 #include "shared/items.h"
 #include "shared/names.h"
 #include "shared/places.h"
@@ -310,16 +311,10 @@ struct Rig::Solving {
         }
     }
 
-    // The leaf of a way out, by the path a walker finds it.
-    std::string pathOf(const Ref<Object>& leaf) {
-        if (!leaf) throw CommandError("the way out has no door");
-        return leaf->parent() ? leaf->parent()->name() + "/" + leaf->name() : leaf->name();
-    }
-
     void leave(house::Way way) {
         doing = house::waysOut()[static_cast<std::size_t>(way)].name;
         const WaysOut* ways = rig.world().find(names::GameController)->get<WaysOut>();
-        std::string door;
+        Object* door = nullptr;
         if (way == house::Way::Front) {
             hold(K::RedKey);
             use("RedPadlock");
@@ -330,15 +325,15 @@ struct Rig::Solving {
                 hold(K::IronCog);
             }
             use("PlaceHeavyColliderDoor");
-            door = pathOf(ways->EntranceDoor);
+            door = ways->EntranceDoor.get();
         } else if (way == house::Way::Cellar) {
             hold(K::GreenKey);
             use("GreenPadlock");
-            door = pathOf(ways->CellarDoor);
+            door = ways->CellarDoor.get();
         } else {
             hold(K::BlueKey);
             use("BluePadlock");
-            door = pathOf(ways->RoofDoor);
+            door = ways->RoofDoor.get();
         }
         emptyHand();
         for (K t : {K::Diamond, K::GoldCoin, K::Painting}) {
@@ -357,8 +352,18 @@ struct Rig::Solving {
             wait(0.5f);
         }
         doing = "the way out";
-        tried({"use", door});
-        if (way == house::Way::Roof) tried({"walk", "RoofAccessZone"});
+        if (!door) throw CommandError("the way out has no door");
+        useThing(*door);
+        // Through the roof door he may still have the parapet to walk out onto.
+        if (way == house::Way::Roof && rig.world().find(names::Player)) {
+            wait(1.5f);
+            try {
+                if (rig.world().find(names::Player)) act({"walk", endings::RoofAccessZone});
+            } catch (const CommandError&) {
+                // Into the zone is out of the house: the ending takes him from the walk's hands.
+                if (rig.world().find(names::Player)) throw;
+            }
+        }
     }
 };
 
