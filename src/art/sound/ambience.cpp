@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
-float swell(float t, float loop, int turns, float phase = 0) {
-    return 0.5f + 0.5f * std::sin(kTau * (turns * t / loop + phase));
-}
-
 /// A drop falling into a pool in a stone room: the plink, then the rock giving it back.
 void drip(Take& t, float when, float hz, float gain) {
     t.bubble(when, hz, 0.06f, gain);

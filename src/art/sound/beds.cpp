@@ -12,17 +12,6 @@ namespace nl::sounds {
 
 using namespace synth;
 
-namespace {
-
-constexpr float kTau = 2 * std::numbers::pi_v<float>;
-
-/// A slow swell between 0 and 1 that turns `turns` times in `loop` seconds.
-float swell(float t, float loop, int turns, float phase = 0) {
-    return 0.5f + 0.5f * std::sin(kTau * (turns * t / loop + phase));
-}
-
-}  // namespace
-
 Ref<Sound> fallWind() {
     static const Ref<Sound> made = [] {
         constexpr float loop = 4, overlap = 0.5f;

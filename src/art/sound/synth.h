@@ -2,8 +2,10 @@
 // The small workshop the house's sounds are made in: noise, filters, struck and rubbed wood, grains
 // of gravel and bubbles of water, all written into one mono take at the sound rate.
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -110,6 +112,11 @@ Ref<Sound> oneShot(const char* name, Make make) {
     t.trimTail();
     t.softenEdges(0.002f, 0.04f);
     return std::move(t).keep(name);
+}
+
+/// A slow swell between 0 and 1 that turns `turns` times in `loop` seconds, for loops that breathe.
+inline float swell(float t, float loop, int turns, float phase = 0) {
+    return 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * (turns * t / loop + phase));
 }
 
 }  // namespace nl::synth
