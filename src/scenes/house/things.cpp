@@ -97,7 +97,7 @@ constexpr Thing kThings[] = {
     {K::YellowKey,     "BrothersRoom/BrothersDrawers",   W::Drawer, 3, -0.30f,  0.00f,  75, flat},
     {K::Part1Revolver, "CctvRoom/CctvDrawers",           W::Drawer, 2,  0.20f,  0.00f,  90, flat},
     {K::StunGun,       "CctvRoom/table",                 W::On,     0,  0.30f,  0.10f,  70, flat},
-    {K::IronCog,       "BrokenLanding/LandingDrawers",   W::Drawer, 3,  0.00f,  0.00f,   0, flat},
+    {K::IronCog,       "BrokenLanding/LandingDrawers",   W::Drawer, 2,  0.00f,  0.00f,   0, flat},
     {K::Diamond,       "TopHall/TopHallWardrobe",        W::Inside, 0,  0.30f,  0.10f,   0, made},
     {K::WyvessaMask,   "BoxRoom/BoxRoomTrunk",           W::On,     0, -0.20f,  0.00f,  10, flat},
     {K::Crossbow,      "BoxRoom/Closet",                 W::Inside, 0,  0.00f,  0.00f,   0, flat},

@@ -59,7 +59,10 @@ nl::Room& brokenLanding(World& w, const Piece&) {
     mark(room, "PlankBridge", {(kGap.x0 + kGap.x1) / 2, 0, (kGap.z0 + kGap.z1) / 2}, 90);
     mark(room, "LedgeShelf", {kLedge.x0 + 0.6f, 0, 2.5f}, 90);
 
-    room.add(doors::chestOfDrawers(3), against(north, 1.8f), "LandingDrawers");
+    // A low chest out of the corner, with a stride of floor either side: its drawers open into the
+    // room rather than into a pocket by the wall that nobody fits in, and the top one is low enough
+    // to look down into from in front of it.
+    room.add(doors::chestOfDrawers(2), against(north, 4.5f), "LandingDrawers");
     room.add(art::chair(), at(10.5f, 12.5f, -30));
     room.hangPicture(west, 15, 3.0f, 1.2f, 1.0f);  // beyond the door to the watching room
 
