@@ -350,6 +350,47 @@ TEST_F(Storey, TheBrokenLandingsGapDropsOneStoreyIntoTheGallery) {
     EXPECT_GT(feet().z, plan::kLedge.z1);
 }
 
+TEST_F(Storey, TheLandingsChestHasRoomAllRoundAndItsOpenDrawersCanBeLookedInto) {
+    // What lies in a drawer is found by a player standing in front of it, or stepping to its side.
+    Object* chest = world.findAny("BrokenLanding/LandingDrawers");
+    ASSERT_NE(chest, nullptr);
+    const Transform& t = chest->transform();
+    const vec3 out = t.forward(), across = t.right();
+    constexpr float kStandOff = 0.55f + 0.1f;  // the body's girth, and a little room
+    auto fits = [&](vec3 feet) {
+        return !physics(world).checkSphere(vec3(feet.x, plan::kFloor3Y + 0.7f, feet.z), 0.55f);
+    };
+    std::vector<Object*> drawers;
+    for (Object* part : chest->children())
+        if (part->name().starts_with("Drawer")) drawers.push_back(part);
+    ASSERT_FALSE(drawers.empty());
+    const nl::doors::Model& clips = doors::model(doors::Kind::Drawer);
+    for (Object* drawer : drawers) {
+        SCOPED_TRACE(drawer->name());
+        // Pulled out alone, as one looks through a chest a drawer at a time.
+        ASSERT_TRUE(drawer->get<Animation>()->play(clips.openClip));
+        frames(1.0f);
+        const vec3 front = drawer->transform().position();
+        // The middle of its floor, half its depth behind the front.
+        const vec3 inside = front - out * 0.44f - vec3(0, 0.19f, 0);
+        const vec3 before = front + out * kStandOff;
+        ASSERT_TRUE(fits(before));
+        // Either side of the drawer, level with its middle.
+        for (const float side : {-1.0f, 1.0f})
+            EXPECT_TRUE(fits(inside + across * side * (1.0f + kStandOff))) << "no room on side " << side;
+        const vec3 eye = vec3(before.x, plan::kFloor3Y + 2.1f, before.z);
+        const auto hit = physics(world).linecast(eye, inside);
+        ASSERT_TRUE(hit.has_value());
+        // The drawer's own floor, or what lies on it.
+        const Object& met = hit->object();
+        const auto* loose = met.get<RigidBody>();
+        EXPECT_TRUE(&met == drawer || met.isChildOf(*drawer) || (loose && !loose->isKinematic()))
+            << "the look meets " << met.path();
+        drawer->get<Animation>()->play(clips.closeClip);
+        frames(1.0f);
+    }
+}
+
 TEST_F(Storey, TheLidsTheHandOpensByNameSwingClear) {
     struct Lid {
         const char* name;
