@@ -161,7 +161,7 @@ inline constexpr std::array<Words, kHints> kHintWords{{
     {"NeedIronCog", "A cog is missing."},
     {"Itsfull", "The spray is full."},
     {"NeedCompressGas", "It needs compressed gas. Fill a gas cylinder."},
-    {"PlankThing", "Boards are nailed across. Pry them off with something."},
+    {"PlankThing", "Nailed fast. A crowbar or a hammer would pry the boards off."},
     {"ShotgunLoaded", "The shotgun is loaded."},
     {"aBandageBluePrint", "A drawing: clean cloth makes a bandage."},
     {"NeedHeavyThing", "Something heavy belongs here."},

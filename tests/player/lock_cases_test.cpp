@@ -117,8 +117,7 @@ TEST_F(Locked, TheAtticBoardsBreakALineAtATimeByTheFirstLinesRule) {
     holding(std::nullopt);
     Object& second = *p[1][0];
     press(second, false);
-    EXPECT_TRUE(shown(NameText::PlankText)) << "bare hands: only the name says what it is";
-    EXPECT_TRUE(hub->textTimerOnOff);
+    EXPECT_TRUE(shown(Hint::PlankThing)) << "bare hands are told what would pry it off";
     EXPECT_TRUE(hanging(p[1][0]));
 
     holding(ItemKind::Crowbar);

@@ -106,13 +106,6 @@ void hideName(InteractInventory& hub, NameText t) {
     show(hub.NameTexts[static_cast<std::size_t>(t)], false);
 }
 
-// A name left up as the answer, taken down by the hint timer like any hint.
-void showNameAsHint(InteractInventory& hub, NameText t) {
-    show(hub.NameTexts[static_cast<std::size_t>(t)], true);
-    hub.textTimer = 0;
-    hub.textTimerOnOff = true;
-}
-
 LookCase padlock(const char* name, ItemKind key, bool ExitCheck::*opened, Hint refusal) {
     LookCase c;
     c.matches = [name](const Look& l) { return l.hub.get<ExitCheck>() && l.met.name() == name; };
@@ -229,7 +222,8 @@ LookCase plankBarrier() {
     };
     c.prompt = Prompt::Bare;
     c.act = [](Look& l) {
-        if (!holdsTool(l.hub)) return showNameAsHint(l.hub, NameText::PlankText);
+        // Bare hands learn what would do it, as at the yard door's board.
+        if (!holdsTool(l.hub)) return l.hub.showHint(Hint::PlankThing);
         Locks& k = *locks(l);
         k.play(k.BreakPlank);
         const int line = plankLine(k, l.met);

@@ -11,6 +11,7 @@
 #include "art/furniture_A.h"
 #include "art/furniture_C.h"
 #include "art/hatch_lids.h"
+#include "art/moonbeams.h"
 #include "art/noise.h"
 #include "art/shapes.h"
 #include "player/hub/door_interaction.h"
@@ -30,6 +31,7 @@ constexpr float kEaves = 3.6f;  // the knee walls under the roof's foot
 constexpr float kRidgeX = -10;  // the ridge runs north and south over this line
 constexpr float kPlatformSize = 2.4f;
 constexpr float kGableFoot = 4.8f;  // the gable walls' height: over the roof door's head
+constexpr float kWindowSill = 2.1f, kWindowHeight = 2.5f, kWindowMiddle = kWindowSill + kWindowHeight / 2;
 
 struct Hole {
     float x0, z0, x1, z1;
@@ -120,6 +122,79 @@ void gablePeaks(Room& room) {
     }
 }
 
+// The inner face of the roof over a room point: where the boards are, and which way is out.
+struct RoofFace {
+    vec3 at;     // room terms, on the boards' underside
+    vec3 out;    // the slope's normal, up and away from the ridge
+    quat slope;  // turns a flat box to lie along the boards
+};
+
+RoofFace roofOver(const Room& room, float x, float z) {
+    const float ridge = plan::kRidgeY - plan::kFloor4Y, ridgeX = kRidgeX - room.origin().x;
+    const float side = x < ridgeX ? -1.0f : 1.0f;
+    const float fall = (ridge - kEaves) / std::abs((side < 0 ? 0 : room.size().x) - ridgeX);
+    const vec3 out = glm::normalize(vec3(side * fall, 1, 0));
+    const vec3 along = glm::cross(out, vec3(0, 0, 1));
+    return {vec3(x, ridge - fall * std::abs(x - ridgeX), z), out,
+            glm::quat_cast(glm::mat3(along, out, vec3(0, 0, 1)))};
+}
+
+constexpr vec3 kMoonColour{0.42f, 0.55f, 0.85f};
+
+// Moonlight let in at a room point `from`, through an opening `across` by `along`, that falls on
+// `lands` (room terms): the shaft it draws through the dust and the cold pool it makes. Each is a lamp
+// of the room's, counted like its bulbs.
+void moonbeam(Room& room, vec3 from, vec3 across, vec3 along, vec3 lands, float intensity, float cone) {
+    World& w = room.object().world();
+    const vec3 fall = lands - from;
+    Object& shaft = w.create("MoonShaft", &room.object());
+    shaft.transform().setPosition(room.world(from));
+    auto& look = shaft.add<MeshRenderer>();
+    look.mesh = &art::moonShaft(across, along, fall);
+    look.materials.push_back(&art::moonShaftGlow());
+    Object& lamp = w.create("Moonbeam", &room.object());
+    lamp.transform().setPose(room.world(from), lookRotation(glm::normalize(fall)));
+    auto& light = lamp.add<Light>();
+    light.type = Light::Type::Spot;
+    light.color = kMoonColour;
+    light.intensity = intensity;
+    light.range = glm::length(fall) + 3.0f;
+    light.spotAngle = cone;
+}
+
+// Where slates have slipped, the sky shows between the boards in pale slits, and the moon comes
+// through them on to `lands`.
+void slippedSlates(Room& room, float x, float z, vec3 lands, float slit, unsigned seed) {
+    const RoofFace roof = roofOver(room, x, z);
+    art::Geometry& sky = room.surface(Surface::Moonlight);
+    for (int i = 0; i < 3; ++i) {
+        const float dz = (static_cast<float>(i) - 1) * 0.32f,
+                    length = slit * (0.6f + 0.4f * art::lattice(i, 1, seed));
+        sky.box(room.world(roof.at - roof.out * 0.02f + vec3(0, 0, dz)), {length, 0.02f, 0.12f}, roof.slope);
+    }
+    moonbeam(room, roof.at - roof.out * 0.05f, roof.slope * vec3(slit, 0, 0), vec3(0, 0, 0.9f), lands, 4.0f,
+             70);
+}
+
+// A roof light in the slope, its glass grimed but bright with the moon, that throws a broad square of
+// cold light down on to `lands`.
+void roofLight(Room& room, float x, float z, vec3 lands) {
+    const RoofFace roof = roofOver(room, x, z);
+    constexpr float across = 1.1f, along = 1.4f, frame = 0.09f;
+    // The glass sits in the boards; what the eye meets is its inner face, a hair under them.
+    room.surface(Surface::Moonlight)
+        .box(room.world(roof.at - roof.out * 0.02f), {across, 0.02f, along}, roof.slope);
+    art::Geometry& timber = room.surface(Surface::Beam);
+    for (const auto& [at, size] : {std::pair{vec3(0, 0, along / 2), vec3(across + frame * 2, 0.12f, frame)},
+                                   std::pair{vec3(0, 0, -along / 2), vec3(across + frame * 2, 0.12f, frame)},
+                                   std::pair{vec3(across / 2, 0, 0), vec3(frame, 0.12f, along)},
+                                   std::pair{vec3(-across / 2, 0, 0), vec3(frame, 0.12f, along)},
+                                   std::pair{vec3(0, 0, 0), vec3(0.04f, 0.08f, along)}})
+        timber.box(room.world(roof.at - roof.out * 0.08f) + roof.slope * at, size, roof.slope);
+    moonbeam(room, roof.at - roof.out * 0.1f, roof.slope * vec3(across, 0, 0), vec3(0, 0, along), lands, 4.5f,
+             90);
+}
+
 // A wall of planks nailed edge on across posts between two room points, with its collider: rough
 // boards of odd shades, not quite level, one here and there gone so that the dark shows between.
 void barrier(Room& room, vec3 a, vec3 b, float height, unsigned seed) {
@@ -186,8 +261,8 @@ void attic(World& w, Depths& d) {
     room.wall(north).lockedDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
     // A window high in each gable under the ridge, so that from either end the far one shows where
     // the roof stops.
-    room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, 2.1f, 2.5f);
-    room.wall(north).window(along(room, north, kRidgeX, r.z1), 2.4f, 2.1f, 2.5f);
+    room.wall(south).window(along(room, south, kRidgeX, r.z0), 2.4f, kWindowSill, kWindowHeight);
+    room.wall(north).window(along(room, north, kRidgeX, r.z1), 2.4f, kWindowSill, kWindowHeight);
     gablePeaks(room);
 
     // The floor, open over the back stair and where the boards have fallen through.
@@ -284,23 +359,35 @@ void attic(World& w, Depths& d) {
     mark(room, "PlasmaGunBox", local(-24, -16));
     room.add(furniture::gunCase(), at(local(-24, -16).x, local(-24, -16).z), "GunBox");
 
-    // Bulbs hung from the ridge its whole length, the end ones near the gables, each its own pool
-    // with the dark between, so that from either end the far ones still show the stack, the plank
-    // walls and the trunks instead of a dark hole under the roof. The middle one hangs on a longer
-    // flex out over the fallen boards, so that the gap and the platform in it are the first thing
-    // seen from the stairhead and not a darker patch of the dark.
+    // Lit as little as a man could find his way by. One weak bulb still burns over the stairhead and
+    // another on a long flex out over the fallen boards, so that the gap and the platform in it are
+    // the first thing seen on coming up; the rest is the moon's. It comes in at the gable windows,
+    // through the roof light over the closet, and in shafts where slates have slipped: on the boards
+    // nailed across the west aisle, from the side each is met from, and before the roof door. The
+    // corners under the eaves, the trunks and the gun's box stay dark.
     const float ridgeX = kRidgeX - o.x;
-    for (float z : {3.0f, 11.5f, 28.5f, 37.0f}) {
-        Lamp bulb = hanging(ridgeX, z, 2.2f).reaching(9.5f);
-        bulb.intensity = 3.4f;
-        room.lamp(bulb);
-    }
-    Lamp overGap = hanging((gapLo.x + gapHi.x) / 2, (gapLo.z + gapHi.z) / 2, 2.4f).reaching(9.5f);
-    overGap.intensity = 3.4f;
-    room.lamp(overGap);
+    room.lamp(hanging(ridgeX, 28.5f, 2.2f).reaching(9.0f).burning(2.8f));
+    room.lamp(hanging((gapLo.x + gapHi.x) / 2, (gapLo.z + gapHi.z) / 2, 2.4f).reaching(9.5f).burning(3.4f));
+    // Each gable window lets a long slant of moon in down the attic's spine: from the south one
+    // towards the closet's end, from the north one past the stairhead towards the roof door.
+    for (const auto& [z, lands] : {std::pair{0.15f, vec3(ridgeX - 0.5f, 0, 7.5f)},
+                                   std::pair{size.z - 0.15f, vec3(ridgeX - 4.0f, 0, size.z - 6.5f)}})
+        moonbeam(room, {ridgeX, kWindowMiddle, z}, {2.2f, 0, 0}, {0, 2.3f, 0}, lands, 3.5f, 60);
     // The landing's light comes up through the fallen boards, so the gap reads as a drop.
     room.lamp(chinks((gapLo + gapHi) * 0.5f + vec3(0, 0.3f, 0)));
-    // Lamps left standing on crates under the eaves, where the ridge bulbs do not reach.
+    const vec3 closet = local(1.35f, -18.6f), roofDoor = local(out.x, out.z);
+    roofLight(room, closet.x - 0.05f, closet.z + 2.1f, closet + vec3(0, 1.5f, 0));
+    slippedSlates(room, 4.5f, 7.0f, local(-23.5f, -11.0f) + vec3(0, 1.0f, 0), 1.2f, 3);
+    slippedSlates(room, 4.0f, 19.0f, local(-24.0f, -3.4f) + vec3(0, 1.0f, 0), 1.0f, 5);
+    slippedSlates(room, roofDoor.x + 1.5f, roofDoor.z - 3.5f, roofDoor + vec3(0, 1.6f, -0.4f), 1.1f, 7);
+    // The moon on the terrace gets in round the low door's leaf.
+    Object& leak = w.create("Moonlight", &room.object());
+    leak.transform().setPosition(room.world(local(window.x, window.z) + vec3(-0.7f, 1.0f, 0)));
+    auto& leaking = leak.add<Light>();
+    leaking.color = kMoonColour;
+    leaking.intensity = 1.6f;
+    leaking.range = 4.5f;
+    // Lamps left standing on crates under the eaves, one by the closet and one by the locker.
     constexpr float crateTop = 1.21f;
     for (vec2 spot : {vec2(33.5f, 3.5f), vec2(31.8f, 36.6f)}) {
         room.add(art::crate(), at(spot.x, spot.y, 8));
