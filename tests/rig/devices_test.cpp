@@ -16,6 +16,7 @@
 #include "player/interact_inventory.h"
 #include "quiet_house.h"
 #include "rig/rig.h"
+#include "scenes/actors/hub.h"
 #include "scenes/scenes.h"
 #include "shared/cast.h"
 #include "shared/devices.h"
@@ -206,9 +207,23 @@ TEST(Devices, TheChuteRideHidesTheOverlayAndEndsInTheRubbishRoom) {
     EXPECT_LT(glm::distance(feet, h.d->PlayerSpawnPos->transform().position()), 2.0f);
 }
 
-// The crate is passed by until the pump's handle is in; then only a tool splits it.
+// The crate is passed by until the pump's handle is in; then only a tool splits it. What lies in it
+// is neither seen nor taken through its sides until then, from low or high.
 TEST(Devices, TheCrateBreaksOnlyWithThePumpHandleInAndATool) {
     House h;
+    World& w = h.rig.world();
+    const vec3 inside = w.findAny(places::BreakableBox)->transform().position();
+    Object& key = scenes::placeItem(w, ItemKind::GreenKey, inside + vec3(0, 0.05f, 0));
+    key.setName("KeyInTheCrate");
+    h.rig.run("wait 1");
+    for (const vec2 side : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1), vec2(0.7f, -0.7f)})
+        for (const float eye : {0.9f, 1.4f, 2.1f}) {
+            const vec3 from = inside + vec3(side.x * 1.7f, eye, side.y * 1.7f);
+            const vec3 to = key.transform().position();
+            const auto hit = physics(w).raycast(from, glm::normalize(to - from), 5, h.hub->layerMask);
+            EXPECT_TRUE(!hit || &hit->object() != &key)
+                << "the key is seen from " << from.x << " " << from.y << " " << from.z;
+        }
     h.put({10.2f, 18.8f, 15.2f});
     EXPECT_TRUE(has(h.use(devices::BreakableBox), "the hand is not offered"));
     h.hub->PumpInPlace->setActive(true);
@@ -221,6 +236,9 @@ TEST(Devices, TheCrateBreaksOnlyWithThePumpHandleInAndATool) {
     EXPECT_NE(h.rig.world().findAny(std::string(devices::BrokenBox) + "(Clone)"), nullptr);
     EXPECT_TRUE(has(h.sounds(), "box_break"));
     EXPECT_NE(h.rig.world().findAny(places::BreakableBox), nullptr);
+    const std::string taken = h.use("KeyInTheCrate");
+    ASSERT_TRUE(ok(taken)) << taken;
+    EXPECT_TRUE(has(h.rig.run("show Place3"), "GreenKey"));
 }
 
 // The small ones: the coffee, the keyboard, the radio and a sensor.

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "rig/rig.h"
 #include "scenes/scenes.h"
 #include "shared/names.h"
@@ -18,9 +20,16 @@ struct Night {
     int roofAccess;
 };
 
+// The list of tests reads a night by its name, not by its bytes.
+std::string title(const Night& n) {
+    return fmt::format("Layout{}{}{}", n.layout, n.way, n.roofAccess ? "WithRoofAccess" : "");
+}
+void PrintTo(const Night& n, std::ostream* os) {
+    *os << title(n);
+}
+
 std::string nameOf(const testing::TestParamInfo<Night>& info) {
-    return fmt::format("Layout{}{}{}", info.param.layout, info.param.way,
-                       info.param.roofAccess ? "WithRoofAccess" : "");
+    return title(info.param);
 }
 
 class Solve : public testing::TestWithParam<Night> {};
@@ -43,7 +52,7 @@ TEST_P(Solve, TheNightIsWonByTouchAndTheMenuFollows) {
 INSTANTIATE_TEST_SUITE_P(Nights, Solve,
                          testing::Values(Night{4, "front", 0}, Night{4, "cellar", 0}, Night{4, "roof", 0},
                                          Night{4, "roof", 1}, Night{5, "front", 0}, Night{2, "cellar", 0},
-                                         Night{3, "cellar", 0}),
+                                         Night{3, "cellar", 0}, Night{2, "front", 0}),
                          nameOf);
 
 }  // namespace

@@ -2,8 +2,11 @@
 // moving part, its clips, its voice and the name or mark its case knows it by, and wired into the
 // devices' fields on the game controller.
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "art/sound/devices.h"
 #include "art/surfaces.h"
@@ -203,11 +206,31 @@ Template& brokenBox(World& w) {
     });
 }
 
+// A box that something lies inside: its six faces are solid and its inside is not, so that the
+// thing within is neither pushed out through a face nor seen or taken through one before the box
+// is opened, and the look meets the box wherever the eye falls on it.
+void hollow(World& w, Object& thing) {
+    auto* box = thing.get<BoxCollider>();
+    if (!box) return;
+    const vec3 lo = box->center() - box->size() / 2.0f, hi = box->center() + box->size() / 2.0f;
+    // Corner i lies on the high side in x, y and z as its first, second and third bits say.
+    std::vector<vec3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    // Each face by its four corners in turn, cut into two triangles.
+    std::vector<std::uint32_t> faces;
+    for (const auto& [a, b, c, d] : {std::array{0, 1, 3, 2}, std::array{4, 6, 7, 5}, std::array{0, 4, 5, 1},
+                                     std::array{2, 3, 7, 6}, std::array{0, 2, 6, 4}, std::array{1, 5, 7, 3}})
+        for (int k : {a, b, c, a, c, d}) faces.push_back(static_cast<std::uint32_t>(k));
+    w.destroy(*box);
+    thing.add<MeshCollider>(std::move(corners), std::move(faces));
+}
+
 void breakableBox(World& w, HouseDevices& d) {
     Object* crate = found(w, names::rooms::Terrace + std::string("/BreakableBox"));
     if (!crate) return;
     crate->setName(devices::BreakableBox);
-    onlyItsTop(*crate, 0.4f);
+    hollow(w, *crate);
     Object& terrace = *crate->parent();
     const vec3 at = crate->transform().position();
     const quat turn = crate->transform().rotation();
