@@ -192,17 +192,28 @@ const Prop& kitchenTable() {
 const Prop& microwave() {
     return kept("microwave", [] {
         Maker m;
-        // White enamelled tin, the one new thing in the kitchen: a dark glass door in a grey frame, a
-        // bar of a handle, and the green face of the clock beside it.
+        // White enamelled tin, the one new thing in the kitchen: a glass door in a grey frame, a bar
+        // of a handle, and the green face of the clock beside it. Through the glass the oven is
+        // seen inside, enamelled pale, for what stands on its plate to show against it.
         Geometry& tin = m[Surface::Trim];
         tin.tint = vec4(0.95f, 0.94f, 0.9f, 1);
-        tin.block({-0.5f, 0, -0.35f}, {0.5f, 0.55f, 0.35f});
+        constexpr vec3 lo{-0.41f, 0.1f, -0.3f}, hi{0.12f, 0.45f, 0.35f};  // the oven inside
+        tin.block({-0.5f, 0, -0.35f}, {0.5f, lo.y, 0.35f});
+        tin.block({-0.5f, hi.y, -0.35f}, {0.5f, 0.55f, 0.35f});
+        tin.block({-0.5f, lo.y, -0.35f}, {lo.x, hi.y, 0.35f});
+        tin.block({hi.x, lo.y, -0.35f}, {0.5f, hi.y, 0.35f});
+        tin.block({lo.x, lo.y, -0.35f}, {hi.x, hi.y, lo.z});
+        tin.tint = vec4(0.7f, 0.68f, 0.62f, 1);  // the enamel inside, greyed by the dark in it
+        tin.block({lo.x, lo.y, lo.z}, {hi.x, lo.y + 0.005f, hi.z - 0.01f});
+        // The door: its frame round the glass, the handle on its right.
         tin.tint = vec4(0.45f, 0.45f, 0.46f, 1);
-        tin.block({-0.46f, 0.05f, 0.35f}, {0.22f, 0.5f, 0.365f});
+        tin.block({-0.46f, 0.05f, 0.35f}, {0.22f, 0.1f, 0.365f});
+        tin.block({-0.46f, 0.45f, 0.35f}, {0.22f, 0.5f, 0.365f});
+        tin.block({-0.46f, 0.1f, 0.35f}, {lo.x, 0.45f, 0.365f});
+        tin.block({hi.x, 0.1f, 0.35f}, {0.22f, 0.45f, 0.365f});
         tin.block({0.16f, 0.12f, 0.365f}, {0.2f, 0.43f, 0.42f});  // the handle
-        Geometry& dark = m[Surface::Void];
-        dark.tint = vec4(0.08f, 0.09f, 0.1f, 1);
-        dark.block({-0.41f, 0.1f, 0.365f}, {0.12f, 0.45f, 0.375f});
+        Geometry& glass = m[Surface::Pane];
+        glass.block({lo.x, lo.y, 0.355f}, {hi.x, hi.y, 0.36f});
         tin.tint = vec4(0.3f, 0.75f, 0.4f, 1);
         tin.block({0.27f, 0.42f, 0.35f}, {0.43f, 0.48f, 0.365f});
         Geometry& knobs = m[Surface::Rust];

@@ -11,7 +11,7 @@ const Prop& range();          // the iron cooking range: oven door, hob, flue
 const Prop& sinkUnit();       // a stone sink on a cupboard, a tap over it
 const Prop& dresser();        // cupboards below, plate shelves above
 const Prop& kitchenTable();   // scrubbed deal, heavy legs
-const Prop& microwave();      // a squat box with a dark window, for a counter top
+const Prop& microwave();      // a squat box with a glass door, for a counter top
 const Prop& larderShelves();  // three deep shelves of jars and tins
 
 // Dining room and parlour

@@ -198,6 +198,39 @@ Material& dustMaterial() {
     return dust;
 }
 
+const Prop& microwavePlate() {
+    return kept("microwaveplate", [] {
+        Maker m;
+        Geometry& glass = m[Surface::Glass];
+        glass.tint = vec4(0.75f, 0.85f, 0.8f, 1);
+        glass.extrude(circle(0.15f, 16), vec3(0), vec3(0, 0.012f, 0), vec3(0, 0, 1));
+        // A white bowl, off the middle so that it is seen to go round, and the soup in it.
+        Geometry& bowl = m[Surface::Trim];
+        bowl.tint = vec4(1.1f, 1.08f, 1.0f, 1);
+        const vec3 at{0.04f, 0.012f, 0.02f};
+        bowl.extrude(circle(0.05f, 12), at, at + vec3(0, 0.02f, 0), vec3(0, 0, 1));
+        bowl.extrude(circle(0.075f, 12), at + vec3(0, 0.02f, 0), at + vec3(0, 0.07f, 0), vec3(0, 0, 1));
+        bowl.tint = vec4(0.7f, 0.35f, 0.12f, 1);
+        bowl.extrude(circle(0.068f, 12), at + vec3(0, 0.07f, 0), at + vec3(0, 0.073f, 0), vec3(0, 0, 1));
+        return m.make("microwaveplate", {0.3f, 0.09f, 0.3f});
+    });
+}
+
+const Prop& microwaveLit(vec3 size) {
+    const std::string name = keyOf("microwavelit", {size.x, size.y, size.z});
+    return kept(name, [size, name] {
+        Maker m;
+        Geometry& glow = m[Surface::LampGlow];
+        glow.tint = vec4(1.0f, 0.85f, 0.5f, 1);
+        const float hx = size.x / 2, d = size.z, h = size.y, t = 0.004f;
+        glow.block({-hx, 0, 0}, {hx, t, d});       // the floor
+        glow.block({-hx, 0, 0}, {hx, h, t});       // the back
+        glow.block({-hx, 0, 0}, {-hx + t, h, d});  // and the sides
+        glow.block({hx - t, 0, 0}, {hx, h, d});
+        return m.make(name, size);
+    });
+}
+
 Clip& swingChild(const std::string& name, const std::string& child, float from, float to, float seconds) {
     return hinge(name, child, {0, 1, 0}, from, to, seconds);
 }
@@ -283,6 +316,17 @@ Clip& chuteRide(const std::string& name, float depth, float out, float eye) {
                  {3.0f, {30, 0, 15}},
                  {3.5f, {0, 0, 0}}});
     c.event(2.7f, "landed");
+    return c;
+}
+
+Clip& turning(const std::string& name, float seconds) {
+    bool fresh = false;
+    Clip& c = keptClip(keyOf(name + "/turning", {seconds}), name, seconds, fresh, Clip::Wrap::Loop);
+    if (!fresh) return c;
+    c.euler("", {{0, vec3(0)},
+                 {seconds / 3, vec3(0, 120, 0)},
+                 {seconds * 2 / 3, vec3(0, 240, 0)},
+                 {seconds, vec3(0, 360, 0)}});
     return c;
 }
 

@@ -32,6 +32,11 @@ const Prop& hollow(vec2 size);
 const Prop& dustPuff();
 /// The dust's own see-through grey, which its clip thins out.
 Material& dustMaterial();
+/// The microwave's glass plate with a bowl of soup on it, its middle at the origin.
+const Prop& microwavePlate();
+/// The inside of the microwave as its lamp lights it: floor, back and sides of a box `size` big,
+/// open at the front along +z, its floor's middle at the origin.
+const Prop& microwaveLit(vec3 size);
 
 /// A child swung about its upright hinge, from one angle to another.
 Clip& swingChild(const std::string& name, const std::string& child, float from, float to, float seconds);
@@ -43,6 +48,8 @@ Clip& heave(const std::string& name, const std::string& child, vec3 to, vec3 tur
 Clip& shudder(const std::string& name, const std::string& child, float seconds);
 /// A dust cloud billowing out and thinning to nothing.
 Clip& billow(const std::string& name, float seconds);
+/// A turntable going round about its upright, once in `seconds`, for as long as it is left playing.
+Clip& turning(const std::string& name, float seconds);
 
 /// The ride down the rubbish chute, from a man's eye at the hatch to his eye at the foot: `depth` down
 /// and `out` forward along +z through the chute's mouth.

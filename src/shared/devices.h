@@ -31,6 +31,10 @@ inline constexpr const char* BrickDust = "BrickFog";
 
 inline constexpr const char* Keyboard = "Keyboard";
 
+// The microwave is marked as a thing the hand works; its plate goes round while it runs.
+inline constexpr const char* MicrowaveTag = "microwave";
+inline constexpr const char* MicrowavePlateClip = "microPlate";
+
 }  // namespace nl::devices
 
 namespace nl::layers {

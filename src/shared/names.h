@@ -20,6 +20,9 @@ inline constexpr const char* Terrace = "Terrace";
 inline constexpr const char* RoofWalk = "RoofWalk";
 }  // namespace rooms
 
+/// The coal cellar's doorway out to the area steps, apart from its two inner doorways.
+inline constexpr const char* CellarWayOut = "CellarWayOut";
+
 }  // namespace nl::names
 
 namespace nl::tags {

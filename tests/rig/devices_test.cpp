@@ -10,6 +10,7 @@
 #include "house/cctv_system.h"
 #include "house/electric_system.h"
 #include "platform/audio/audio.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/hub/house_devices.h"
@@ -146,6 +147,14 @@ TEST(Devices, TheShamePoleCallsOnlyWhenItIsShutAndReplacesEveryOtherNoise) {
 // a cloud of dust for ten seconds, and the tunnel is open.
 TEST(Devices, TheBrickWallFallsAtTheFourthBlowAndOnlyToATool) {
     House h;
+    // The brothers' own mesh, from the cellar side of the wall to the foot of the tunnel's steps.
+    Navigation& theirs = navigation(h.rig.world());
+    const vec3 cellarSide{22, -6, 17.3f}, tunnelFoot{22, -10, 27};
+    auto theyGetThrough = [&] {
+        const std::vector<vec3> path = theirs.findPath(cellarSide, tunnelFoot);
+        return !path.empty() && glm::distance(path.back(), tunnelFoot) < 1.0f;
+    };
+    EXPECT_FALSE(theyGetThrough()) << "the standing wall is a wall to them";
     h.put({22, -5.2f, 17.3f});
     ASSERT_TRUE(ok(h.use(names::BrickWall)));
     EXPECT_TRUE(h.shown("NeedSomethingToBreak"));
@@ -177,6 +186,7 @@ TEST(Devices, TheBrickWallFallsAtTheFourthBlowAndOnlyToATool) {
     EXPECT_GT(glm::distance(h.d->AllBrickWalls.back()->transform().position(), brick), 0.5f);
     const std::string through = h.rig.run("walk Tunnel");
     EXPECT_TRUE(ok(through)) << through;
+    EXPECT_TRUE(theyGetThrough()) << "their mesh has learnt the new way";
 }
 
 // Down the chute: no overlay and no hand on the way, and at the foot he has it all back, with the

@@ -18,6 +18,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/preferences/preferences.h"
+#include "platform/render/render.h"
 #include "player/hub/follow.h"
 #include "player/interact_inventory.h"
 #include "player/joystick_holder.h"
@@ -26,6 +27,7 @@
 #include "scenes/house/plan.h"
 #include "scenes/scenes.h"
 #include "shared/cast.h"
+#include "shared/devices.h"
 #include "shared/doors.h"
 #include "shared/falling_things.h"
 #include "shared/names.h"
@@ -213,21 +215,25 @@ TEST_F(Hearing, ShakingTheTinBellCallsBuckAloneAndLeavesTheOlderNoiseStanding) {
     run(0.3f);
 }
 
-// The microwave hums for its two seconds and calls the brothers to the kitchen; then it can be
-// started again.
+// The microwave hums and lights up for its two seconds, its plate going round, and calls the
+// brothers to the kitchen; then it goes dark and can be started again.
 TEST_F(Hearing, TheMicrowaveRunsForTwoSecondsAndCallsTheBrothersToTheKitchen) {
     Object& oven = *world->findAny(falling::Microwave);
     Object& running = *oven.child("MicroSound");
+    const auto& plate = *oven.child("Plate")->get<Animation>();
     for (int time = 0; time < 2; ++time) {
         ASSERT_TRUE(pressInFrontOf(oven, plan::kFloor1Y)) << "the hand is not offered the microwave";
         run(1);
         EXPECT_TRUE(running.activeInHierarchy()) << time;
+        EXPECT_TRUE(running.child("Lamp")->get<Light>()->isActiveAndEnabled()) << time;
+        EXPECT_TRUE(plate.isPlaying(devices::MicrowavePlateClip)) << time;
         EXPECT_TRUE(played("microwave_run")) << time;
         const Object* noise = liveNoise();
         ASSERT_NE(noise, nullptr) << time;
         EXPECT_LT(flat(noise->transform().position(), oven.transform().position()), 1) << time;
         run(1.2f);
         EXPECT_FALSE(running.activeInHierarchy()) << time;
+        EXPECT_FALSE(plate.isPlaying(devices::MicrowavePlateClip)) << time;
     }
     standPlayer(kNobodySees);
     run(0.3f);

@@ -9,6 +9,7 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
+#include "player/hub/case_tools.h"
 #include "player/hub/follow.h"
 #include "player/interact_inventory.h"
 #include "player/mobile_fps.h"
@@ -35,9 +36,12 @@ void moveTo(Object& o, const Object& where) {
 
 }  // namespace
 
+// The plate stops wherever it has got to, as a real one does.
 Sequence HouseDevices::MicroBack() {
     co_await seconds(kMicroRun);
     if (MicroSound) MicroSound->setActive(false);
+    if (auto* plate = MicroPlate ? MicroPlate->get<Animation>() : nullptr)
+        plate->stop(devices::MicrowavePlateClip);
     MicroPlaying = false;
 }
 
@@ -190,6 +194,7 @@ LookCase microwave() {
     c.act = [](Look& l) {
         HouseDevices& d = *devices(l);
         d.MicroPlaying = true;
+        casetools::play(d.MicroPlate, devices::MicrowavePlateClip);
         if (!d.MicroSound) return;
         d.MicroSound->setActive(true);
         d.start(d.MicroBack());

@@ -24,8 +24,8 @@ public:
     /// The registry's noise template.
     Ref<Template> EnemyHearing;
     /// The microwave's front, and its running: a sound shown while it runs, whose first child calls
-    /// the cast through a silent noise.
-    Ref<Object> MicroTrigger, MicroSound;
+    /// the cast through a silent noise (its others are the lamp inside); and the plate that turns.
+    Ref<Object> MicroTrigger, MicroSound, MicroPlate;
     bool MicroPlaying = false;
 
     /// The parlour's wireless.

@@ -16,6 +16,7 @@
 #include "house/cctv_system.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/hub/house_devices.h"
@@ -183,6 +184,32 @@ void keyboard(World& w, Object& controller, HouseDevices& d) {
     d.KeyboardSound = sounds::keyboardKeys();
 }
 
+// The microwave as the hand finds it on the worktop, marked as a thing it works. Through its glass
+// the plate and the bowl on it; while it runs the lamp inside lights them and the plate goes round.
+void microwave(World& w, HouseDevices& d) {
+    Object* oven = d.MicroTrigger.get();
+    if (!oven) return;
+    oven->setTag(devices::MicrowaveTag);
+    // The oven inside, in the microwave's own measure: its floor's middle, and how big it is.
+    constexpr vec3 kFloor{-0.145f, 0.105f, 0.025f}, kInside{0.53f, 0.35f, 0.65f};
+    Object& plate = shown(w, "Plate", *oven, works::microwavePlate(), kFloor + vec3(0, 0.01f, 0));
+    auto& turns = clipsOn(plate);
+    turns.add(&works::turning(devices::MicrowavePlateClip, 6));
+    turns.defaultClip = devices::MicrowavePlateClip;
+    d.MicroPlate = plate;
+    if (!d.MicroSound) return;
+    // Under the running sound, so that they come and go with it; the first child stays its caller.
+    Object& running = *d.MicroSound;
+    const vec3 inside = kFloor - running.transform().localPosition();
+    shown(w, "Lit", running, works::microwaveLit(kInside - vec3(0.01f)),
+          inside + vec3(0, 0.002f, -kInside.z / 2 + 0.005f));
+    Object& lamp = marked(w, "Lamp", running, inside + vec3(0, kInside.y * 0.7f, 0.2f));
+    auto& light = lamp.add<Light>();
+    light.color = vec3(1, 0.82f, 0.5f);
+    light.intensity = 2.0f;
+    light.range = 3;
+}
+
 // What is left of the crate: its boards flung about where it stood, clear of what was inside.
 Template& brokenBox(World& w) {
     return w.makeTemplate(devices::BrokenBox, [](Object& o) {
@@ -301,6 +328,9 @@ void brickWall(World& w, HouseDevices& d) {
     if (auto* look = wall->get<MeshRenderer>()) w.destroy(*look);
     // A little proud of the bricks on both faces, so that the look meets the wall before a brick.
     box->setSize(size + vec3(0, 0, 0.08f));
+    // The brothers' mesh runs on through the old doorway, cut off by the wall while it stands: when
+    // it comes down, the cut goes with it and they know the tunnel at once.
+    wall->add<NavObstacle>(box->size(), box->center()).carve = true;
     d.BreakWallCollider = wall;
     physics(w).ignoreLayerCollision(layers::Player, layers::Rubble);
 
@@ -370,6 +400,7 @@ void buildDevices(World& w, Object& controller, const Hud& hud, const PlayerActo
     shamePole(w, d);
     coffee(w, d);
     keyboard(w, controller, d);
+    microwave(w, d);
     breakableBox(w, d);
     chute(w, hud, d);
     brickWall(w, d);

@@ -3,6 +3,8 @@
 
 #include "art/furniture_A.h"
 #include "scenes/house/cellar/cellar.h"
+#include "shared/doors.h"
+#include "shared/names.h"
 
 namespace nl::scenes::house {
 
@@ -66,6 +68,10 @@ void coalCellar(World& w, Depths& d) {
 
     d.coalCellar = &room.component();
     room.build();
+    // Three doorways hang the same kind of leaf; the one under the padlock goes by its own name.
+    for (Object* doorway : room.object().children())
+        if (const Object* leaf = doorway->child("Door"); leaf && leaf->compareTag(nl::doors::InnerLockedTag))
+            doorway->setName(names::CellarWayOut);
 }
 
 }  // namespace nl::scenes::house
