@@ -37,8 +37,10 @@ void place(Object& who, const Object& at) {
     who.transform().setPose(at.transform().position(), at.transform().rotation());
 }
 
-// The front door's leaf thrown wide into the hall, in its frame's terms.
-constexpr vec3 kFrontDoorFlungOpen{-90, 100, 0};
+// The front door's leaf thrown wide, back into the hall and out of the way of the brothers in the
+// doorway. The leaf stands upright in its own frame, so it turns about its hinge alone: a turn about
+// x as well would lay it flat on the boards.
+constexpr vec3 kFrontDoorFlungOpen{0, -100, 0};
 // The baton with its current running, and cold.
 constexpr vec4 kBatonLive{1, 0.92156863f, 0.015686275f, 1}, kBatonCold{1, 1, 1, 1};
 
@@ -92,6 +94,7 @@ void ExitCheck::begin(Sequence ending, const Ref<Object>& set) {
     start(BackToMenu());
     show(EscapeMusic, true);
     show(InGameMusic, false);
+    show(PauseTouch, true);
     if (MomSpider)
         if (auto* feet = MomSpider->getInChildren<FootstepEnemies>(true)) feet->setEnabled(false);
 }
@@ -190,11 +193,19 @@ void ExitCheck::liftTheBlack() {
     if (MomSpider)
         if (auto* clips = MomSpider->getInChildren<Animation>(true)) clips->play(endings::SpiderIdle);
     if (BlackScreenEscape) BlackScreenEscape->crossFadeAlpha(0, 0);
-    if (BlackScreen) BlackScreen->object().setActive(false);
+    // Cleared as it goes, so that the black at the end comes down over the closing words from
+    // nothing instead of all at once.
+    if (BlackScreen) {
+        BlackScreen->crossFadeAlpha(0, 0);
+        BlackScreen->object().setActive(false);
+    }
 }
 
 void ExitCheck::closingWords() {
     if (!Congratulations) return;
+    show(FrontWords, EntranceEscape);
+    show(RoofWords, !EntranceEscape && RoofEscape);
+    show(CellarWords, !EntranceEscape && !RoofEscape && CellarEscape);
     Congratulations->object().setActive(true);
     Congratulations->crossFadeAlpha(1, 1);
 }

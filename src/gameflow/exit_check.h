@@ -49,6 +49,11 @@ public:
     Ref<Object> FrontDoor;
     /// The closing words, and the black that opens and closes each ending.
     Ref<Image> Congratulations, BlackScreen;
+    /// Each way's own words on the closing band: only the way taken is shown.
+    Ref<Object> FrontWords, CellarWords, RoofWords;
+    /// The whole glass, which a touch pauses while an ending plays: the pause button has gone with
+    /// the rest of the play's controls, and nothing of them stands over the film.
+    Ref<Object> PauseTouch;
     /// The ending's music, and the house's calm music that it replaces.
     Ref<Object> EscapeMusic, InGameMusic;
     /// The black the hand brought down at the door; the ending lifts it at 3 s.

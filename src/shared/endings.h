@@ -36,5 +36,10 @@ inline constexpr const char* RoofAccessZone = "RoofAccessTrigger";
 inline constexpr const char* Congratulations = "Congratulations";
 inline constexpr const char* EndingBlack = "EndingBlackScreen";
 inline constexpr const char* EscapeMusic = "EscapeMusic";
+/// The player himself, walking away in each ending, and the way he walks.
+inline constexpr const char* Escapee = "Escapee";
+inline constexpr const char* EscapeeWay = "EscapeeWay";
+/// The glass over an ending that a touch pauses it by.
+inline constexpr const char* PauseTouch = "EndingPauseTouch";
 
 }  // namespace nl::endings

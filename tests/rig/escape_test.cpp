@@ -36,6 +36,8 @@ struct WayOut {
     Ref<Object> WaysOut::*door;
     plan::Spot stand;
     const char* set;
+    /// Its own closing words.
+    const char* words;
 };
 
 const WayOut kWays[] = {
@@ -44,19 +46,22 @@ const WayOut kWays[] = {
      [](ExitCheck& e) { e.redKeyed = e.HeavyOnDoor = true; },
      &WaysOut::EntranceDoor,
      {2, plan::kFloor1Y, -17.5f},
-     endings::EntreEnding},
+     endings::EntreEnding,
+     "FrontWords"},
     {Way::Cellar,
      "cellar",
      [](ExitCheck& e) { e.GreenKeyed = true; },
      &WaysOut::CellarDoor,
      {-25.5f, plan::kCellarY, 14},
-     endings::CellarEnding},
+     endings::CellarEnding,
+     "CellarWords"},
     {Way::Roof,
      "roof",
      [](ExitCheck& e) { e.blueKeyed = true; },
      &WaysOut::RoofDoor,
      {-20, plan::kFloor4Y, 17.5f},
-     endings::RoofEnding},
+     endings::RoofEnding,
+     "RoofWords"},
 };
 
 struct House {
@@ -110,6 +115,7 @@ TEST(Escape, EachWayOutWithItsLockAndTheTreasuresEndsTheNightAndTheMenuFollows) 
         }
         EXPECT_FALSE(h.shown(names::Player)) << "the player is gone from the house";
         EXPECT_TRUE(h.shown(endings::EscapeMusic));
+        EXPECT_FALSE(h.shown("PauseButton")) << "no control of the play stands over the film";
 
         h.rig.stepSeconds(ExitCheck::kMenuAfter - 0.3f -
                           static_cast<float>(h.rig.world().clock().time() - began));
@@ -117,8 +123,41 @@ TEST(Escape, EachWayOutWithItsLockAndTheTreasuresEndsTheNightAndTheMenuFollows) 
         auto* words = h.rig.world().find(endings::Congratulations);
         ASSERT_NE(words, nullptr) << "the closing words are up before the black";
         EXPECT_NEAR(words->get<Image>()->displayedAlpha() / words->get<Image>()->color.a, 1, 1e-3);
+        for (const WayOut& other : kWays)
+            EXPECT_EQ(h.shown(other.words), other.way == w.way) << other.words << ": each way its own words";
         h.rig.stepSeconds(0.5f);
         EXPECT_EQ(h.scene(), names::MenuScene);
+    }
+}
+
+// Each ending has its actor even on Practice, where no one else is in the house: the player himself,
+// seen from outside at last, walking away from the door he took. At the end the black comes down
+// over the closing words gradually.
+TEST(Escape, InEachEndingHeWalksAwayAndTheBlackComesDownSlowly) {
+    for (const WayOut& w : kWays) {
+        SCOPED_TRACE(w.name);
+        House h;
+        h.carryTheTreasures();
+        w.unlock(*h.exit);
+        h.useDoor(w);
+        const double began = h.rig.world().clock().time();
+        const auto until = [&](float t) {
+            h.rig.stepSeconds(t - static_cast<float>(h.rig.world().clock().time() - began));
+        };
+        until(3.5f);
+        const Object* him = h.rig.world().find(endings::Escapee);
+        ASSERT_NE(him, nullptr) << "he is on the set once the black lifts";
+        const vec3 seen = him->transform().position();
+        until(6.5f);
+        ASSERT_NE(h.rig.world().find(endings::Escapee), nullptr);
+        EXPECT_GT(glm::length(him->transform().position() - seen), 3.0f) << "walking away";
+        const float black = w.way == Way::Front    ? ExitCheck::kFrontBlack
+                            : w.way == Way::Cellar ? ExitCheck::kCellarBlack
+                                                   : ExitCheck::kRoofBlack;
+        until(black + 1);
+        const Image& screen = *h.rig.world().find(endings::EndingBlack)->get<Image>();
+        EXPECT_GT(screen.displayedAlpha(), 0.1f);
+        EXPECT_LT(screen.displayedAlpha(), 0.5f) << "a second into a four-second fade";
     }
 }
 
@@ -170,7 +209,7 @@ TEST(Escape, AFlagRaisedAfterTheEndingBeganChangesNothing) {
 }
 
 // A pause in an ending holds it where it is: the camera, the clock to the menu; going on takes it
-// up from there.
+// up from there. With the pause button gone from the film, a touch anywhere on it pauses.
 TEST(Escape, APauseHoldsTheEndingWhereItIs) {
     House h;
     h.carryTheTreasures();
@@ -178,13 +217,16 @@ TEST(Escape, APauseHoldsTheEndingWhereItIs) {
     h.useDoor(kWays[0]);
     const double began = h.rig.world().clock().time();
     h.rig.stepSeconds(6);
-    ASSERT_TRUE(ok(h.rig.run("tap PauseButton")));
+    ASSERT_TRUE(ok(h.rig.run(fmt::format("tap {}", endings::PauseTouch))));
+    EXPECT_TRUE(h.shown("OptionsPanel"));
     const Object& eye = *h.exit->CameraEntrance;
     const vec3 seen = eye.transform().position();
     h.rig.stepSeconds(40);
     EXPECT_EQ(h.scene(), names::HouseScene);
     EXPECT_EQ(eye.transform().position(), seen);
     ASSERT_TRUE(ok(h.rig.run("tap ResumeButton")));
+    EXPECT_FALSE(h.shown("PauseButton")) << "going on brings back no control of the play";
+    EXPECT_TRUE(h.shown(endings::PauseTouch)) << "and the film can be paused again";
     h.rig.stepSeconds(ExitCheck::kMenuAfter - 0.5f -
                       static_cast<float>(h.rig.world().clock().time() - began));
     EXPECT_EQ(h.scene(), names::HouseScene);

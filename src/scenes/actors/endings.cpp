@@ -1,9 +1,9 @@
 // The three ways out and what the player sees when he takes one. Each way has a set of its own
-// outside its door, shown only in its ending, with a camera that looks back at the house as he gets
-// away from it: the front steps and the drive, with the door flung wide and the brothers in it
-// turning on each other; the area steps up from the cellar into the night, with the brothers
-// standing in the empty doorway below; and the roof, seen from out over the yard, where Buck's
-// baton finds Bob. Then the closing words, the black, and the menu.
+// outside its door (ending_sets.cpp), where he is seen at last from outside, walking away: down the
+// drive, with the door flung wide behind him and the brothers in it turning on each other; up the
+// area steps from the cellar's tunnel mouth, with the brothers standing in it below; and over the
+// roof walk's parapet to the coach house, where Buck's baton finds Bob instead. Then each way's own
+// closing words, the black, and the menu. Here: the brothers' part in it, and what is on the glass.
 
 #include <fmt/format.h>
 
@@ -30,6 +30,7 @@
 #include "platform/ui/ui.h"
 #include "player/hub/door_cases.h"
 #include "scenes/actors/cast.h"
+#include "scenes/actors/ending_sets.h"
 #include "scenes/actors/player.h"
 #include "scenes/actors/works.h"
 #include "scenes/house/plan.h"
@@ -46,257 +47,27 @@ namespace people = art::people;
 namespace plan = house::plan;
 using namespace kit;
 
-// Where each brother stands in each ending, and which way he faces (yaw, degrees).
-struct Mark {
-    vec3 at;
-    float yaw;
+using endingsets::Mark;
+
+// The closing words of each way out: what he has done, and what he leaves behind him.
+struct Closing {
+    const char* name;
+    const char* title;
+    const char* line;
 };
-struct Staging {
-    Mark bob, buck;
-    /// The camera's way back from the house over the ending, and where it looks.
-    vec3 from, to, lookAt;
-};
-
-// On the top step, in the open door, face to face.
-constexpr Staging kFront{{{1.0f, 0, -21.0f}, 80},
-                         {{2.9f, 0, -21.2f}, -100},
-                         {2.6f, 2.2f, -27.5f},
-                         {2.3f, 2.8f, -33.5f},
-                         {2.0f, 1.9f, -20.5f}};
-// In the cellar's empty doorway, at the foot of the area steps, looking up after him.
-constexpr Staging kCellar{{{-28.9f, plan::kCellarY, 13.0f}, -80},
-                          {{-29.0f, plan::kCellarY, 15.1f}, -100},
-                          {-37.0f, -0.6f, 14.2f},
-                          {-40.5f, 0.9f, 14.4f},
-                          {-28.6f, -4.2f, 14.0f}};
-// Out on the parapet walk, by the roof door; seen from out over the yard, going away.
-constexpr Staging kRoof{{{-19.2f, plan::kFloor4Y, 22.4f}, -90},
-                        {{-21.0f, plan::kFloor4Y, 22.4f}, 90},
-                        {-17.5f, plan::kFloor4Y + 5.0f, 27.5f},
-                        {-15.5f, plan::kFloor4Y + 7.5f, 32.0f},
-                        {-20.0f, plan::kFloor4Y + 1.2f, 22.4f}};
-
-constexpr float kEndingLength = ExitCheck::kMenuAfter;
-
-// The closing words: ours, and short.
-constexpr const char* kClosingTitle = "YOU GOT OUT";
-constexpr const char* kClosingLine = "The house will be hungry tonight. Not for you.";
+constexpr Closing kFrontClosing{"FrontWords", "OUT BY THE FRONT DOOR",
+                                "Down the drive and through the gate. Behind you they have only each other."};
+constexpr Closing kCellarClosing{
+    "CellarWords", "UP FROM THE CELLAR",
+    "Wet grass, cold air, the lane beyond the wall. Under the house they still wait."};
+constexpr Closing kRoofClosing{"RoofWords", "OVER THE ROOFTOPS",
+                               "The wind carries the shouting off. By morning the house is far behind you."};
 
 /// An empty object whose pose is a place: where someone stands, or a body falls.
 Object& placeAt(World& w, const char* name, Object& set, const Mark& m) {
     Object& o = w.create(name, &set);
     o.transform().setPose(m.at, eulerToQuat(vec3(0, m.yaw, 0)));
     return o;
-}
-
-/// The camera's slow way back from the house over the whole ending, turned to keep the brothers in
-/// the middle of the picture.
-Clip& cameraWay(const char* name, const Staging& s) {
-    static std::map<std::string, std::unique_ptr<Clip>> kept;
-    auto& clip = kept[name];
-    if (clip) return *clip;
-    clip = std::make_unique<Clip>(name, kEndingLength, Clip::Wrap::ClampForever);
-    const auto facing = [&](vec3 eye) { return lookRotation(s.lookAt - eye); };
-    const vec3 mid = glm::mix(s.from, s.to, 0.5f);
-    clip->position("", {{0, s.from}, {3, s.from}, {kEndingLength * 0.6f, mid}, {kEndingLength, s.to}});
-    clip->rotation("", {{0, facing(s.from)},
-                        {3, facing(s.from)},
-                        {kEndingLength * 0.6f, facing(mid)},
-                        {kEndingLength, facing(s.to)}});
-    return *clip;
-}
-
-/// The ending's eye and ears, over the player's own, moving as `cameraWay` says from the moment the
-/// set is shown.
-Object& endingCamera(World& w, Object& set, const char* name, const Staging& s) {
-    Object& eye = w.create(name, &set);
-    eye.transform().setPose(s.from, lookRotation(s.lookAt - s.from));
-    auto& camera = eye.add<Camera>();
-    camera.fieldOfView = 50;
-    camera.nearClip = 0.05f;
-    camera.farClip = 160;
-    camera.clearColor = vec4(0.015f, 0.02f, 0.035f, 1);
-    camera.depth = 20;
-    eye.add<AudioListener>();
-    auto& way = eye.add<Animation>();
-    way.add(&cameraWay(name, s));
-    way.defaultClip = name;
-    return eye;
-}
-
-/// The moon over a set, cold and from high up.
-void moonOver(World& w, Object& parent, vec3 at, float intensity, float range) {
-    Object& o = w.create("Moon", &parent);
-    o.transform().setPosition(at);
-    auto& light = o.add<Light>();
-    light.color = vec3(0.5f, 0.6f, 0.9f);
-    light.intensity = intensity;
-    light.range = range;
-}
-
-/// A warm lamp somebody left burning.
-void lampAt(World& w, Object& parent, vec3 at, float intensity, float range) {
-    Object& o = w.create("Lamp", &parent);
-    o.transform().setPosition(at);
-    auto& light = o.add<Light>();
-    light.color = vec3(1, 0.72f, 0.42f);
-    light.intensity = intensity;
-    light.range = range;
-}
-
-/// Lets the set's room and the room behind the door see each other.
-void joinRooms(World& w, Room& set, const char* houseRoom) {
-    Object* o = w.findAny(houseRoom);
-    auto* inside = o ? o->get<nl::Room>() : nullptr;
-    if (!inside) return;
-    set.component().neighbours.push_back(inside);
-    inside->neighbours.push_back(&set.component());
-}
-
-// ---- The front steps and the drive ------------------------------------------------------------------
-
-// The front of the house in brick, as the drive sees it: the door's opening in the middle, windows
-// either side and above, two of them lit.
-void frontOfTheHouse(Room& room) {
-    art::Geometry& brick = room.surface(Surface::Brick);
-    // Its outer face, from the room's north side, laid just clear of the house's own walls there.
-    const float face = 0.32f, inner = 0.16f;
-    const float z = room.size().z;
-    const float doorL = plan::kFrontDoor.x - plan::kFrontDoor.width / 2 - room.origin().x;
-    const float doorR = plan::kFrontDoor.x + plan::kFrontDoor.width / 2 - room.origin().x;
-    const float x0 = -28 - room.origin().x, x1 = 28 - room.origin().x;
-    const float top = 18 - room.origin().y;
-    brick.block(room.world({x0, 0, z - face}), room.world({doorL, top, z - inner}));
-    brick.block(room.world({doorR, 0, z - face}), room.world({x1, top, z - inner}));
-    brick.block(room.world({doorL, 4.6f - room.origin().y, z - face}), room.world({doorR, top, z - inner}));
-    struct Pane {
-        float x, sill;
-        bool lit;
-    };
-    constexpr Pane panes[] = {{-1.5f, 2.0f, false}, {5.5f, 2.0f, true}, {-20, 2, false},  {-8, 8, true},
-                              {2, 8, false},        {12, 8, false},     {-20, 14, false}, {2, 14, true}};
-    for (const Pane& p : panes) {
-        const float x = p.x - room.origin().x, y = p.sill - room.origin().y;
-        room.surface(p.lit ? Surface::LampGlow : Surface::Void)
-            .block(room.world({x - 1, y, z - face - 0.03f}), room.world({x + 1, y + 2.4f, z - face}));
-        room.surface(Surface::Trim)
-            .block(room.world({x - 1.15f, y - 0.16f, z - face - 0.16f}),
-                   room.world({x + 1.15f, y, z - face}));
-    }
-    // The porch over the door, on two posts.
-    const float mid = (doorL + doorR) / 2;
-    room.surface(Surface::Trim)
-        .block(room.world({mid - 2.2f, 4.9f, z - 2.2f}), room.world({mid + 2.2f, 5.15f, z}));
-    for (float side : {-2.0f, 2.0f})
-        room.surface(Surface::Trim)
-            .block(room.world({mid + side - 0.12f, 0.6f, z - 2.1f}),
-                   room.world({mid + side + 0.12f, 4.9f, z - 1.85f}));
-}
-
-Object& frontSet(World& w, const Staging& s) {
-    Object& set = w.create(endings::EntreEnding);
-    // The ground lies lower than the hall's boards: three stone steps come down to the drive.
-    Room room(w, "FrontSteps", {-14, -0.6f, -44}, {18, 10, -20}, &set);
-    for (Side side : {north, south, east, west}) room.wall(side).none();
-    const vec3 size = room.size();
-    const float door = plan::kFrontDoor.x - room.origin().x;
-    room.floor({0, 0, size.x, size.z - 3}, Surface::Gravel, tags::Gravel);
-    for (int i = 0; i < 3; ++i) {
-        const float depth = 3 - static_cast<float>(i) * 0.9f, rise = 0.2f * static_cast<float>(i + 1);
-        room.block(fmt::format("Step{}", i + 1), {door - 3.2f + i * 0.3f, 0, size.z - depth},
-                   {door + 3.2f - i * 0.3f, rise, size.z}, Surface::Stone);
-    }
-    room.floor({0, size.z - 3, door - 3.2f, size.z}, Surface::Gravel, tags::Gravel);
-    room.floor({door + 3.2f, size.z - 3, size.x, size.z}, Surface::Gravel, tags::Gravel);
-    frontOfTheHouse(room);
-    // The gateposts at the end of the drive, the gate hanging open off one of them.
-    for (float side : {-3.5f, 3.5f})
-        room.block(fmt::format("Gatepost{}", side < 0 ? 1 : 2), {door + side - 0.4f, 0, 1.2f},
-                   {door + side + 0.4f, 2.6f, 2.0f}, Surface::Stone);
-    art::Geometry& iron = room.surface(Surface::Rust);
-    for (int i = 0; i < 7; ++i)
-        iron.block(room.world({door + 3.2f, 0.2f, 2.0f + 0.4f * static_cast<float>(i)}),
-                   room.world({door + 3.28f, 2.2f, 2.05f + 0.4f * static_cast<float>(i)}));
-    // A hedge gone wild down both sides of the drive.
-    room.surface(Surface::Cloth).tint = vec4(0.16f, 0.2f, 0.14f, 1);
-    for (float x : {door - 7.5f, door + 6.0f})
-        room.surface(Surface::Cloth).block(room.world({x, 0, 2}), room.world({x + 1.5f, 2.2f, size.z - 4}));
-
-    lampAt(w, room.object(), room.world({door, 4.6f, size.z - 1.2f}), 2.6f, 9);
-    moonOver(w, room.object(), room.world({door - 6, 16, 6}), 2.6f, 45);
-    room.build();
-    joinRooms(w, room, "Hall");
-
-    endingCamera(w, set, endings::CameraEntrance, s);
-    set.setActive(false);
-    return set;
-}
-
-// ---- The area steps from the cellar -----------------------------------------------------------------
-
-Object& cellarSet(World& w, const Staging& s) {
-    Object& set = w.create(endings::CellarEnding);
-    // The area: a brick well outside the cellar's west door, steps climbing west out of it to the
-    // lawn at the side of the house.
-    const float y = plan::kCellarY;
-    Room room(w, "AreaSteps", {-52, y, 9}, {-28, 8, 19}, &set);
-    for (Side side : {north, south, east, west}) room.wall(side).none();
-    const vec3 size = room.size();
-    const float foot = size.x - 3;  // the area floor runs 3 out from the door
-    room.floor({foot, 0, size.x, size.z}, Surface::Stone);
-    const int steps = 20;
-    const float rise = -y / steps, run = 0.5f;
-    for (int i = 0; i < steps; ++i) {
-        const float x = foot - run * static_cast<float>(i + 1);
-        room.block(fmt::format("AreaStep{}", i + 1), {x, 0, 3.5f},
-                   {x + run, rise * static_cast<float>(i + 1), 6.5f}, Surface::Stone);
-    }
-    const float top = foot - run * steps;
-    room.block("Lawn", {0, -y - 0.2f, 0}, {top, -y, size.z}, Surface::Gravel, tags::Gravel);
-    // The area's walls, brick to the lawn, and the steps' walls either side.
-    room.surface(Surface::Brick).tint = vec4(0.5f, 0.46f, 0.44f, 1);
-    room.block("AreaWallN", {top, 0, 6.5f}, {size.x, -y + 0.6f, 7.0f}, Surface::Brick);
-    room.block("AreaWallS", {top, 0, 3.0f}, {size.x, -y + 0.6f, 3.5f}, Surface::Brick);
-    room.block("AreaBackN", {foot, 0, 7.0f}, {size.x, -y, size.z}, Surface::Brick);
-    room.block("AreaBackS", {foot, 0, 0}, {size.x, -y, 3.0f}, Surface::Brick);
-    // The house's west wall over the door, up to the ground floor's windows.
-    const float doorZ = plan::kCellarDoor.z - room.origin().z, half = plan::kCellarDoor.width / 2;
-    art::Geometry& brick = room.surface(Surface::Brick);
-    // Laid just clear of the cellar's own wall, which stands out from the house by its thickness.
-    const float face = size.x - 0.32f, inner = size.x - 0.16f;
-    brick.block(room.world({face, 0, 0}), room.world({inner, 14, doorZ - half}));
-    brick.block(room.world({face, 0, doorZ + half}), room.world({inner, 14, size.z}));
-    brick.block(room.world({face, plan::kDoorHeight, doorZ - half}), room.world({inner, 14, doorZ + half}));
-    room.surface(Surface::LampGlow).block(room.world({face - 0.03f, 8, 4}), room.world({face, 10.4f, 6}));
-
-    lampAt(w, room.object(), room.world({size.x - 0.8f, 4.4f, 5}), 2.2f, 8);
-    moonOver(w, room.object(), room.world({4, 16, 5}), 2.4f, 40);
-    room.build();
-    joinRooms(w, room, "CoalCellar");
-
-    endingCamera(w, set, endings::CameraCellar, s);
-    set.setActive(false);
-    return set;
-}
-
-// ---- The roof --------------------------------------------------------------------------------------
-
-Object& roofSet(World& w, const Staging& s) {
-    Object& set = w.create(endings::RoofEnding);
-    // The roof walk itself is the house's; the set is the chimney he climbs past and the moon.
-    Object& chimney = w.create("Chimney", &set);
-    auto& r = chimney.add<MeshRenderer>();
-    r.mesh = &art::keptMesh("EndingChimney", [](Mesh& m) {
-        art::Geometry g;
-        g.block(vec3(-26.8f, plan::kFloor4Y, 23.0f), vec3(-25.2f, plan::kFloor4Y + 5, 23.9f));
-        g.block(vec3(-27.0f, plan::kFloor4Y + 5, 22.8f), vec3(-25.0f, plan::kFloor4Y + 5.3f, 24.1f));
-        art::toMesh(m, {&g});
-    });
-    r.materials = {&art::material(Surface::Brick)};
-    moonOver(w, set, vec3(-14, plan::kFloor4Y + 10, 30), 3.0f, 30);
-    endingCamera(w, set, endings::CameraRoof, s);
-    set.setActive(false);
-    return set;
 }
 
 // ---- The brothers in the endings --------------------------------------------------------------------
@@ -390,7 +161,7 @@ void teachTheEndings(World& w, const Cast& cast, ExitCheck& exit, Object& front)
     // Bob's punch lays Buck down on the top step, where he stood.
     auto& blow = bob.body->add<BobHitsBuck>();
     blow.Buck = buck.root;
-    blow.BuckSP = placeAt(w, "BuckSP", front, kFront.buck);
+    blow.BuckSP = placeAt(w, "BuckSP", front, endingsets::kFrontBuck);
     blow.BuckRagdoll = endingBody(w, "BuckEndingBody", people::buck(), buck.body);
     blow.Hit = sounds::punchDown();
     heardFromTheSteps(*bob.body);
@@ -443,8 +214,21 @@ Text& wordsOn(World& w, Image& band, const char* name, const char* words, vec2 a
     return t;
 }
 
+/// One way's closing words, on the band and hidden until that way is taken.
+Object& wayWords(World& w, Image& band, const Closing& c) {
+    Object& o = w.create(c.name, &band.object());
+    Object& title = wordsOn(w, band, "Title", c.title, vec2(0, 46), 54, "serif").object();
+    // Large enough to read on a small phone; it goes onto two lines where the screen is narrow.
+    Text& line = wordsOn(w, band, "Line", c.line, vec2(0, -38), 30, "typewriter");
+    line.sizeDelta = vec2(900, 90);
+    title.setParent(&o, false);
+    line.object().setParent(&o, false);
+    o.setActive(false);
+    return o;
+}
+
 /// The closing words on a band of shadow across the middle of the picture.
-Image& closingWords(World& w, Object& canvas) {
+Image& closingWords(World& w, Object& canvas, ExitCheck& exit) {
     Object& o = w.create(endings::Congratulations, &canvas);
     auto& band = o.add<Image>();
     band.anchorMin = vec2(0, 0.5f);
@@ -452,10 +236,25 @@ Image& closingWords(World& w, Object& canvas) {
     band.sizeDelta = vec2(0, 200);
     band.color = vec4(0, 0, 0, 0.55f);
     band.raycastTarget = false;
-    wordsOn(w, band, "Title", kClosingTitle, vec2(0, 30), 54, "serif");
-    wordsOn(w, band, "Line", kClosingLine, vec2(0, -42), 24, "typewriter");
+    exit.FrontWords = wayWords(w, band, kFrontClosing);
+    exit.CellarWords = wayWords(w, band, kCellarClosing);
+    exit.RoofWords = wayWords(w, band, kRoofClosing);
     o.setActive(false);
     return band;
+}
+
+/// The whole glass over the film: a touch on it, or the pause key, pauses the ending. Nothing of
+/// it is seen.
+Object& pauseTouch(World& w, Object& canvas) {
+    Object& o = w.create(endings::PauseTouch, &canvas);
+    auto& glass = o.add<Image>();
+    glass.anchorMin = vec2(0);
+    glass.anchorMax = vec2(1);
+    glass.sizeDelta = vec2(0);
+    glass.color = vec4(0);
+    o.add<Button>();
+    o.setActive(false);
+    return o;
 }
 
 Object& escapeMusic(World& w) {
@@ -489,30 +288,29 @@ void buildEndings(World& w, Object& controller, const Hud& hud, const PlayerActo
     auto& exit = controller.get<ExitCheck>() ? *controller.get<ExitCheck>() : controller.add<ExitCheck>();
     exit.GameController = controller;
 
-    Object& front = frontSet(w, kFront);
-    Object& cellar = cellarSet(w, kCellar);
-    Object& roof = roofSet(w, kRoof);
-    exit.EntreEnding = front;
-    exit.CellarEnding = cellar;
-    exit.RoofEnding = roof;
-    exit.CameraEntrance = front.child(endings::CameraEntrance);
-    exit.CameraCellar = cellar.child(endings::CameraCellar);
-    exit.CameraRoof = roof.child(endings::CameraRoof);
+    const endingsets::Set front = endingsets::front(w), cellar = endingsets::cellar(w),
+                          roof = endingsets::roof(w);
+    exit.EntreEnding = front.set;
+    exit.CellarEnding = cellar.set;
+    exit.RoofEnding = roof.set;
+    exit.CameraEntrance = front.camera;
+    exit.CameraCellar = cellar.camera;
+    exit.CameraRoof = roof.camera;
 
     for (Enemy e : kCast) {
         exit.Enemies[index(e)] = cast[e].root;
         exit.Anims[index(e)] = cast[e].body;
     }
-    const auto places = [&](std::array<Ref<Object>, kEnemies>& to, Object& set, const Staging& s,
-                            const char* way) {
-        to[index(Enemy::Bob)] = placeAt(w, fmt::format("BobPos{}", way).c_str(), set, s.bob);
-        to[index(Enemy::Buck)] = placeAt(w, fmt::format("BuckPos{}", way).c_str(), set, s.buck);
+    const auto places = [&](std::array<Ref<Object>, kEnemies>& to, Object& set, const Mark& bob,
+                            const Mark& buck, const char* way) {
+        to[index(Enemy::Bob)] = placeAt(w, fmt::format("BobPos{}", way).c_str(), set, bob);
+        to[index(Enemy::Buck)] = placeAt(w, fmt::format("BuckPos{}", way).c_str(), set, buck);
     };
-    places(exit.PosFront, front, kFront, "Front");
-    places(exit.PosCellar, cellar, kCellar, "Cellar");
-    places(exit.PosRoof, roof, kRoof, "Roof");
-    exit.BobSP = placeAt(w, "BobSP", roof, kRoof.bob);
-    teachTheEndings(w, cast, exit, front);
+    places(exit.PosFront, *front.set, endingsets::kFrontBob, endingsets::kFrontBuck, "Front");
+    places(exit.PosCellar, *cellar.set, endingsets::kCellarBob, endingsets::kCellarBuck, "Cellar");
+    places(exit.PosRoof, *roof.set, endingsets::kRoofBob, endingsets::kRoofBuck, "Roof");
+    exit.BobSP = placeAt(w, "BobSP", *roof.set, endingsets::kRoofBob);
+    teachTheEndings(w, cast, exit, *front.set);
 
     exit.AllUIs = {hud.allUIs};
     exit.HealthBar = hud.lifeLine->object();
@@ -528,7 +326,8 @@ void buildEndings(World& w, Object& controller, const Hud& hud, const PlayerActo
 
     exit.BlackScreenEscape = hud.blackScreen;
     exit.BlackScreen = blackOver(w, *hud.canvas);
-    exit.Congratulations = closingWords(w, *hud.canvas);
+    exit.Congratulations = closingWords(w, *hud.canvas, exit);
+    exit.PauseTouch = pauseTouch(w, *hud.canvas);
     exit.EscapeMusic = escapeMusic(w);
     exit.InGameMusic = w.findAny(names::InGameMusic);
 

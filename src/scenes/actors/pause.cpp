@@ -4,6 +4,7 @@
 #include "art/icons.h"
 #include "art/sound/ambience.h"
 #include "gameflow/ambience.h"
+#include "gameflow/exit_check.h"
 #include "gameflow/music_toggle.h"
 #include "gameflow/pause_panel.h"
 #include "gameflow/player_dead.h"
@@ -191,6 +192,21 @@ Panel buildPanel(World& w, Object& canvas) {
     return out;
 }
 
+// An ending takes the pause button off the glass with the rest of the play; then a touch anywhere on
+// the film, or the pause key, opens the panel. The touch goes while the panel is up, so that the key
+// answers the panel alone.
+void pauseTheEndings(Object& gameController, const Panel& p, MenuOptions& options) {
+    auto* exit = gameController.get<ExitCheck>();
+    if (!exit) return;
+    exit->AllUIs.push_back(p.pause->object());
+    if (!exit->PauseTouch) return;
+    auto* touch = exit->PauseTouch->get<Button>();
+    if (!touch) return;
+    touch->deskKey = kPauseKey;
+    onTap(*touch, Ref<MenuOptions>(options), &MenuOptions::OptionButton);
+    options.AllButtons.push_back(exit->PauseTouch);
+}
+
 void wirePanel(World& w, Object& holder, const Panel& p, const Hud& hud, const PlayerActor& player) {
     Object& clicker = w.create("ClickButtonHolder", &holder);
     auto& source = clicker.add<AudioSource>();
@@ -331,6 +347,7 @@ void buildPause(World& world, Object& gameController, const Hud& hud, const Play
     canvas.sortOrder = 5;
     const Panel panel = buildPanel(world, holder);
     wirePanel(world, holder, panel, hud, player);
+    pauseTheEndings(gameController, panel, *holder.get<MenuOptions>());
     wireMusicSwitch(world, gameController, *panel.music);
     buildZones(world, buildBeds(world));
 }
