@@ -21,6 +21,7 @@ namespace {
 constexpr vec4 kIron{0.36f, 0.4f, 0.36f, 1};
 constexpr vec4 kIronInside{0.12f, 0.12f, 0.11f, 1};
 constexpr vec4 kBrass{0.9f, 0.74f, 0.38f, 1};
+constexpr vec2 kNichePictureSize{1.4f, 1.1f};
 
 // A box open on its +z side, walls `t` thick.
 void openBox(Geometry& g, vec3 size, float t) {
@@ -133,6 +134,35 @@ const Prop& niche() {
         iron.block({s.x / 2 - 0.05f, 0, 0}, {s.x / 2, s.y, s.z});
         iron.block({-s.x / 2, 0, 0}, {s.x / 2, s.y, 0.03f});
         return m.make("codelocks_niche", s);
+    });
+}
+
+const Prop& nichePicture() {
+    return kept("codelocks/nichepicture", [] {
+        Maker m;
+        const float w = kNichePictureSize.x / 2, h = kNichePictureSize.y, b = 0.12f, deep = 0.08f;
+        Geometry& gilt = m[Surface::Trim];
+        gilt.tint = vec4(0.88f, 0.7f, 0.36f, 1);
+        gilt.block({-w, 0, 0}, {w, b, deep});
+        gilt.block({-w, h - b, 0}, {w, h, deep});
+        gilt.block({-w, b, 0}, {-w + b, h - b, deep});
+        gilt.block({w - b, b, 0}, {w, h - b, deep});
+        Geometry& paint = m[Surface::Cloth];
+        auto patch = [&](vec4 colour, float x0, float y0, float x1, float y1, float z) {
+            paint.tint = colour;
+            paint.block({x0, y0, 0.02f}, {x1, y1, z});
+        };
+        const float in = w - b, low = b, high = h - b, shore = low + (high - low) * 0.35f;
+        patch({0.62f, 0.55f, 0.42f, 1}, -in, shore, in, high, 0.04f);                   // the dusk sky
+        patch({0.22f, 0.27f, 0.3f, 1}, -in, low + 0.12f, in, shore, 0.041f);            // the lake
+        patch({0.2f, 0.17f, 0.1f, 1}, -in, low, in, low + 0.12f, 0.042f);               // the shore
+        patch({0.16f, 0.18f, 0.14f, 1}, -in, shore, -in + 0.3f, shore + 0.3f, 0.041f);  // far trees
+        patch({0.16f, 0.18f, 0.14f, 1}, in - 0.4f, shore, in, shore + 0.22f, 0.041f);
+        // The hound, sitting, looking out over the water: body, chest and raised head.
+        patch({0.1f, 0.08f, 0.06f, 1}, -0.12f, low + 0.08f, 0.14f, low + 0.3f, 0.043f);
+        patch({0.1f, 0.08f, 0.06f, 1}, 0.04f, low + 0.3f, 0.14f, low + 0.46f, 0.043f);
+        patch({0.1f, 0.08f, 0.06f, 1}, 0.06f, low + 0.46f, 0.2f, low + 0.54f, 0.043f);
+        return m.make("codelocks_nichepicture", {kNichePictureSize.x, h, deep});
     });
 }
 

@@ -25,6 +25,9 @@ const Prop& dotPlate();
 inline constexpr float kDotPlateDepth = 0.35f;
 /// An iron box for a wall, open at the front: the niche the picture hides.
 const Prop& niche();
+/// The picture that hangs over the niche, its front at +z and its foot at its origin: a gilt frame
+/// round the family's hound on the lake shore at dusk, big enough to hide the niche whole.
+const Prop& nichePicture();
 /// A small board with a ledge, for the code clue's four plates or the dot clue's marks.
 const Prop& clueBoard();
 

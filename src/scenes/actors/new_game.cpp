@@ -152,17 +152,20 @@ void buildSafe(World& w, CodeLocks& locks, Object& stand) {
 // The gallery's marks lie on the line the plan sets its walls out by; the plaster stands this far in
 // front of it, the panelling a little further.
 constexpr float kOffTheWall = 0.3f;
+// The niche's back stands clear of the dado rail that runs behind it.
+constexpr float kClearOfTheRail = 0.06f;
 
 void buildDotLock(World& w, CodeLocks& locks, Object& pictureMark, Object& lockMark) {
     // The niche stands on the wall where the picture hangs, and the picture over its open front.
     const vec3 n = look::kNicheSize;
-    Object& niche = piece(w, "DotNiche", pictureMark, look::niche(), vec3(0, -n.y / 2, kOffTheWall));
+    const float back = kOffTheWall + kClearOfTheRail;
+    Object& niche = piece(w, "DotNiche", pictureMark, look::niche(), vec3(0, -n.y / 2, back));
     wall(w, niche, {-n.x / 2, 0, 0}, {n.x / 2, 0.05f, n.z});
     wall(w, niche, {-n.x / 2, n.y - 0.05f, 0}, {n.x / 2, n.y, n.z});
     empty(w, places::DotNiche, niche, vec3(0, 0.06f, n.z / 2));
 
-    const art::Prop& frame = art::picture(1.4f, 1.1f);
-    const float front = kOffTheWall + n.z + 0.02f;
+    const art::Prop& frame = look::nichePicture();
+    const float front = back + n.z + 0.02f;
     Object& painting = piece(w, "MovingPainting", pictureMark, frame, vec3(0, -frame.size.y / 2, front));
     painting.add<BoxCollider>(frame.size, vec3(0, frame.size.y / 2, frame.size.z / 2));
     // It slides off its niche along the wall, to the right as he faces it.

@@ -151,9 +151,14 @@ nl::Room& gallery(World& w, const Piece&) {
     hang(room, west, 12, 2.2f, 2.4f, 1.8f, {0.55f, 0.6f, 0.4f});     // the park in summer
     hang(room, west, 3.5f, 2.0f, 1.6f, 2.1f, {0.7f, 0.45f, 0.35f});  // great-grandmother
     hang(room, north, 9, 2.2f, 2.6f, 1.9f, {0.45f, 0.5f, 0.62f});    // the house from the lake
-    hang(room, east, 11, 2.0f, 1.8f, 2.2f, {0.5f, 0.42f, 0.5f});     // the founder
-    // The picture that slides off its niche when the dots are set, and the dots beside it.
-    mark(room, "DotPicture", {11.95f, 3.3f, 5.0f}, -90);
+    // The founder hangs south of the dot lock's picture, clear of it where it slides.
+    hang(room, east, 13.85f, 2.0f, 1.8f, 2.2f, {0.5f, 0.42f, 0.5f});  // the founder
+    // The picture that slides off its niche when the dots are set, and the dots beside it. The niche
+    // is at a man's chest, under his eye, so that what lies on its floor is seen once it is bare.
+    mark(room, "DotPicture", {11.95f, 1.95f, 5.0f}, -90);
+    // Below it the panelling is boxed out to the picture's face along the whole of its slide, so
+    // that nobody walks in under the picture or its niche.
+    room.block("NichePlinth", {11.0f, 0, 4.2f}, {11.65f, 1.35f, 7.4f}, Surface::Wainscot, tags::Untagged);
     mark(room, "DotLock", {11.95f, 2.2f, 8.6f}, -90);
     room.add(art::bench(), at(5, 11, 90));
     // Morva's portrait between the windows, hung where the pictures are looked at from close by.
