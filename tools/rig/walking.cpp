@@ -64,6 +64,8 @@ constexpr float kFloorThing = 0.4f;
 constexpr float kAimShare = 0.2f, kCoarseAim = 0.03f;
 // A door this close ahead is opened.
 constexpr float kDoorNear = 1.7f;
+// Narrower than this, a thing is no floor for the feet: the body is 0.55 across.
+constexpr float kFootRoom = 0.55f;
 // The room a body is in is the one round a point this far over his feet: at the head of a stair
 // the feet may still be a hair under the floor above.
 constexpr float kInTheRoom = 0.3f;
@@ -206,6 +208,24 @@ const Collider* shapeOf(const Object& o) {
     return solid;
 }
 
+/// An open drawer or cupboard door that stands between the eye and the thing, and that the thing
+/// does not lie in: the drawer pulled out over the one it lies in.
+Object* frontInTheWay(World& w, const Object& thing, vec3 eye, vec3 aim) {
+    const vec3 along = aim - eye;
+    if (glm::length(along) < 1e-3f) return nullptr;
+    const auto hit = physics(w).linecast(eye, aim + glm::normalize(along) * 0.05f, ~layerBit(layers::Layer8));
+    if (!hit) return nullptr;
+    auto* front = hit->object().getInParents<ClosetSystem>();
+    if (!front || !front->Opened || front->isMoving) return nullptr;
+    Object& o = front->object();
+    if (&hit->object() == &thing || hit->object().isChildOf(thing)) return nullptr;
+    const auto box = solidBox(o);
+    const vec3 at = thing.transform().position();
+    if (box && glm::all(glm::greaterThanEqual(at, box->lo)) && glm::all(glm::lessThanEqual(at, box->hi)))
+        return nullptr;
+    return &o;
+}
+
 }  // namespace
 
 bool Rig::seen(const Object& target, vec3 eye, vec3 point) const {
@@ -250,9 +270,12 @@ struct Rig::Goal {
     /// The nearest point of the thing: of a zone's own shape, turned as it may be, else of the box.
     vec3 closest(vec3 p) const { return shape ? shape->closestPoint(p) : glm::clamp(p, lo, hi); }
     bool holds(vec3 p) const { return glm::distance(closest(p), p) < 1e-3f; }
-    /// Feet at this place stand on top of it, as on a landing.
+    /// Feet at this place stand on top of it, as on a landing. Nobody stands on a key: the thing
+    /// must be broad enough for the body's feet.
     bool standsOn(vec3 f) const {
-        return !into && f.x >= lo.x && f.x <= hi.x && f.z >= lo.z && f.z <= hi.z && f.y >= hi.y - 0.2f;
+        const vec3 size = hi - lo;
+        return !into && size.x >= kFootRoom && size.z >= kFootRoom && f.x >= lo.x && f.x <= hi.x &&
+               f.z >= lo.z && f.z <= hi.z && f.y >= hi.y - 0.2f;
     }
 
     const Object& object;
@@ -747,8 +770,10 @@ void Rig::walkTo(const Object& target, const std::string& name) {
         const vec3 eye = mainCamera().transform().position(), nearest = g.closest(eye);
         if (g.standsOn(*goal)) return near(feet(), *goal, kCornerReach);
         if (near(feet(), *goal, kCornerReach) && glm::distance(eye, nearest) < kHandReach) return true;
-        // Near enough, and nothing in between: no need to go on to the place chosen.
-        return glm::distance(eye, nearest) < kCloseReach && seen(target, eye, nearest);
+        // Near enough, and nothing in between: no need to go on to the place chosen. Its nearest
+        // corner peeping past a door's leaf is not enough; the hand must have something to aim at.
+        return glm::distance(eye, nearest) < kCloseReach && seen(target, eye, nearest) &&
+               !aimsAt(g, eye).empty();
     };
 
     // A thing is best reached where it can be seen: to be had through the bookcase, rather than by
@@ -956,6 +981,13 @@ Json Rig::useThing(const Object& target, const std::string& name) {
             }
     };
     lookFor();
+    // The drawer above the one it lies in, pulled out too, hides it: push that one in and look again.
+    for (int i = 0; i < kDoorTries && !onIt; ++i) {
+        Object* front = frontInTheWay(*world_, target, mainCamera().transform().position(), g.mid);
+        if (!front || !workDoor(*front)) break;
+        stepSeconds(kSettleSeconds);
+        lookFor();
+    }
     auto standsOver = [&] {
         return g.hi.y < feet().y + kFloorThing && flatDistance(feet(), g.closest(feet())) < kFloorReach;
     };
