@@ -323,6 +323,21 @@ Ref<Sound> safeOpen() {
     return made;
 }
 
+Ref<Sound> safeRefused() {
+    static const Ref<Sound> made = oneShot("codelocks_saferefused", [](Dice& d) {
+        Take t(0.7f);
+        // Low and dead, nothing like the bright bolts of the opening: the door is held.
+        t.thump(0, 110, 70, 0.12f, 0.8f);
+        t.strike(0.01f, {{240, 0.1f, 1}, {610, 0.06f, 0.4f}}, 0.6f, d);
+        t.thump(0.16f, 95, 60, 0.1f, 0.6f);
+        t.strike(0.17f, {{220, 0.08f, 1}, {560, 0.05f, 0.3f}}, 0.45f, d);
+        t.grains(0.2f, 0.25f, 14, 700, 2400, 0.12f, d);  // the buttons' springs chattering
+        t.normalise(0.7f);
+        return t;
+    });
+    return made;
+}
+
 Ref<Sound> pictureSlide() {
     static const Ref<Sound> made = oneShot("codelocks_slide", [](Dice& d) {
         Take t(1.8f);

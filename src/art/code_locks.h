@@ -48,9 +48,10 @@ inline constexpr vec3 kSafeShelf{0, 0.62f, 0};
 inline constexpr vec3 kNicheSize{1.0f, 0.8f, 0.45f};
 
 // The sounds.
-Ref<Sound> safeButton();  // a brass button going in
-Ref<Sound> dotClick();    // a dot pressed home
-Ref<Sound> safeOpen();    // the bolts drawn and the heavy door swinging
+Ref<Sound> safeButton();   // a brass button going in
+Ref<Sound> dotClick();     // a dot pressed home
+Ref<Sound> safeOpen();     // the bolts drawn and the heavy door swinging
+Ref<Sound> safeRefused();  // a wrong code: the handle jerked, the bolts knocking in their keeps
 Ref<Sound> pictureSlide();
 Ref<Sound> alarmBell();  // one ring of the alarm
 Ref<Sound> blast();

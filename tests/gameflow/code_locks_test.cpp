@@ -25,7 +25,9 @@ public:
             locks->SafeButton[static_cast<std::size_t>(d - 1)] = b;
         }
         Object& door = world.create("SafeDoor");
-        door.add<Animation>().add(&doorSwing);
+        auto& doorClips = door.add<Animation>();
+        doorClips.add(&doorSwing);
+        doorClips.add(&doorJar);
         locks->SafeDoor = door;
         Object& painting = world.create("MovingPainting");
         auto& slide = painting.add<Animation>();
@@ -77,6 +79,7 @@ public:
     CodeLocks* locks = nullptr;
     DotButton* dots[3][3] = {};
     Clip doorSwing{clips::SafeDoorOpen, 1.5f};
+    Clip doorJar{CodeLocks::kRefusedClip, 0.3f};
     Clip paintingSlide{"slide", 1.5f};
 };
 
@@ -95,16 +98,25 @@ TEST(CodeLocks, TheRightCodeOpensTheSafeInTheFrameOfTheFourthPress) {
     EXPECT_FALSE(room.locks->isReseting);
 }
 
-TEST(CodeLocks, AWrongCodeStandsASecondWithTheButtonsDeadThenClears) {
+TEST(CodeLocks, AWrongCodeIsRefusedAndStandsASecondWithTheButtonsDeadThenClears) {
     CodeLockRoom room(0);
+    auto& window = room.world.create("SafeWindow1").add<NumberTest>();
+    window.randomize = room.locks;
+    window.num = 1;
+    EXPECT_EQ(window.colour(), NumberTest::kPlain);
     room.enter("2411");
     EXPECT_TRUE(room.locks->isReseting);
+    EXPECT_TRUE(room.locks->SafeDoor->get<Animation>()->isPlaying(CodeLocks::kRefusedClip))
+        << "the door jars on its bolts";
+    EXPECT_FALSE(room.doorSwings());
+    EXPECT_EQ(window.colour(), NumberTest::kWrong) << "the windows show the code was wrong";
     EXPECT_FALSE(room.pressSafe(3)) << "a button takes a press while the code clears";
     room.run(0.9f);
     EXPECT_EQ(room.locks->NumberAnswer, "2411");
     room.run(0.2f);
     EXPECT_EQ(room.locks->NumberAnswer, "0000");
     EXPECT_FALSE(room.locks->isReseting);
+    EXPECT_EQ(window.colour(), NumberTest::kPlain);
     room.enter("2413");
     EXPECT_TRUE(room.locks->SafeOpened);
 }

@@ -85,8 +85,15 @@ void CodeLocks::AnswerCheck() {
     }
 }
 
+void CodeLocks::refuse() {
+    if (!SafeDoor) return;
+    if (auto* jar = SafeDoor->get<Animation>()) jar->restart(kRefusedClip);
+    if (auto* knock = SafeDoor->get<AudioSource>(); knock && SafeRefused) knock->playOneShot(SafeRefused);
+}
+
 Sequence CodeLocks::ResetCode() {
     isReseting = true;
+    refuse();
     if (onImpossible()) {
         PressedTime += 1;
         if (PressedTime > kForgivenCodes) start(AlarmStart(WarningSoundNumbers));
@@ -111,19 +118,29 @@ Sequence CodeLocks::AlarmStart(Ref<Object> WhatAlarm) {
     if (WhatAlarm && !WhatAlarm->children().empty()) WhatAlarm->children().front()->setActive(true);
 }
 
+vec4 NumberTest::colour() const {
+    return randomize && randomize->isReseting ? kWrong : kPlain;
+}
+
 void NumberTest::onFrame() {
     if (!randomize || num < 1 || num > CodeLocks::kDigits || num != std::floor(num)) return;
+    auto* window = object().get<MeshRenderer>();
+    if (window && !window->materials.empty()) {
+        if (!own_) {
+            own_ = window->materials.front()->copy();
+            window->materials.front() = own_.get();
+            plainGlow_ = own_->emissive;
+        }
+        // Lit from behind, so that the red reads in the dark study too.
+        own_->color = colour();
+        own_->emissive = randomize->isReseting ? kWrongGlow : plainGlow_;
+    }
     const float v = randomize->Num[static_cast<int>(num) - 1];
     if (v < 0 || v > 4 || v != std::floor(v)) return;
     Sprite* want = n[static_cast<int>(v)].get();
     if (!want || want == shown.get()) return;
     shown = want;
-    auto* window = object().get<MeshRenderer>();
-    if (!window || window->materials.empty()) return;
-    if (!own_) {
-        own_ = window->materials.front()->copy();
-        window->materials.front() = own_.get();
-    }
+    if (!own_) return;
     own_->texture = want->texture;
     own_->textureOffset = vec2(want->uv.x, want->uv.y);
     own_->textureScale = vec2(want->uv.z, want->uv.w);

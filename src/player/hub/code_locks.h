@@ -41,6 +41,8 @@ public:
     Ref<Object> WarningSoundDot, WarningSoundNumbers;
     /// A safe button going in, a dot pressed.
     Ref<Sound> SafeButtons, ClickButton;
+    /// The bolts knocking in their keeps when a wrong code is tried, played at the safe door.
+    Ref<Sound> SafeRefused;
     /// Told of the blast.
     Ref<PlayerDead> dead;
 
@@ -66,6 +68,8 @@ public:
     static constexpr float kAlarmRing = 1;    // between the alarm's rings
     static constexpr int kAlarmWarnings = 4;  // rings before the fifth, which is the blast
     static constexpr int kForgivenCodes = 2;  // wrong safe codes that Impossible lets pass
+    /// The safe door's clip for a wrong code: the leaf jarring against its bolts.
+    static constexpr const char* kRefusedClip = "safedoorRefused";
 
     void onFrame() override { AnswerCheck(); }
 
@@ -85,9 +89,12 @@ public:
 private:
     bool onImpossible() const;
     static void ring(Object* alarm);
+    /// The door shudders and the bolts knock: the code was wrong.
+    void refuse();
 };
 
-/// One of the safe's four little windows: shows the digit entered in its place, or nothing.
+/// One of the safe's four little windows: shows the digit entered in its place, or nothing. While
+/// a wrong code stands, the four glow red.
 class NumberTest : public Component {
 public:
     Ref<CodeLocks> randomize;
@@ -98,10 +105,15 @@ public:
     /// The picture shown now.
     Ref<Sprite> shown;
 
+    static constexpr vec4 kPlain{1, 1, 1, 1};
+    static constexpr vec4 kWrong{1, 0.25f, 0.2f, 1};
+    static constexpr vec3 kWrongGlow{0.55f, 0.06f, 0.03f};
+    vec4 colour() const;
     void onFrame() override;
 
 private:
     std::unique_ptr<Material> own_;
+    vec3 plainGlow_{0};
 };
 
 /// One of the dot lock's nine dots: red while it is its line's choice, else white.

@@ -94,6 +94,21 @@ Clip& pushIn() {
     return *made;
 }
 
+// The door jarring on its bolts at a wrong code, and settling back.
+Clip& jarOnTheBolts() {
+    static const std::unique_ptr<Clip> made = [] {
+        auto c = std::make_unique<Clip>(CodeLocks::kRefusedClip, 0.3f);
+        c->euler("SafeDoorLeaf", {{0, vec3(0)},
+                                  {0.04f, vec3(0, -1.6f, 0)},
+                                  {0.1f, vec3(0, 0.6f, 0)},
+                                  {0.16f, vec3(0, -1.2f, 0)},
+                                  {0.22f, vec3(0, 0.3f, 0)},
+                                  {0.3f, vec3(0)}});
+        return c;
+    }();
+    return *made;
+}
+
 // ---- The safe ----
 
 // The safe stands where the study marks it. Its carcass is iron walls round a shelf, so that what it
@@ -114,6 +129,7 @@ void buildSafe(World& w, CodeLocks& locks, Object& stand) {
     auto& swing = hinge.add<Animation>();
     swing.playAutomatically = false;
     swing.add(&art::doors::swing(clips::SafeDoorOpen, 0, -105, 1.6f));
+    swing.add(&jarOnTheBolts());
     voice(hinge, look::safeOpen());
     const art::Prop& door = look::safeDoor();
     Object& leaf = piece(w, "SafeDoorLeaf", hinge, door, vec3(0));
@@ -307,6 +323,7 @@ void buildNewGame(World& w, Object& controller, const Hud&, const PlayerActor&, 
     locks.dead = controller.get<PlayerDead>();
     locks.SafeButtons = look::safeButton();
     locks.ClickButton = look::dotClick();
+    locks.SafeRefused = look::safeRefused();
 
     if (Object* stand = w.findAny("SafeStand"))
         buildSafe(w, locks, *stand);
