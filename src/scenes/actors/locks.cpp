@@ -166,7 +166,8 @@ void yardDoorBoard(World& w, Locks& k) {
 // times over by boards nailed post to post, two to a line: a low one and one at the chest.
 void atticBarriers(World& w, Locks& k) {
     Object* attic = w.findAny("Attic");
-    constexpr float x0 = -27.85f, x1 = -19.5f, kLines[3] = {-3.4f, -7.2f, -11.0f};
+    constexpr float x0 = plan::kAtticAisleX0, x1 = plan::kAtticAisleX1;
+    constexpr const float(&kLines)[3] = plan::kAtticBoardLines;
     for (std::size_t line = 0; line < 3; ++line)
         for (std::size_t b = 0; b < 2; ++b) {
             const std::string name = "AtticPlank" + std::to_string(line + 1) + (b ? "b" : "a");

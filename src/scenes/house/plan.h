@@ -191,6 +191,10 @@ inline constexpr Door kGrate6{12, 14, kFloor3Y, Opening::Grate};
 
 inline constexpr Rect kAttic{-28, -20, 8, 20};
 inline constexpr Rect kAtticGap{-8, -6, -2, 2};  // the moving platform crosses it
+// The attic's west aisle, from the knee wall to the plank wall off the chimney, and the z of each
+// of the three lines of boards nailed across it.
+inline constexpr float kAtticAisleX0 = -27.85f, kAtticAisleX1 = -19.5f;
+inline constexpr float kAtticBoardLines[3]{-3.4f, -7.2f, -11.0f};
 inline constexpr Door kMonsterHatch{-20, 14, kFloor4Y, Opening::Hatch, 1.8f};  // over the box room
 inline constexpr Rect kTerrace{8, -4, 16, 20};  // lead flat, reached by the roof window
 inline constexpr Door kRoofWindow{8, 8, kFloor4Y, Opening::Door, 2.2f};

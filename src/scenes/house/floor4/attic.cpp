@@ -336,7 +336,7 @@ void attic(World& w, Depths& d) {
     room.add(art::trunk(), at(2.6f, 26.9f, 90));
     hidingPlace(room, "HidingPlace", {0.1f, 0, 21.4f}, {1.9f, 2.6f, 28.0f}, Hiding::SafePlace);
     room.add(doors::locker(), against(north, 30.0f), "Locker");
-    room.add(doors::closet(), against(south, 6.5f), "Closet");
+    const Object& closet = room.add(doors::closet(), against(south, 6.5f), "Closet");
     room.add(doors::chestOfDrawers(3), against(south, 14), "Drawers");
     room.add(art::crate(), at(30.5f, 6.0f, 10));
     room.addLoose(art::crate(), at(28.6f, 8.0f, 35), 4);
@@ -375,10 +375,16 @@ void attic(World& w, Depths& d) {
         moonbeam(room, {ridgeX, kWindowMiddle, z}, {2.2f, 0, 0}, {0, 2.3f, 0}, lands, 3.5f, 60);
     // The landing's light comes up through the fallen boards, so the gap reads as a drop.
     room.lamp(chinks((gapLo + gapHi) * 0.5f + vec3(0, 0.3f, 0)));
-    const vec3 closet = local(1.35f, -18.6f), roofDoor = local(out.x, out.z);
-    roofLight(room, closet.x - 0.05f, closet.z + 2.1f, closet + vec3(0, 1.5f, 0));
-    slippedSlates(room, 4.5f, 7.0f, local(-23.5f, -11.0f) + vec3(0, 1.0f, 0), 1.2f, 3);
-    slippedSlates(room, 4.0f, 19.0f, local(-24.0f, -3.4f) + vec3(0, 1.0f, 0), 1.0f, 5);
+    const Transform& c = closet.transform();
+    const vec3 closetFront = c.position() - o + c.forward() * 0.6f, roofDoor = local(out.x, out.z);
+    roofLight(room, closetFront.x, closetFront.z + 2.1f, closetFront + vec3(0, 1.5f, 0));
+    // Each line of boards is lit from the end of the aisle it is first met from.
+    const float aisle = (plan::kAtticAisleX0 + plan::kAtticAisleX1) / 2;
+    const float southLine = plan::kAtticBoardLines[2], northLine = plan::kAtticBoardLines[0];
+    slippedSlates(room, aisle - o.x, southLine - o.z - 2.0f, local(aisle, southLine) + vec3(0, 1.0f, 0), 1.2f,
+                  3);
+    slippedSlates(room, aisle - o.x - 0.5f, northLine - o.z + 2.4f,
+                  local(aisle, northLine) + vec3(0, 1.0f, 0), 1.0f, 5);
     slippedSlates(room, roofDoor.x + 1.5f, roofDoor.z - 3.5f, roofDoor + vec3(0, 1.6f, -0.4f), 1.1f, 7);
     // The moon on the terrace gets in round the low door's leaf.
     Object& leak = w.create("Moonlight", &room.object());
