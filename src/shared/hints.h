@@ -150,22 +150,22 @@ inline constexpr std::array<Words, kNameTexts> kNameTextWords{{
 
 inline constexpr std::array<Words, kHints> kHintWords{{
     {"NeedDoorHandle", "The handle is gone. A valve handle would turn it."},
-    {"NeedDoorSwitch", "A lever is missing here."},
+    {"NeedDoorSwitch", "The door lever is missing from this slot. Find it and fit it here."},
     {"NeedCrossbow", "Hold the crossbow to load it."},
     {"NeedDart", "The crossbow has no bolt."},
     {"NeedStunGun", "Hold the stun gun to load it."},
-    {"MaybeCanUseCrowbar", "It is stuck. Maybe a crowbar."},
-    {"NeedPumpHandle", "The pump has no handle."},
+    {"MaybeCanUseCrowbar", "It is stuck fast. A crowbar might open it."},
+    {"NeedPumpHandle", "The pump has no handle. Find the pump handle and fit it."},
     {"ARevolverBluePrint", "A drawing of a revolver, in three parts."},
-    {"ElectricalDoor", "It opens with power from somewhere else."},
-    {"NeedIronCog", "A cog is missing."},
+    {"ElectricalDoor", "The power holds it shut."},
+    {"NeedIronCog", "An iron cog is missing here."},
     {"Itsfull", "The spray is full."},
     {"NeedCompressGas", "It needs compressed gas. Fill a gas cylinder."},
     {"PlankThing", "Nailed fast. A crowbar or a hammer would pry the boards off."},
     {"ShotgunLoaded", "The shotgun is loaded."},
     {"aBandageBluePrint", "A drawing: clean cloth makes a bandage."},
-    {"NeedHeavyThing", "Something heavy belongs here."},
-    {"SomethingMissing", "Something is missing here."},
+    {"NeedHeavyThing", "Something heavy belongs on this scale: the iron cog or the iron disc."},
+    {"SomethingMissing", "A part is missing here: a cog, a lever or a plank."},
     {"NothingHappens", "Nothing happens."},
     {"CantCarryAnymore", "You cannot carry more stones."},
     {"NeedShotgun", "Hold a shotgun to load it."},
@@ -177,19 +177,38 @@ inline constexpr std::array<Words, kHints> kHintWords{{
     {"NeedBlueKey", "Locked. It needs the blue key."},
     {"NeedScrewDriver", "The screws need a screwdriver."},
     {"NeedYellowKey", "Locked. It needs the yellow key."},
-    {"CupsOfCoffee", "Someone's coffee. Something could be put in it."},
-    {"BreakableBox", "A crate, nailed shut. Something hard could break it."},
-    {"NeedHandWheel", "A hand wheel is missing."},
-    {"CantLeaveYet", "You cannot leave yet. Something is still missing."},
-    {"TheLockedDoor", "It is locked."},
+    {"CupsOfCoffee", "Someone's coffee. Rat poison would go in it unseen."},
+    {"BreakableBox", "A crate, nailed shut. A crowbar or a hammer would break it."},
+    {"NeedHandWheel", "A hand wheel belongs here. Find it and fit it."},
+    {"CantLeaveYet", "You cannot leave yet: carry all three treasures, and open the door's own lock."},
+    {"TheLockedDoor", "Locked. Its padlock wants the blue key."},
     {"FullLifeLine", "You are not hurt."},
     {"WowHesStrong", "It shrugged that off."},
     {"MaybeICanCutThePower", "It runs on power. Maybe the power can be cut."},
     {"CompressGasContainer", "The cylinder is full."},
-    {"NeedToBeFilledWithWater", "The tank must be filled with water first."},
+    {"NeedToBeFilledWithWater", "The tank is dry. A hand wheel on its pipe would let the water in."},
     {"StrongBrick", "The bricks are holding. Keep at it."},
-    {"NeedSomethingToBreak", "You need something to break it with."},
+    {"NeedSomethingToBreak", "Bare hands will not do. A crowbar or a hammer would break it."},
 }};
+
+/// The pieces of the two hints that say what is still missing where the player stands: at a way out,
+/// and at a machine, a lever or a gap that lacks its part.
+namespace missing {
+inline constexpr const char* kNotYet = "You cannot leave yet.";
+inline constexpr const char* kRedPadlock = "The red padlock is still on.";
+inline constexpr const char* kScale = "The scale by the door wants the iron cog or disc.";
+inline constexpr const char* kGreenPadlock = "The green padlock is still on.";
+/// Carried, out of three, and the ones still to find.
+inline constexpr const char* kTreasures = "You have {} of the 3 treasures: find {}.";
+inline constexpr const char* kNoTreasures = "Find the 3 treasures: {}.";
+inline constexpr const char* kDiamond = "the diamond";
+inline constexpr const char* kCoin = "the gold coin";
+inline constexpr const char* kPainting = "the painting";
+inline constexpr const char* kMachineCog = "The machine has no iron cog in it.";
+inline constexpr const char* kMachineLever = "The machine has no door lever in it.";
+inline constexpr const char* kCaveCog = "The gears by this lever want an iron cog.";
+inline constexpr const char* kPlank = "The gap wants a plank to bridge it.";
+}  // namespace missing
 
 inline constexpr const Words& words(NameText t) {
     return kNameTextWords[static_cast<std::size_t>(t)];

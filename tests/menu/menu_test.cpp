@@ -6,8 +6,11 @@
 #include <chrono>
 
 #include "art/sound/menu_music.h"
+#include "glass_fit.h"
 #include "menu/loading_text.h"
 #include "menu/menu_controller.h"
+#include "menu/page_leaves.h"
+#include "menu/save_toggle.h"
 #include "menu/toggle_group.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
@@ -256,43 +259,69 @@ TEST_F(FrontScreen, NoShutsTheBarsAndQuits) {
     EXPECT_TRUE(said);
 }
 
-// Every control of every page, at the smallest and the usual screens of each shape, lies on the
-// screen and is the thing a finger there meets.
+// Every control of every page and leaf, at the smallest and the usual screens of each shape, lies
+// on the screen, is a fingertip each way, is the thing a finger there meets, and overlaps no other.
 TEST_F(FrontScreen, EveryControlFitsAndCanBeHitOnEveryScreen) {
-    const ivec2 screens[] = {{800, 360}, {1280, 720}, {1600, 720}, {800, 600}, {960, 720}, {2400, 1080}};
-    for (ivec2 screen : screens) {
+    for (ivec2 screen : glassfit::kScreens) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         prefs.setInt(prefkey::WithGuests, 1);  // the shotgun's row shown too
         open(screen);
         MenuController& m = menu();
-        const auto allHittable = [&] {
-            std::vector<Object*> controls;
-            for (Button* b : world->componentsOf<Button>()) controls.push_back(&b->object());
-            for (Toggle* t : world->componentsOf<Toggle>()) controls.push_back(&t->object());
-            for (Object* c : controls) {
-                if (!c->activeInHierarchy()) continue;
-                const Rect r = c->get<Widget>()->screenRect();
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(screen.x) &&
-                            r.y + r.height <= float(screen.y))
-                    << c->name() << " is off the screen";
-                const Widget* hit = ui(*world).hit(r.center());
-                EXPECT_TRUE(hit && &hit->object() == c) << c->name() << " is covered";
-                // A fingertip: at least 40 of a 720-high screen's pixels tall.
-                EXPECT_GE(r.height / (float(screen.y) / 720), 40) << c->name();
-            }
-        };
         for (Object* page :
              {m.MenuButtons.get(), m.OptionsButton.get(), m.MissionScreen.get(), m.TipScreen.get()}) {
             for (Object* other :
                  {m.MenuButtons.get(), m.OptionsButton.get(), m.MissionScreen.get(), m.TipScreen.get()})
                 other->setActive(other == page);
             frame();
-            allHittable();
+            SCOPED_TRACE(page->name());
+            glassfit::expectThumbFit(*world, glassfit::shownControls(*world));
         }
+        // Impossible puts its warning where the ordinary five stood.
+        m.TipScreen->setActive(false);
+        m.OptionsButton->setActive(true);
+        m.ImpossibleToggle->setIsOn(true);
+        frame();
+        glassfit::expectThumbFit(*world, glassfit::shownControls(*world));
+        m.OptionsButton->setActive(false);
         m.Extra();
         frame();
-        allHittable();
+        auto& leaves = *m.ExtrasPage->get<PageLeaves>();
+        ASSERT_EQ(leaves.leaves.size(), 2u);
+        for (int leaf = 0; leaf < 2; ++leaf) {
+            leaves.show(leaf);
+            frame();
+            SCOPED_TRACE(testing::Message() << "extras, leaf " << leaf);
+            glassfit::expectThumbFit(*world, glassfit::shownControls(*world));
+        }
     }
+}
+
+// Every option is on one leaf of the extras or the other, and a tab shows its own leaf.
+TEST_F(FrontScreen, TheExtrasTabsShowTheirLeafAndEveryOptionIsOnOne) {
+    open();
+    menu().Extra();
+    frame();
+    const std::vector<SaveToggle*> options = world->componentsOf<SaveToggle>();
+    ASSERT_FALSE(options.empty());
+    auto shownOptions = [&] {
+        int n = 0;
+        for (SaveToggle* o : options) n += o->ToggleObject && o->ToggleObject->activeInHierarchy();
+        return n;
+    };
+    const int first = shownOptions();
+    EXPECT_TRUE(shown("ExtrasPage/IntroToggle")) << "the extras open on the first leaf";
+    tap("HouseTab");
+    EXPECT_FALSE(shown("ExtrasPage/IntroToggle"));
+    EXPECT_TRUE(shown("ExtrasPage/SensitivitySlider"));
+    EXPECT_EQ(first + shownOptions(), static_cast<int>(options.size()));
+    tap("NightTab");
+    EXPECT_TRUE(shown("ExtrasPage/IntroToggle"));
+    // Back and in again: the first leaf.
+    tap("HouseTab");
+    tap("BackButton");
+    menu().Extra();
+    frame();
+    EXPECT_TRUE(shown("ExtrasPage/IntroToggle"));
 }
 
 TEST_F(FrontScreen, TapsAloneTakeAFreshStartIntoTheHouse) {

@@ -146,7 +146,16 @@ std::vector<std::u32string> wrap(const std::u32string& text, const Font& font, f
     return lines;
 }
 
-void emitText(const Text& text, const Placement& at, Fonts& fonts, Batch& batch) {
+/// A plain quad of one colour.
+void emitQuad(const Rect& q, vec4 color, const Placement& at, Device& device, Batch& batch) {
+    auto vertex = [&](vec2 p) { return SpriteVertex{vec3(at.place * vec4(p, 0, 1)), vec2(0), color}; };
+    std::vector<SpriteVertex>& out = batch.use(device.texture(nullptr), 0);
+    const SpriteVertex a = vertex({q.x, q.y}), b = vertex({q.x, q.y + q.height});
+    const SpriteVertex c = vertex({q.x + q.width, q.y + q.height}), d = vertex({q.x + q.width, q.y});
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+void emitText(const Text& text, const Placement& at, Device& device, Fonts& fonts, Batch& batch) {
     if (text.text.empty() || text.color.a <= 0) return;
     const Font* font = fonts.get(text.font);
     if (!font) return;
@@ -154,8 +163,22 @@ void emitText(const Text& text, const Placement& at, Fonts& fonts, Batch& batch)
     const Rect& r = at.rect;
     const auto lines = wrap(decodeUtf8(text.text), *font, r.width / std::max(scale, 1e-6f));
     const float lineHeight = font->lineHeight() * scale;
-    // The block sits in the middle of the rectangle.
-    float baseline = r.y + r.height / 2 + lineHeight * float(lines.size()) / 2 - font->ascent() * scale;
+    // The block sits in the middle of the rectangle, or hangs from its top.
+    const float blockTop =
+        text.fromTop ? r.y + r.height : r.y + r.height / 2 + lineHeight * float(lines.size()) / 2;
+    float baseline = blockTop - font->ascent() * scale;
+    if (text.backing.a > 0) {
+        float widest = 0;
+        for (const auto& line : lines) widest = std::max(widest, font->width(line) * scale);
+        float left = r.x;
+        if (text.align == Text::Align::Center) left = r.x + (r.width - widest) / 2;
+        if (text.align == Text::Align::Right) left = r.x + r.width - widest;
+        const float margin = 0.3f * text.fontSize * at.scale, tall = lineHeight * float(lines.size());
+        vec4 ground = text.backing;
+        ground.a *= text.color.a;
+        emitQuad({left - margin * 1.5f, blockTop - tall - margin, widest + margin * 3, tall + margin * 2},
+                 ground, at, device, batch);
+    }
     std::vector<SpriteVertex>& out = batch.use(font->atlas(), 2);
     for (const auto& line : lines) {
         const float w = font->width(line) * scale;
@@ -183,7 +206,7 @@ void drawTree(const Object& o, const Canvas& canvas, Device& device, Fonts& font
             at.scale = canvas.scale();
         }
         if (auto* image = dynamic_cast<const Image*>(widget)) emitImage(*image, at, device, batch);
-        if (auto* text = dynamic_cast<const Text*>(widget)) emitText(*text, at, fonts, batch);
+        if (auto* text = dynamic_cast<const Text*>(widget)) emitText(*text, at, device, fonts, batch);
     }
     for (const Object* child : o.children()) drawTree(*child, canvas, device, fonts, batch);
 }

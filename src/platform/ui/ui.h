@@ -132,6 +132,12 @@ public:
     float fontSize = 28;
     vec4 color{1};
     Align align = Align::Center;
+    /// The lines start at the rectangle's top instead of sitting in its middle: a paragraph keeps its
+    /// place whatever its length.
+    bool fromTop = false;
+    /// A ground drawn under the lines, fitted to them with a margin, so that words over the picture
+    /// read whatever lies behind them. None while its alpha is 0.
+    vec4 backing{0};
     bool crossFadeAlpha = false;
 };
 

@@ -15,6 +15,7 @@
 #include "player/hold_buttons.h"
 #include "player/hub/door_cases.h"
 #include "player/hub/follow.h"
+#include "player/hub/missing_words.h"
 #include "player/interact_inventory.h"
 #include "scenes/actors/item_looks.h"
 #include "scenes/actors/player.h"
@@ -175,6 +176,21 @@ void wireWaysOut(World& w, Object& controller, const Hud& hud) {
     missing(ways.RoofDoor, "roof door");
 }
 
+/// The hints at a way out and at a place that lacks its part say what is missing there.
+void wireMissingWords(const Hud& hud, InteractInventory& hub, const PlayerActor& player) {
+    auto hintOf = [&hud](Hint h) { return hud.hints[static_cast<std::size_t>(h)]; };
+    if (Object* leave = hintOf(Hint::CantLeaveYet)) {
+        auto& words = leave->add<LeaveHint>();
+        words.hub = hub;
+        words.Player = player.body;
+    }
+    if (Object* part = hintOf(Hint::SomethingMissing)) {
+        auto& words = part->add<MissingPartHint>();
+        words.hub = hub;
+        words.Player = player.body;
+    }
+}
+
 }  // namespace
 
 InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const PlayerActor& player) {
@@ -207,6 +223,7 @@ InteractInventory& buildHub(World& w, Object& controller, const Hud& hud, const 
     fillSounds(hub);
     bindButtons(hud, hub);
     wireWaysOut(w, controller, hud);
+    wireMissingWords(hud, hub, player);
     return hub;
 }
 

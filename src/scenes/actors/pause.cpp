@@ -15,6 +15,7 @@
 #include "scenes/actors/works.h"
 #include "scenes/house/plan.h"
 #include "scenes/panels/hud.h"
+#include "shared/lettering.h"
 #include "shared/names.h"
 #include "shared/prefs_keys.h"
 
@@ -25,12 +26,13 @@ namespace {
 namespace plan = house::plan;
 
 // ---- The panel's pieces ----
-// Sizes in reference pixels of a 720-high screen, whose narrowest width, at 4:3, is 960; a thumb is
-// about 110 of them, so nothing to be tapped is smaller than 70 high.
+// Sizes in reference pixels of a 720-high screen, whose narrowest width, at 4:3, is 960; nothing to be
+// tapped is smaller than a fingertip.
 
 constexpr vec4 kInk{0.86f, 0.82f, 0.72f, 1};
 constexpr vec4 kPlate{0.23f, 0.2f, 0.17f, 0.97f};
 constexpr vec4 kBoard{0.09f, 0.08f, 0.07f, 0.96f};
+constexpr float kControlWidth = 480, kTall = lettering::kFingertip;
 // On a desk, Escape opens the panel, goes on from it, and says no to leaving.
 constexpr const char* kPauseKey = "escape";
 
@@ -71,7 +73,7 @@ Button& wordButton(World& w, const char* name, Object& parent, const Place& p, c
     plate(w, "Edge", back.object(), {{0.5f, 0}, {0, 2}, {p.size.x - 8, 3}},
           vec4(kInk.r, kInk.g, kInk.b, 0.35f))
         .raycastTarget = false;
-    words(w, "Label", back.object(), {{0.5f, 0.5f}, {0, 0}, p.size}, text, 26);
+    words(w, "Label", back.object(), {{0.5f, 0.5f}, {0, 0}, p.size}, text, lettering::kLabel + 2);
     return back.object().add<Button>();
 }
 
@@ -87,24 +89,27 @@ Button& pauseButton(World& w, Object& canvas) {
     Object& o = w.create("PauseButton", &canvas);
     auto& ground = o.add<Image>();
     ground.anchorMin = ground.anchorMax = vec2(0.5f, 1);
-    ground.anchoredPosition = vec2(0, -52);
-    ground.sizeDelta = vec2(84);
+    ground.anchoredPosition = vec2(0, -60);
+    ground.sizeDelta = vec2(lettering::kFingertip + 4);
     ground.sprite = &art::icon(art::Icon::Button);
     for (float x : {-11.0f, 11.0f})
-        plate(w, "Bar", o, {{0.5f, 0.5f}, {x, 0}, {12, 36}}, kInk).raycastTarget = false;
+        plate(w, "Bar", o, {{0.5f, 0.5f}, {x * 1.15f, 0}, {14, 42}}, kInk).raycastTarget = false;
     auto& b = o.add<Button>();
     b.deskKey = kPauseKey;
     return b;
 }
 
-/// A slider of the settings page, moved onto the panel under its name and given a fill and a
-/// handle, so that it shows where it stands.
+/// A slider of the settings page, moved onto the panel under its name and given a groove, a fill and
+/// a handle, so that it shows where it stands. The whole of it, a fingertip high, takes the finger.
 void dressSlider(World& w, Object& panel, Slider* slider, float y, const char* name) {
     if (!slider) return;
-    words(w, name, panel, {{0.5f, 0.5f}, {0, y + 40}, {440, 32}}, name, 22);
+    words(w, name, panel, {{0.5f, 0.5f}, {0, y + 58}, {kControlWidth, 34}}, name, lettering::kLabel);
     auto& track = *slider->get<Image>();
     track.anchoredPosition = vec2(0, y);
-    track.sizeDelta = vec2(440, 44);
+    track.sizeDelta = vec2(kControlWidth, lettering::kFingertip);
+    track.color = vec4(0);
+    plate(w, "Groove", slider->object(), {{0.5f, 0.5f}, {0, 0}, {kControlWidth, 30}}, kPlate).raycastTarget =
+        false;
     Image& fill =
         plate(w, "Fill", slider->object(), {{0, 0.5f}, {0, 0}, {0, 16}}, vec4(0.55f, 0.45f, 0.3f, 1));
     fill.anchorMin = vec2(0, 0.5f);
@@ -112,7 +117,7 @@ void dressSlider(World& w, Object& panel, Slider* slider, float y, const char* n
     fill.pivot = vec2(0, 0.5f);
     fill.sizeDelta = vec2(0, 16);
     fill.raycastTarget = false;
-    Image& handle = plate(w, "Handle", slider->object(), {{0, 0.5f}, {0, 0}, {26, 52}}, kInk);
+    Image& handle = plate(w, "Handle", slider->object(), {{0, 0.5f}, {0, 0}, {30, 64}}, kInk);
     handle.raycastTarget = false;
     slider->fill = &fill;
     slider->handle = &handle;
@@ -121,8 +126,10 @@ void dressSlider(World& w, Object& panel, Slider* slider, float y, const char* n
 
 /// The calm music's switch: a box that is ticked while the music plays between chases.
 Toggle& musicSwitch(World& w, Object& panel, float y) {
-    Image& row = plate(w, "MusicToggle", panel, {{0.5f, 0.5f}, {0, y}, {440, 76}}, kPlate);
-    words(w, "Label", row.object(), {{0, 0.5f}, {180, 0}, {320, 60}}, "Music between chases", 24);
+    Image& row = plate(w, "MusicToggle", panel,
+                       {{0.5f, 0.5f}, {0, y}, {kControlWidth, lettering::kFingertip}}, kPlate);
+    words(w, "Label", row.object(), {{0, 0.5f}, {200, 0}, {360, 80}}, "Music between chases",
+          lettering::kLabel);
     Image& box = plate(w, "Box", row.object(), {{1, 0.5f}, {-44, 0}, {48, 48}}, kBoard);
     box.raycastTarget = false;
     Image& tick = plate(w, "Checkmark", box.object(), {{0.5f, 0.5f}, {0, 0}, {30, 30}}, kInk);
@@ -154,13 +161,14 @@ Panel buildPanel(World& w, Object& canvas) {
     dim.anchorMax = vec2(1);
     dim.sizeDelta = vec2(0);
     out.panel = &dim.object();
-    Object& board = plate(w, "Board", dim.object(), {{0.5f, 0.5f}, {0, 0}, {560, 680}}, kBoard).object();
-    words(w, "Title", board, {{0.5f, 0.5f}, {0, 290}, {520, 56}}, "Paused", 44, "serif");
-    words(w, "Still", board, {{0.5f, 0.5f}, {0, 248}, {520, 30}}, "The house holds still until you go on.",
-          20);
-    out.resume = &wordButton(w, "ResumeButton", board, {{0.5f, 0.5f}, {0, 172}, {440, 84}}, "Go on");
+    Object& board = plate(w, "Board", dim.object(), {{0.5f, 0.5f}, {0, 0}, {600, 704}}, kBoard).object();
+    words(w, "Title", board, {{0.5f, 0.5f}, {0, 306}, {560, 60}}, "Paused", lettering::kTitle, "serif");
+    words(w, "Still", board, {{0.5f, 0.5f}, {0, 260}, {560, 34}}, "The house holds still until you go on.",
+          lettering::kNote, "serif");
+    out.resume =
+        &wordButton(w, "ResumeButton", board, {{0.5f, 0.5f}, {0, 188}, {kControlWidth, kTall}}, "Go on");
     out.resume->deskKey = kPauseKey;
-    out.music = &musicSwitch(w, board, 78);
+    out.music = &musicSwitch(w, board, 84);
     // The look and volume sliders run from the first frame; here they are shown, with their names.
     if (Object* page = w.findAny("SettingsPage")) {
         page->setParent(&board, false);
@@ -169,11 +177,11 @@ Panel buildPanel(World& w, Object& canvas) {
             Object* o = w.findAny(name);
             return o ? o->get<Slider>() : nullptr;
         };
-        dressSlider(w, *page, slider("SensitivitySlider"), -40, "Look speed");
-        dressSlider(w, *page, slider("VolumeSlider"), -142, "Volume");
+        dressSlider(w, *page, slider("SensitivitySlider"), -44, "Look speed");
+        dressSlider(w, *page, slider("VolumeSlider"), -170, "Volume");
     }
-    out.leave =
-        &wordButton(w, "MainMenuButton", board, {{0.5f, 0.5f}, {0, -262}, {440, 76}}, "Leave for the menu");
+    out.leave = &wordButton(w, "MainMenuButton", board, {{0.5f, 0.5f}, {0, -292}, {kControlWidth, kTall}},
+                            "Leave for the menu");
     out.panel->setActive(false);
 
     Image& ask = plate(w, "AreYouSure", canvas, {}, vec4(0, 0, 0, 0.7f));
@@ -181,13 +189,14 @@ Panel buildPanel(World& w, Object& canvas) {
     ask.anchorMax = vec2(1);
     ask.sizeDelta = vec2(0);
     out.question = &ask.object();
-    Object& card = plate(w, "Card", ask.object(), {{0.5f, 0.5f}, {0, 0}, {620, 330}}, kBoard).object();
-    words(w, "Question", card, {{0.5f, 0.5f}, {0, 95}, {580, 50}}, "Leave the house?", 36, "serif");
-    words(w, "Loss", card, {{0.5f, 0.5f}, {0, 40}, {580, 60}},
-          "This night is lost: the next one starts from the beginning.", 20);
-    out.no = &wordButton(w, "NoButton", card, {{0.5f, 0.5f}, {-140, -75}, {250, 84}}, "Stay");
+    Object& card = plate(w, "Card", ask.object(), {{0.5f, 0.5f}, {0, 0}, {680, 380}}, kBoard).object();
+    words(w, "Question", card, {{0.5f, 0.5f}, {0, 120}, {640, 60}}, "Leave the house?",
+          lettering::kHeading + 4, "serif");
+    words(w, "Loss", card, {{0.5f, 0.5f}, {0, 44}, {620, 80}},
+          "This night is lost: the next one starts from the beginning.", lettering::kLabel, "serif");
+    out.no = &wordButton(w, "NoButton", card, {{0.5f, 0.5f}, {-150, -100}, {270, kTall}}, "Stay");
     out.no->deskKey = kPauseKey;
-    out.yes = &wordButton(w, "YesButton", card, {{0.5f, 0.5f}, {140, -75}, {250, 84}}, "Leave");
+    out.yes = &wordButton(w, "YesButton", card, {{0.5f, 0.5f}, {150, -100}, {270, kTall}}, "Leave");
     out.question->setActive(false);
     return out;
 }

@@ -14,6 +14,7 @@
 #include "menu/game_quality.h"
 #include "menu/loading_text.h"
 #include "menu/menu_controller.h"
+#include "menu/page_leaves.h"
 #include "menu/save_toggle.h"
 #include "menu/settings_sliders.h"
 #include "menu/toggle_group.h"
@@ -21,6 +22,7 @@
 #include "platform/render/render.h"
 #include "scenes/kit/room.h"
 #include "scenes/menu/menu_words.h"
+#include "shared/lettering.h"
 #include "shared/prefs_keys.h"
 
 namespace nl::scenes {
@@ -88,6 +90,25 @@ Hall buildHall(World& w) {
     return out;
 }
 
+/// Beyond the doorway, the way on into the house: a long passage with one weak lamp far down it, so
+/// that the eye finds a floor, a wall and a shut door in the dark before it finds the end, and the
+/// light dies away the deeper it looks.
+void buildPassage(World& w) {
+    constexpr float kWidth = 4.8f, kLength = 11, kMiddle = 6;
+    Room passage(w, "MenuPassage", vec3(kMiddle - kWidth / 2, 0, kHallSize.z),
+                 vec3(kMiddle + kWidth / 2, 4.6f, kHallSize.z + kLength));
+    passage.walls(Finish::Papered);
+    passage.surface(Surface::Wallpaper).tint = vec4(0.5f, 0.42f, 0.3f, 1);
+    passage.wall(south).door(kWidth / 2, 2.2f, 4.4f);
+    passage.wall(north).shutDoor(kWidth / 2, 2.2f, 4.2f);
+    passage.wall(east).shutDoor(4, 2.0f, 4.0f);  // a room off it, shut
+    passage.floor().ceiling(Surface::Ceiling).beams(3);
+    passage.add(art::chair(), against(west, 3.2f));
+    passage.hangPicture(west, 7, 3.0f, 1.0f, 1.3f);
+    passage.lamp(sconce(west, 8.6f, 3.2f).burning(1.1f).reaching(6));
+    passage.build();
+}
+
 struct Eyes {
     Animation* flights = nullptr;
     Animation* bars = nullptr;
@@ -129,20 +150,43 @@ Eyes buildEyes(World& w) {
 
 // ---- the widgets ---------------------------------------------------------------------------------
 
-// Reference pixels of a 720-high screen. Everything stands in a column 960 wide, the whole of a
-// 4:3 screen; wider screens show more of the hall at the sides.
+// Reference pixels of a 720-high screen. Every page is a board in a column 960 wide, the whole of a
+// 4:3 screen; wider screens show more of the hall at the sides. A board holds two columns of
+// controls, each a fingertip high.
 constexpr float kColumn = 960;
-constexpr float kRowHeight = 54, kButtonHeight = 68;
-constexpr vec4 kPanel{0.03f, 0.025f, 0.025f, 0.82f};
+constexpr vec2 kBoard{kColumn - 20, 700};
+constexpr float kHalf = kBoard.x / 2, kRowWidth = kHalf - 40;
+constexpr float kLeft = -kHalf / 2, kRight = kHalf / 2;
+constexpr float kRowHeight = lettering::kFingertip, kGap = 8;
+// The first row's top, under a column's heading, and the buttons' middle, over the board's foot.
+constexpr float kFirstRow = -84;
+constexpr float kButtonsUp = 20 + lettering::kFingertip / 2;
+constexpr vec4 kPanel{0.03f, 0.025f, 0.025f, 0.9f};
 constexpr vec4 kInk{0.9f, 0.85f, 0.74f, 1};
-constexpr vec4 kDimInk{0.62f, 0.58f, 0.52f, 1};
-constexpr vec4 kWarning{0.86f, 0.32f, 0.26f, 1};
+constexpr vec4 kDimInk{0.7f, 0.66f, 0.6f, 1};
+constexpr vec4 kWarning{0.9f, 0.38f, 0.3f, 1};
+constexpr vec4 kRowGround{0.14f, 0.12f, 0.1f, 0.95f};
+constexpr vec4 kTabLit{0.3f, 0.22f, 0.15f, 1}, kTabDim{0.1f, 0.085f, 0.075f, 1};
 
 struct Place {
     vec2 anchor{0.5f};
     vec2 position{0};
     vec2 size{100};
 };
+
+/// The middle of the `n`th row from the top of a board, counting from 0.
+constexpr float rowY(int n, float first = kFirstRow) {
+    return first - kRowHeight / 2 - (kRowHeight + kGap) * static_cast<float>(n);
+}
+constexpr Place rowAt(float x, int n, float first = kFirstRow) {
+    return {vec2(0.5f, 1), vec2(x, rowY(n, first)), vec2(kRowWidth, kRowHeight)};
+}
+/// One of two buttons side by side at the foot of a column.
+constexpr Place footButton(float column, int which) {
+    constexpr float width = (kRowWidth - kGap) / 2;
+    return {vec2(0.5f, 0), vec2(column + (which == 0 ? -1.0f : 1.0f) * (width + kGap) / 2, kButtonsUp),
+            vec2(width, lettering::kFingertip)};
+}
 
 /// A group that fills its parent and only holds others.
 Object& group(World& w, const std::string& name, Object& parent) {
@@ -166,7 +210,8 @@ Image& panel(World& w, const std::string& name, Object& parent, const Place& p, 
 }
 
 Text& words(World& w, const std::string& name, Object& parent, const Place& p, std::string text,
-            float size = 24, Text::Align align = Text::Align::Left, const char* font = "serif") {
+            float size = lettering::kBody, Text::Align align = Text::Align::Left,
+            const char* font = "serif") {
     Object& o = w.create(name, &parent);
     auto& t = o.add<Text>();
     t.anchorMin = t.anchorMax = p.anchor;
@@ -181,6 +226,19 @@ Text& words(World& w, const std::string& name, Object& parent, const Place& p, s
     return t;
 }
 
+/// Words that run down from the top of their place, as a page's paragraphs do.
+Text& paragraph(World& w, const std::string& name, Object& parent, const Place& p, std::string text) {
+    Text& t = words(w, name, parent, p, std::move(text));
+    t.fromTop = true;
+    return t;
+}
+
+/// A heading over a column of a board.
+Text& heading(World& w, const std::string& name, Object& board, float x, const char* text,
+              float width = kRowWidth) {
+    return words(w, name, board, {vec2(0.5f, 1), vec2(x, -44), vec2(width, 56)}, text, lettering::kHeading);
+}
+
 /// The flat source every choice ticks on.
 struct Ticks {
     AudioSource* source = nullptr;
@@ -191,11 +249,12 @@ struct Ticks {
 
 Button& button(World& w, const std::string& name, Object& parent, const Place& p, const std::string& label,
                const Ticks& ticks, std::function<void()> action, std::string deskKey = {}) {
-    Image& ground = panel(w, name, parent, p, vec4(0.16f, 0.12f, 0.1f, 0.95f));
+    Image& ground = panel(w, name, parent, p, vec4(0.2f, 0.15f, 0.12f, 0.97f));
     ground.raycastTarget = true;
-    panel(w, "Edge", ground.object(), {vec2(0.5f), vec2(0, -p.size.y / 2 + 2), vec2(p.size.x, 4)},
-          vec4(0.55f, 0.42f, 0.28f, 1));
-    words(w, "Label", ground.object(), {vec2(0.5f), vec2(0), p.size}, label, 28, Text::Align::Center);
+    panel(w, "Edge", ground.object(), {vec2(0.5f), vec2(0, -p.size.y / 2 + 3), vec2(p.size.x, 6)},
+          vec4(0.62f, 0.47f, 0.3f, 1));
+    words(w, "Label", ground.object(), {vec2(0.5f), vec2(0, 2), p.size}, label, lettering::kBody + 4,
+          Text::Align::Center);
     auto& b = ground.object().add<Button>();
     b.deskKey = std::move(deskKey);
     b.onClick.push_back([ticks, action = std::move(action)] {
@@ -208,18 +267,17 @@ Button& button(World& w, const std::string& name, Object& parent, const Place& p
 /// A row that is one toggle: a box with its mark on the left, and what it does beside it. The whole
 /// row takes the finger.
 Toggle& toggleRow(World& w, const std::string& name, Object& parent, const Place& p, const std::string& label,
-                  const Ticks& ticks, float textSize = 22) {
-    Image& row = panel(w, name, parent, p, vec4(1, 1, 1, 0.04f));
+                  const Ticks& ticks, float textSize = lettering::kLabel, float boxSize = 38) {
+    Image& row = panel(w, name, parent, p, kRowGround);
     row.raycastTarget = true;
-    constexpr float kBox = 34;
-    Image& box = panel(w, "Box", row.object(), {vec2(0, 0.5f), vec2(10 + kBox / 2, 0), vec2(kBox)},
-                       vec4(0.5f, 0.42f, 0.32f, 1));
+    const float kBox = boxSize, kInset = boxSize / 4;
+    Image& box = panel(w, "Box", row.object(), {vec2(0, 0.5f), vec2(kInset + kBox / 2, 0), vec2(kBox)},
+                       vec4(0.58f, 0.48f, 0.36f, 1));
     panel(w, "Hollow", box.object(), {vec2(0.5f), vec2(0), vec2(kBox - 6)}, vec4(0.06f, 0.05f, 0.05f, 1));
     Image& mark = panel(w, "Mark", box.object(), {vec2(0.5f), vec2(0), vec2(kBox - 14)}, kInk);
-    words(w, "Label", row.object(),
-          {vec2(0, 0.5f), vec2(30 + kBox + (p.size.x - 40 - kBox) / 2, 0),
-           vec2(p.size.x - 40 - kBox, p.size.y)},
-          label, textSize);
+    const float from = kInset * 2 + kBox, width = p.size.x - from - 4;
+    words(w, "Label", row.object(), {vec2(0, 0.5f), vec2(from + width / 2, 0), vec2(width, p.size.y)}, label,
+          textSize);
     auto& t = row.object().add<Toggle>();
     t.checkmark = &mark.object();
     mark.object().setActive(false);
@@ -235,7 +293,7 @@ Toggle& toggleRow(World& w, const std::string& name, Object& parent, const Place
 /// must hear a change made while it is (roof access turned on by Impossible).
 Toggle& option(World& w, const std::string& name, Object& parent, Object& keepers, const Place& p,
                const OptionWords& o, const Ticks& ticks) {
-    Toggle& t = toggleRow(w, name, parent, p, o.label, ticks, 20);
+    Toggle& t = toggleRow(w, name, parent, p, o.label, ticks);
     auto& save = w.create(name + "Option", &keepers).add<SaveToggle>();
     save.ToggleObject = &t.object();
     save.savedPrefs = o.key;
@@ -244,16 +302,20 @@ Toggle& option(World& w, const std::string& name, Object& parent, Object& keeper
     return t;
 }
 
-/// A slider with a track, its filled part and a knob; the finger sets it where it lands.
+/// A slider the width of a row and a fingertip high: the whole of it takes the finger, which sets it
+/// where it lands; the groove, its filled part and the knob show where it stands.
 Slider& slider(World& w, const std::string& name, Object& parent, const Place& p, float lo, float hi) {
-    Image& track = panel(w, name, parent, p, vec4(0.2f, 0.17f, 0.15f, 0.95f));
-    track.raycastTarget = true;
-    Image& fill = panel(w, "Fill", track.object(), {vec2(0), vec2(0), vec2(0)}, vec4(0.55f, 0.42f, 0.28f, 1));
-    fill.anchorMin = vec2(0);
-    fill.anchorMax = vec2(0, 1);
+    Image& area = panel(w, name, parent, p, vec4(0));
+    area.raycastTarget = true;
+    panel(w, "Groove", area.object(), {vec2(0.5f), vec2(0), vec2(p.size.x, 22)},
+          vec4(0.22f, 0.19f, 0.16f, 1));
+    Image& fill =
+        panel(w, "Fill", area.object(), {vec2(0, 0.5f), vec2(0), vec2(0, 22)}, vec4(0.62f, 0.47f, 0.3f, 1));
+    fill.anchorMin = vec2(0, 0.5f);
+    fill.anchorMax = vec2(0, 0.5f);
     fill.pivot = vec2(0, 0.5f);
-    Image& knob = panel(w, "Knob", track.object(), {vec2(0, 0.5f), vec2(0), vec2(26, p.size.y + 18)}, kInk);
-    auto& s = track.object().add<Slider>();
+    Image& knob = panel(w, "Knob", area.object(), {vec2(0, 0.5f), vec2(0), vec2(30, 64)}, kInk);
+    auto& s = area.object().add<Slider>();
     s.minValue = lo;
     s.maxValue = hi;
     s.fill = &fill;
@@ -261,47 +323,54 @@ Slider& slider(World& w, const std::string& name, Object& parent, const Place& p
     return s;
 }
 
-/// Dims an option's words and says why while the difficulty holds it.
+/// Dims an option's words and says why while the difficulty holds it: the words move up and the
+/// note sits under them, at the row's right.
 void showWhenHeld(World& w, Toggle& t, const std::string& why) {
     auto* row = t.get<Widget>();
-    Text& note = words(w, "Held", t.object(), {vec2(1, 0.5f), vec2(-80, 0), vec2(150, row->sizeDelta.y)}, why,
-                       17, Text::Align::Right);
+    constexpr float kNoteHeight = 30;
+    Text& note =
+        words(w, "Held", t.object(), {vec2(1, 0), vec2(-160, kNoteHeight / 2 + 4), vec2(300, kNoteHeight)},
+              why, lettering::kNote, Text::Align::Right);
     note.color = kWarning;
-    // The words make room for the note.
-    for (Object* child : t.object().children())
-        if (Text* text = child->get<Text>(); text && child != &note.object()) {
-            text->sizeDelta.x -= 150;
-            text->anchoredPosition.x -= 75;
-        }
     auto& look = t.object().add<HeldLook>();
     look.toggle = &t;
     for (Object* child : t.object().children())
-        if (child->name() == "Label") look.label = child->get<Text>();
+        if (child->name() == "Label") {
+            Text* label = child->get<Text>();
+            label->sizeDelta.y = row->sizeDelta.y - kNoteHeight;
+            label->anchoredPosition.y = kNoteHeight / 2;
+            look.label = label;
+        }
     look.note = &note.object();
     look.freeInk = kInk;
     look.heldInk = kDimInk;
 }
 
-// ---- the pages -----------------------------------------------------------------------------------
+/// A board in the middle of the column: the ground every page stands on.
+Object& board(World& w, const std::string& name, Object& parent) {
+    return panel(w, name, parent, {vec2(0.5f), vec2(0), kBoard}).object();
+}
 
-struct Pages {
-    Object* mainPage = nullptr;
-    Object* extrasPage = nullptr;
-};
+// ---- the pages -----------------------------------------------------------------------------------
 
 void startQuestion(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
     Object& buttons = group(w, "MenuButtons", page);
-    words(w, "Title", buttons, {vec2(0.5f, 1), vec2(0, -95), vec2(kColumn, 110)}, say::kTitle, 84,
+    // The name stands over the hall on a band of shadow, so that the lamp behind it cannot wash it out.
+    panel(w, "TitleGround", buttons, {vec2(0.5f, 1), vec2(0, -96), vec2(640, 120)}, vec4(0, 0, 0, 0.45f));
+    words(w, "Title", buttons, {vec2(0.5f, 1), vec2(0, -100), vec2(kColumn, 120)}, say::kTitle, 88,
           Text::Align::Center, "typewriter");
-    panel(w, "QuestionGround", buttons, {vec2(0.5f, 0), vec2(0, 215), vec2(820, 260)});
-    words(w, "Question", buttons, {vec2(0.5f, 0), vec2(0, 270), vec2(790, 130)}, say::kQuestion, 28,
-          Text::Align::Center);
+    // The question and its answers keep low, under the doorway the camera comes to rest on.
+    panel(w, "QuestionGround", buttons, {vec2(0.5f, 0), vec2(0, 178), vec2(kColumn - 20, 290)});
+    words(w, "Question", buttons, {vec2(0.5f, 0), vec2(0, 262), vec2(kColumn - 40, 100)}, say::kQuestion,
+          lettering::kBody, Text::Align::Center);
     const Ref<MenuController> m(&menu);
+    // Yes stands where a mouse on a 1280 by 720 window finds it, 170 left of the middle and 140 up.
+    constexpr vec2 kAnswer{300, lettering::kFingertip + 8};
     button(
-        w, "YesButton", buttons, {vec2(0.5f, 0), vec2(-170, 140), vec2(280, kButtonHeight)}, say::kYes, ticks,
+        w, "YesButton", buttons, {vec2(0.5f, 0), vec2(-170, 130), kAnswer}, say::kYes, ticks,
         [m] { m->YesButton(true); }, "return");
     button(
-        w, "NoButton", buttons, {vec2(0.5f, 0), vec2(170, 140), vec2(280, kButtonHeight)}, say::kNo, ticks,
+        w, "NoButton", buttons, {vec2(0.5f, 0), vec2(170, 130), kAnswer}, say::kNo, ticks,
         [m] { m->NoButton(false); }, "escape");
     buttons.setActive(false);
     menu.MenuButtons = &buttons;
@@ -309,138 +378,117 @@ void startQuestion(World& w, MenuController& menu, Object& page, const Ticks& ti
 
 /// The choices: how hard, who is in the house, the picture, and on to the mission or the extras.
 void choices(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
-    Image& ground = panel(w, "OptionsButton", page, {vec2(0.5f), vec2(0), vec2(kColumn - 20, 680)});
-    Object& o = ground.object();
+    Object& o = board(w, "OptionsButton", page);
     menu.OptionsButton = &o;
-    constexpr float kHalf = (kColumn - 20) / 2, kRowWidth = kHalf - 40;
-    constexpr float kLeft = -kHalf / 2, kRight = kHalf / 2;
-    const auto rowAt = [](float x, float y) {
-        return Place{vec2(0.5f, 1), vec2(x, y), vec2(kRowWidth, kRowHeight - 6)};
-    };
 
-    // How hard.
-    words(w, "DifficultyHeading", o, {vec2(0.5f, 1), vec2(kLeft, -36), vec2(kRowWidth, 40)}, say::kHowHard,
-          28);
-    Object& ordinary = w.create("DifficultyParent", &o);
-    auto& ordinaryRect = ordinary.add<Widget>();
-    ordinaryRect.anchorMin = vec2(0);
-    ordinaryRect.anchorMax = vec2(1);
-    ordinaryRect.sizeDelta = vec2(0);
+    // How hard: six tiles, two by three, and what the chosen one does under them.
+    heading(w, "DifficultyHeading", o, kLeft, say::kHowHard);
+    Object& ordinary = group(w, "DifficultyParent", o);
     menu.DifficultyParent = &ordinary;
     auto& oneDifficulty = ordinary.add<ToggleGroup>();
     Required<Toggle> MenuController::*const toggles[] = {
-        &MenuController::EasyToggle, &MenuController::NormalToggle, &MenuController::HardToggle,
-        &MenuController::ExtremeToggle, &MenuController::PracticeToggle};
+        &MenuController::EasyToggle,    &MenuController::NormalToggle,   &MenuController::HardToggle,
+        &MenuController::ExtremeToggle, &MenuController::PracticeToggle, &MenuController::ImpossibleToggle};
     Required<Object> MenuController::*const texts[] = {
-        &MenuController::EasyText, &MenuController::NormalText, &MenuController::HardText,
-        &MenuController::ExtremeText, &MenuController::PracticeText};
-    for (int i = 0; i < 5; ++i) {
-        const DifficultyWords& d = say::kDifficulties[i];
-        Toggle& t = toggleRow(w, std::string(d.name) + "Toggle", ordinary,
-                              rowAt(kLeft, -86 - kRowHeight * static_cast<float>(i)), d.label, ticks, 24);
-        menu.*toggles[i] = &t;
-        oneDifficulty.toggles.push_back(&t);
-    }
-    oneDifficulty.bind();
-    const float belowFive = -86 - kRowHeight * 5;
-    const DifficultyWords& hardest = say::kDifficulties[5];
-    Toggle& impossible =
-        toggleRow(w, "ImpossibleToggle", o, rowAt(kLeft, belowFive), hardest.label, ticks, 24);
-    menu.ImpossibleToggle = &impossible;
-    Text& warning = words(w, "Impossible", o, {vec2(0.5f, 1), vec2(kLeft, -86), vec2(kRowWidth, 60)},
-                          say::kNoSecondChance, 30, Text::Align::Center, "typewriter");
-    warning.color = kWarning;
-    menu.Impossible = &warning.object();
-    // What the chosen one changes, under them all. The five ordinary ones go with their row, so
-    // that the one left chosen under Impossible does not speak over it.
+        &MenuController::EasyText,    &MenuController::NormalText,   &MenuController::HardText,
+        &MenuController::ExtremeText, &MenuController::PracticeText, &MenuController::ImpossibleText};
+    constexpr float kTile = (kRowWidth - kGap) / 2;
     for (int i = 0; i < 6; ++i) {
         const DifficultyWords& d = say::kDifficulties[i];
+        const Place tile{vec2(0.5f, 1),
+                         vec2(kLeft + (i % 2 == 0 ? -1.0f : 1.0f) * (kTile + kGap) / 2, rowY(i / 2)),
+                         vec2(kTile, kRowHeight)};
+        // Impossible stands apart from the row of the ordinary five, which it hides.
+        Toggle& t = toggleRow(w, std::string(d.name) + "Toggle", i < 5 ? ordinary : o, tile, d.label, ticks,
+                              lettering::kBody);
+        menu.*toggles[i] = &t;
+        if (i < 5) oneDifficulty.toggles.push_back(&t);
+    }
+    oneDifficulty.bind();
+    Text& warning =
+        words(w, "Impossible", o, {vec2(0.5f, 1), vec2(kLeft, rowY(0) - 52), vec2(kRowWidth, 200)},
+              say::kNoSecondChance, 48, Text::Align::Center, "typewriter");
+    warning.color = kWarning;
+    menu.Impossible = &warning.object();
+    // What the chosen one changes, under them all. The five ordinary ones go with their row, so that
+    // the one left chosen under Impossible does not speak over it.
+    const float under = rowY(2) - kRowHeight / 2 - 16;
+    for (int i = 0; i < 6; ++i) {
+        const DifficultyWords& d = say::kDifficulties[i];
+        constexpr float kTall = 270;
         Text& t =
-            words(w, std::string(d.name) + "Text", i < 5 ? ordinary : o,
-                  {vec2(0.5f, 1), vec2(kLeft, belowFive - 110), vec2(kRowWidth, 150)}, d.description, 21);
+            paragraph(w, std::string(d.name) + "Text", i < 5 ? ordinary : o,
+                      {vec2(0.5f, 1), vec2(kLeft, under - kTall / 2), vec2(kRowWidth, kTall)}, d.description);
         t.color = kDimInk;
-        if (i < 5)
-            menu.*texts[i] = &t.object();
-        else
-            menu.ImpossibleText = &t.object();
+        menu.*texts[i] = &t.object();
     }
 
     // Who is in the house.
-    words(w, "CastHeading", o, {vec2(0.5f, 1), vec2(kRight, -36), vec2(kRowWidth, 40)}, say::kWhoIsIn, 28);
-    menu.WithGuests = &toggleRow(w, "WithGuests", o, rowAt(kRight, -86), say::kGuests, ticks, 20);
+    heading(w, "CastHeading", o, kRight, say::kWhoIsIn);
+    menu.WithGuests = &toggleRow(w, "WithGuests", o, rowAt(kRight, 0), say::kGuests, ticks);
     Object& shotgunRow = group(w, "ShotgunRow", o);
-    menu.ShotgunToggle =
-        &toggleRow(w, "ShotgunToggle", shotgunRow, rowAt(kRight, -86 - kRowHeight), say::kShotgun, ticks, 20);
-    Toggle& traps =
-        toggleRow(w, "ExtraTraps", o, rowAt(kRight, -86 - 2 * kRowHeight), say::kExtraTraps, ticks, 20);
+    menu.ShotgunToggle = &toggleRow(w, "ShotgunToggle", shotgunRow, rowAt(kRight, 1), say::kShotgun, ticks);
+    Toggle& traps = toggleRow(w, "ExtraTraps", o, rowAt(kRight, 2), say::kExtraTraps, ticks);
     showWhenHeld(w, traps, say::kHeldByDifficulty);
     menu.ExtraTraps = &traps;
 
     // The picture.
-    words(w, "QualityHeading", o,
-          {vec2(0.5f, 1), vec2(kRight, -86 - 3 * kRowHeight - 14), vec2(kRowWidth, 40)}, say::kPicture, 28);
-    words(w, "QualityHelp", o, {vec2(0.5f, 1), vec2(kRight, -86 - 4 * kRowHeight + 8), vec2(kRowWidth, 36)},
-          say::kPictureHelp, 18)
+    const float pictureTop = rowY(2) - kRowHeight / 2 - 8;
+    words(w, "QualityHeading", o, {vec2(0.5f, 1), vec2(kRight, pictureTop - 24), vec2(kRowWidth, 48)},
+          say::kPicture, lettering::kHeading);
+    words(w, "QualityHelp", o, {vec2(0.5f, 1), vec2(kRight, pictureTop - 24), vec2(kRowWidth, 48)},
+          say::kPictureHelp, lettering::kNote, Text::Align::Right)
         .color = kDimInk;
     Object& qualities = group(w, "Quality", o);
     auto& oneQuality = qualities.add<ToggleGroup>();
     Required<Toggle> MenuController::*const levels[] = {
         &MenuController::LowToggle, &MenuController::MediumToggle, &MenuController::HighToggle};
-    constexpr float kThird = kRowWidth / 3;
+    constexpr float kThird = (kRowWidth - 2 * kGap) / 3;
     for (int i = 0; i < 3; ++i) {
         Toggle& t = toggleRow(
             w, std::string(say::kQualities[i]) + "Toggle", qualities,
-            {vec2(0.5f, 1), vec2(kRight - kThird + kThird * static_cast<float>(i), -86 - 5 * kRowHeight + 10),
-             vec2(kThird - 8, kRowHeight - 6)},
-            say::kQualities[i], ticks, 22);
+            {vec2(0.5f, 1),
+             vec2(kRight + (kThird + kGap) * static_cast<float>(i - 1), pictureTop - 56 - kRowHeight / 2),
+             vec2(kThird, kRowHeight)},
+            say::kQualities[i], ticks, lettering::kLabel, 28);
         menu.*levels[i] = &t;
         oneQuality.toggles.push_back(&t);
     }
     oneQuality.bind();
 
     const Ref<MenuController> m(&menu);
-    button(w, "ExtrasButton", o,
-           {vec2(0.5f, 0), vec2(kRight - kRowWidth / 4 - 6, 60), vec2(kRowWidth / 2 - 12, kButtonHeight)},
-           say::kExtras, ticks, [m] { m->Extra(); });
+    button(w, "ExtrasButton", o, footButton(kRight, 0), say::kExtras, ticks, [m] { m->Extra(); });
     button(
-        w, "GoOnButton", o,
-        {vec2(0.5f, 0), vec2(kRight + kRowWidth / 4 + 6, 60), vec2(kRowWidth / 2 - 12, kButtonHeight)},
-        say::kGoOn, ticks, [m] { m->Continue(0); }, "return");
+        w, "GoOnButton", o, footButton(kRight, 1), say::kGoOn, ticks, [m] { m->Continue(0); }, "return");
     o.setActive(false);
 }
 
-/// What the night asks and how to move: all a first-time player needs.
+/// What the night asks, and how to move: all a first-time player needs.
 void mission(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
-    Image& ground = panel(w, "MissionScreen", page, {vec2(0.5f), vec2(0), vec2(kColumn - 20, 680)});
-    Object& o = ground.object();
-    constexpr float kWidth = kColumn - 80;
-    words(w, "MissionHeading", o, {vec2(0.5f, 1), vec2(0, -40), vec2(kWidth, 44)}, say::kMissionHeading, 32);
-    words(w, "Mission", o, {vec2(0.5f, 1), vec2(0, -165), vec2(kWidth, 200)}, say::kMission, 24);
-    words(w, "ControlsHeading", o, {vec2(0.5f, 1), vec2(0, -300), vec2(kWidth, 44)}, say::kControlsHeading,
-          32);
-    words(w, "Controls", o, {vec2(0.5f, 1), vec2(0, -400), vec2(kWidth, 150)}, say::kControls, 24);
+    Object& o = board(w, "MissionScreen", page);
+    constexpr float kWide = kRowWidth + 10;
+    heading(w, "MissionHeading", o, kLeft, say::kMissionHeading, kWide);
+    paragraph(w, "Mission", o, {vec2(0.5f, 1), vec2(kLeft, -96 - 290), vec2(kWide, 580)}, say::kMission);
+    heading(w, "ControlsHeading", o, kRight, say::kControlsHeading, kWide);
+    paragraph(w, "Controls", o, {vec2(0.5f, 1), vec2(kRight, -96 - 230), vec2(kWide, 460)}, say::kControls);
     const Ref<MenuController> m(&menu);
-    button(w, "TipsButton", o, {vec2(0.5f, 0), vec2(-160, 60), vec2(260, kButtonHeight)}, say::kTips, ticks,
-           [m] { m->Continue(1); });
+    button(w, "TipsButton", o, footButton(kRight, 0), say::kTips, ticks, [m] { m->Continue(1); });
     button(
-        w, "GoInButton", o, {vec2(0.5f, 0), vec2(160, 60), vec2(260, kButtonHeight)}, say::kGoIn, ticks,
-        [m] { m->OKScene(); }, "return");
+        w, "GoInButton", o, footButton(kRight, 1), say::kGoIn, ticks, [m] { m->OKScene(); }, "return");
     o.setActive(false);
     menu.MissionScreen = &o;
 }
 
 void tips(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
-    Image& ground = panel(w, "TipScreen", page, {vec2(0.5f), vec2(0), vec2(kColumn - 20, 680)});
-    Object& o = ground.object();
-    constexpr float kWidth = kColumn - 80;
-    words(w, "TipsHeading", o, {vec2(0.5f, 1), vec2(0, -40), vec2(kWidth, 44)}, say::kTipsHeading, 32);
-    const Place body{vec2(0.5f, 1), vec2(0, -250), vec2(kWidth, 360)};
-    menu.NormalTips = &words(w, "NormalTips", o, body, say::kNormalTips, 24).object();
-    menu.GSTips = &words(w, "GSTips", o, body, say::kShotgunTips, 24).object();
+    Object& o = board(w, "TipScreen", page);
+    constexpr float kWide = kBoard.x - 70;
+    heading(w, "TipsHeading", o, 0, say::kTipsHeading, kWide);
+    const Place body{vec2(0.5f, 1), vec2(0, -110 - 230), vec2(kWide, 460)};
+    menu.NormalTips = &paragraph(w, "NormalTips", o, body, say::kNormalTips).object();
+    menu.GSTips = &paragraph(w, "GSTips", o, body, say::kShotgunTips).object();
     const Ref<MenuController> m(&menu);
     button(
-        w, "GoInButton", o, {vec2(0.5f, 0), vec2(0, 60), vec2(260, kButtonHeight)}, say::kGoIn, ticks,
-        [m] { m->OKScene(); }, "return");
+        w, "GoInButton", o, footButton(kRight, 1), say::kGoIn, ticks, [m] { m->OKScene(); }, "return");
     o.setActive(false);
     menu.TipScreen = &o;
 }
@@ -451,9 +499,9 @@ void loading(World& w, MenuController& menu, Object& page) {
     black.anchorMax = vec2(1);
     black.raycastTarget = true;  // nothing behind it can be pressed any more
     Object& o = black.object();
-    words(w, "Loading", o, {vec2(0.5f), vec2(-40, 0), vec2(520, 60)}, say::kLoading, 32, Text::Align::Right,
-          "typewriter");
-    Image& dots = panel(w, "LoadingDots", o, {vec2(0.5f), vec2(290, -8), vec2(128, 32)}, vec4(1));
+    words(w, "Loading", o, {vec2(0.5f), vec2(-50, 0), vec2(600, 64)}, say::kLoading, lettering::kHeading,
+          Text::Align::Right, "typewriter");
+    Image& dots = panel(w, "LoadingDots", o, {vec2(0.5f), vec2(326, -10), vec2(144, 36)}, vec4(1));
     dots.sprite = &art::loadingDots(0);
     auto& count = dots.object().add<LoadingText>();
     count.Loading0 = &art::loadingDots(0);
@@ -465,45 +513,68 @@ void loading(World& w, MenuController& menu, Object& page) {
     menu.LoadingScreen = &o;
 }
 
-/// The rest of the options, the two sliders, and back.
+/// The rest of the options and the two sliders, on two leaves with a tab each, and back.
 void extras(World& w, MenuController& menu, Object& canvas, const Ticks& ticks) {
-    Image& ground = panel(w, "ExtrasPage", canvas, {vec2(0.5f), vec2(0), vec2(kColumn - 20, 680)});
-    Object& o = ground.object();
-    constexpr float kHalf = (kColumn - 20) / 2, kRowWidth = kHalf - 30;
-    constexpr float kLeft = -kHalf / 2, kRight = kHalf / 2;
-    constexpr float kRow = 50;
-    const auto rowAt = [](int i) {
-        const float x = i < 7 ? kLeft : kRight;
-        return Place{vec2(0.5f, 1), vec2(x, -80 - kRow * static_cast<float>(i % 7)),
-                     vec2(kRowWidth, kRow - 6)};
-    };
-    words(w, "ExtrasHeading", o, {vec2(0.5f, 1), vec2(0, -34), vec2(kColumn - 80, 40)}, say::kExtrasHeading,
-          30);
+    Object& o = board(w, "ExtrasPage", canvas);
+    auto& leaves = o.add<PageLeaves>();
+    leaves.chosenTab = kTabLit;
+    leaves.otherTab = kTabDim;
+    // The tabs are the page's heading; the rows start under them.
+    constexpr float kUnderTabs = -20 - lettering::kFingertip - 12;
+    const Ref<PageLeaves> turn(&leaves);
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? kLeft : kRight;
+        Button& tab = button(
+            w, i == 0 ? "NightTab" : "HouseTab", o,
+            {vec2(0.5f, 1), vec2(x, -20 - lettering::kFingertip / 2), vec2(kRowWidth, lettering::kFingertip)},
+            say::kExtrasLeaves[i], ticks, [turn, i] {
+                if (turn) turn->show(i);
+            });
+        leaves.leaves.push_back({tab.get<Image>(), {}});
+    }
+    const auto onLeaf = [&](int leaf, Object& shown) { leaves.leaves[leaf].shows.push_back(&shown); };
 
     Object& keepers = w.create("Options", &canvas);
-    int row = 0;
-    option(w, "NightmareToggle", o, keepers, rowAt(row++), say::kNightmare, ticks);
-    Toggle& roof = option(w, "RoofAccessToggle", o, keepers, rowAt(row++), say::kRoofAccess, ticks);
-    showWhenHeld(w, roof, say::kHeldByDifficulty);
-    menu.RoofAccess = &roof;
-    menu.ChristmasToggle =
-        &option(w, "ChristmasToggle", o, keepers, rowAt(row++), say::kChristmas, ticks).object();
-    option(w, "HouseMusicToggle", o, keepers, rowAt(row++), say::kHouseMusic, ticks);
-    for (const OptionWords& extra : say::kExtraOptions)
-        option(w, std::string(extra.key) + "Toggle", o, keepers, rowAt(row++), extra, ticks);
-
-    // The look and the volume, over the ranges their controls give.
-    constexpr float kSliderY = -80 - kRow * 7 - 20;
-    words(w, "LookLabel", o, {vec2(0.5f, 1), vec2(kLeft, kSliderY), vec2(kRowWidth, 34)}, say::kLookSpeed,
-          20);
+    // The first leaf: how the night goes. Four rows a column.
+    const struct {
+        const char* name;
+        const OptionWords& says;
+    } night[] = {{"NightmareToggle", say::kNightmare}, {"RoofAccessToggle", say::kRoofAccess},
+                 {"IntroToggle", say::kSkipOpening},   {"HouseMusicToggle", say::kHouseMusic},
+                 {"ChristmasToggle", say::kChristmas}, {"MirrorToggle", say::kMirror},
+                 {"ItemsToggle", say::kItems},         {"OutlinesToggle", say::kOutlines}};
+    for (int i = 0; i < 8; ++i) {
+        Toggle& t = option(w, night[i].name, o, keepers, rowAt(i < 4 ? kLeft : kRight, i % 4, kUnderTabs),
+                           night[i].says, ticks);
+        onLeaf(0, t.object());
+        if (&night[i].says == &say::kRoofAccess) {
+            showWhenHeld(w, t, say::kHeldByDifficulty);
+            menu.RoofAccess = &t;
+        }
+        if (&night[i].says == &say::kChristmas) menu.ChristmasToggle = &t.object();
+    }
+    // The second leaf: who else is in the house, and the thumbs. Three rows a column, then the look
+    // and the volume over the ranges their controls give.
+    for (int i = 0; i < 6; ++i) {
+        const OptionWords& ow = say::kHouseOptions[i];
+        Toggle& t = option(w, std::string(ow.key) + "Toggle", o, keepers,
+                           rowAt(i < 3 ? kLeft : kRight, i % 3, kUnderTabs), ow, ticks);
+        onLeaf(1, t.object());
+    }
+    const float sliderTop = rowY(2, kUnderTabs) - kRowHeight / 2 - 10;
+    const Place lookLabel{vec2(0.5f, 1), vec2(kLeft, sliderTop - 20), vec2(kRowWidth, 40)};
+    const Place volumeLabel{vec2(0.5f, 1), vec2(kRight, sliderTop - 20), vec2(kRowWidth, 40)};
+    onLeaf(1, words(w, "LookLabel", o, lookLabel, say::kLookSpeed, lettering::kLabel).object());
+    onLeaf(1, words(w, "VolumeLabel", o, volumeLabel, say::kVolume, lettering::kLabel).object());
+    const float sliderY = sliderTop - 40 - kRowHeight / 2;
     Slider& look = slider(w, "SensitivitySlider", o,
-                          {vec2(0.5f, 1), vec2(kLeft, kSliderY - 50), vec2(kRowWidth - 30, 30)},
+                          {vec2(0.5f, 1), vec2(kLeft, sliderY), vec2(kRowWidth - 30, kRowHeight)},
                           Sensitivity::kMin, Sensitivity::kMax);
-    words(w, "VolumeLabel", o, {vec2(0.5f, 1), vec2(kRight, kSliderY), vec2(kRowWidth, 34)}, say::kVolume,
-          20);
     Slider& volume =
-        slider(w, "VolumeSlider", o, {vec2(0.5f, 1), vec2(kRight, kSliderY - 50), vec2(kRowWidth - 30, 30)},
+        slider(w, "VolumeSlider", o, {vec2(0.5f, 1), vec2(kRight, sliderY), vec2(kRowWidth - 30, kRowHeight)},
                GameVolume::kMin, GameVolume::kMax);
+    onLeaf(1, look.object());
+    onLeaf(1, volume.object());
     Object& controls = w.create("Settings", &canvas);
     controls.add<Sensitivity>().SensitivitySlider = &look;
     controls.add<GameVolume>().volumeSlider = &volume;
@@ -511,8 +582,7 @@ void extras(World& w, MenuController& menu, Object& canvas, const Ticks& ticks) 
 
     const Ref<MenuController> m(&menu);
     button(
-        w, "BackButton", o, {vec2(0.5f, 0), vec2(0, 56), vec2(260, kButtonHeight)}, say::kBack, ticks,
-        [m] { m->ExtraBack(); }, "escape");
+        w, "BackButton", o, footButton(kRight, 1), say::kBack, ticks, [m] { m->ExtraBack(); }, "escape");
     o.setActive(false);
     menu.ExtrasPage = &o;
 }
@@ -532,6 +602,8 @@ void music(MenuController& menu, Object& controller) {
 void frontOfHouse(World& w) {
     lightTheNight(w);
     const Hall hall = buildHall(w);
+    buildPassage(w);
+    joinThroughPassages(w);
     const Eyes eyes = buildEyes(w);
 
     Object& controller = w.create("MenuController");

@@ -8,16 +8,22 @@
 #include "player/fixed_touch_field.h"
 #include "player/joystick_holder.h"
 #include "scenes/actors/item_looks.h"
+#include "shared/lettering.h"
 #include "shared/names.h"
 
 namespace nl::scenes {
 
 namespace {
 
-// Sizes in reference pixels of a 720-high screen; a thumb is about 110 of them on a phone.
+// Sizes in reference pixels of a 720-high screen; a thumb is about 110 of them on a phone, and
+// nothing to be pressed is smaller than a fingertip.
 constexpr float kStickBase = 270, kStickKnob = 115;
 constexpr float kJumpSize = 140, kCrouchSize = 118, kHandSize = 128;
-constexpr float kSlotSize = 92, kHandSlotSize = 112;
+// A slot's picture, which takes the thumb, fills most of its frame.
+constexpr float kSlotPicture = 0.86f;
+constexpr float kSlotSize = 112, kHandSlotSize = 124;
+// Words over the house lie on a ground of shadow, so that a lit wall behind them cannot swallow them.
+constexpr vec4 kShadow{0, 0, 0, 0.62f};
 constexpr vec2 kLifeSize{230, 26};
 
 // On a desk, C presses the crouch button.
@@ -118,7 +124,7 @@ Text& label(World& w, const char* name, Object& parent, const Layout& l, const c
 
 Object& wordButton(World& w, const char* name, Object& parent, const Layout& l, const char* words) {
     Button& b = button(w, name, parent, l, art::Icon::Button);
-    label(w, "Label", b.object(), {{0.5f, 0.5f}, {0, 0}, l.size}, words, 20);
+    label(w, "Label", b.object(), {{0.5f, 0.5f}, {0, 0}, l.size}, words, lettering::kNote);
     return b.object();
 }
 
@@ -128,23 +134,24 @@ void addInventory(World& w, Hud& hud, Object& canvas) {
         const char* frame;
         const char* slot;
         float x, size;
-    } slots[] = {{"Pocket1", "Place1", -330, kSlotSize},
-                 {"Pocket2", "Place2", -225, kSlotSize},
+    } slots[] = {{"Pocket1", "Place1", -360, kSlotSize},
+                 {"Pocket2", "Place2", -240, kSlotSize},
                  {"HandSlot", "Place3", -100, kHandSlotSize}};
     for (int i = 0; i < 3; ++i) {
         const auto& s = slots[i];
         Image& frame = image(w, s.frame, *hud.inventoryParent, {{1, 1}, {s.x, -75}, vec2(s.size)},
                              &art::icon(art::Icon::Slot));
         // The whole frame takes the thumb; the picture in it is the item.
-        Image& item = image(w, s.slot, frame.object(), {{0.5f, 0.5f}, {0, 0}, vec2(s.size * 0.86f)}, nullptr);
+        Image& item =
+            image(w, s.slot, frame.object(), {{0.5f, 0.5f}, {0, 0}, vec2(s.size * kSlotPicture)}, nullptr);
         item.raycastTarget = true;
         item.preserveAspect = true;
         Button& tap = item.object().add<Button>();
         if (i < 2) tap.deskKey = std::string(kPocketKeys[i]);
         hud.slots[i] = &item;
     }
-    hud.dropButton =
-        &wordButton(w, "dropButton", *hud.inventoryParent, {{1, 1}, {-100, -160}, {96, 44}}, "DROP");
+    hud.dropButton = &wordButton(w, "dropButton", *hud.inventoryParent,
+                                 {{1, 1}, {-100, -200}, {kHandSlotSize, lettering::kFingertip}}, "DROP");
     hud.dropButton->get<Button>()->deskKey = std::string(kDropKey);
     hud.handButton = &button(w, "PlayerHand", *hud.inventoryParent, {{1, 0.5f}, {-120, 10}, vec2(kHandSize)},
                              art::Icon::Hand);
@@ -159,9 +166,9 @@ void addInventory(World& w, Hud& hud, Object& canvas) {
 }
 
 void addGauges(World& w, Hud& hud, Object& canvas) {
-    // Beside the hand slot, where the eye goes when the gun is up.
+    // Under the pockets, beside the hand slot, where the eye goes when the gun is up.
     Image& back =
-        image(w, "GasMeter", canvas, {{1, 1}, {-100, -215}, {150, 26}}, &art::icon(art::Icon::LifeFrame));
+        image(w, "GasMeter", canvas, {{1, 1}, {-300, -160}, {150, 26}}, &art::icon(art::Icon::LifeFrame));
     hud.gasMeter = &back.object();
     hud.gasBackground = &back;
     Image& fill = image(w, "GasImage", back.object(), {{0.5f, 0.5f}, {0, 0}, {136, 14}},
@@ -176,25 +183,36 @@ void addGauges(World& w, Hud& hud, Object& canvas) {
     hud.gasGlow =
         &image(w, "Glow", back.object(), {{0.5f, 0.5f}, {0, 0}, {160, 34}}, &art::icon(art::Icon::Slot))
              .object();
-    hud.gasShots = &label(w, "ShootCount", back.object(), {{1, 0.5f}, {-20, -30}, {60, 30}}, "0", 22);
+    hud.gasShots =
+        &label(w, "ShootCount", back.object(), {{1, 0.5f}, {-20, -34}, {60, 34}}, "0", lettering::kLabel);
+    hud.gasShots->backing = kShadow;
     hud.gasMeter->setActive(false);
 
     Object& stones = group(w, "StoneCounter", canvas);
     hud.stoneCounter = &stones;
-    hud.stoneCounterText = &label(w, "StoneCounterText", stones, {{0, 1}, {70, -90}, {120, 34}}, "x0", 26);
+    hud.stoneCounterText =
+        &label(w, "StoneCounterText", stones, {{0, 1}, {70, -96}, {120, 36}}, "x0", lettering::kLabel);
+    hud.stoneCounterText->backing = kShadow;
 }
 
 void addWords(World& w, Hud& hud, Object& canvas) {
     // The name of what is under the aim sits just below it; a hint higher up, where the eye is.
     for (std::size_t i = 0; i < kNameTexts; ++i) {
         const Words& t = kNameTextWords[i];
-        hud.nameTexts[i] =
-            &label(w, t.object, canvas, {{0.5f, 0.5f}, {0, -64}, {600, 40}}, t.words, 30).object();
+        Text& name =
+            label(w, t.object, canvas, {{0.5f, 0.5f}, {0, -84}, {760, 44}}, t.words, lettering::kBody + 2);
+        name.backing = kShadow;
+        hud.nameTexts[i] = &name.object();
         hud.nameTexts[i]->setActive(false);
     }
     for (std::size_t i = 0; i < kHints; ++i) {
         const Words& t = kHintWords[i];
-        hud.hints[i] = &label(w, t.object, canvas, {{0.5f, 0.5f}, {0, 150}, {900, 44}}, t.words, 30).object();
+        // Two lines at most across the narrowest screen.
+        Text& hint =
+            label(w, t.object, canvas, {{0.5f, 0.5f}, {0, 150}, {880, 100}}, t.words, lettering::kBody + 2);
+        hint.backing = kShadow;
+        hint.font = "serif";  // narrower than the typewriter: a long hint stays on two lines
+        hud.hints[i] = &hint.object();
         hud.hints[i]->setActive(false);
     }
     Image& ring =

@@ -84,6 +84,28 @@ TEST_F(RenderCanvas, TextInkStaysInItsRectangleInEveryFace) {
     }
 }
 
+// Words over a bright picture lie on their own dark ground, fitted to them and no wider; and a
+// paragraph hung from its top starts there, whatever room is left under it.
+TEST_F(RenderCanvas, TextBackingFitsTheWordsAndFromTopHangsThemHigh) {
+    Image& wall = whole<Image>("Wall");
+    wall.sprite = &blank;
+    Text& hint = whole<Text>("Hint");
+    hint.text = "Locked";
+    hint.fontSize = 30;
+    hint.color = {0, 0, 0, 1};
+    hint.backing = {0, 0, 0, 1};
+    test::Picture p = test::draw(renderer, world);
+    EXPECT_LT(p.brightness({0.42f, 0.45f}, {0.58f, 0.55f}), 40) << "the ground under the words";
+    EXPECT_GT(p.brightness({0, 0.45f}, {0.2f, 0.55f}), 250) << "beside the words the wall shows";
+    EXPECT_GT(p.brightness({0.4f, 0}, {0.6f, 0.2f}), 250) << "above them too";
+
+    hint.backing = vec4(0);
+    hint.fromTop = true;
+    p = test::draw(renderer, world);
+    EXPECT_LT(p.brightness({0, 0}, {1, 0.25f}), 250) << "the words at the top";
+    EXPECT_GT(p.brightness({0, 0.5f}, {1, 1}), 254) << "nothing in the lower half";
+}
+
 TEST_F(RenderCanvas, WorldCanvasStandsInTheSceneBehindWhatIsNearer) {
     // A clue pinned to a wall two units ahead: 200 reference pixels at a hundredth of a unit each.
     Camera& eye = test::placeCamera(world, {0, 0, -2}, {0, 0, 1});
