@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gameflow/exit_check.h"
+#include "house/electric_system.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
 #include "player/hub/door_cases.h"
@@ -116,6 +117,10 @@ TEST(Escape, EachWayOutWithItsLockAndTheTreasuresEndsTheNightAndTheMenuFollows) 
         EXPECT_FALSE(h.shown(names::Player)) << "the player is gone from the house";
         EXPECT_TRUE(h.shown(endings::EscapeMusic));
         EXPECT_FALSE(h.shown("PauseButton")) << "no control of the play stands over the film";
+        if (w.way == Way::Front) {
+            const quat leaf = h.exit->FrontDoor->transform().rotation();
+            EXPECT_GT((leaf * vec3(0, 1, 0)).y, 0.99f) << "the door is thrown wide, not laid flat";
+        }
 
         h.rig.stepSeconds(ExitCheck::kMenuAfter - 0.3f -
                           static_cast<float>(h.rig.world().clock().time() - began));
@@ -159,6 +164,21 @@ TEST(Escape, InEachEndingHeWalksAwayAndTheBlackComesDownSlowly) {
         EXPECT_GT(screen.displayedAlpha(), 0.1f);
         EXPECT_LT(screen.displayedAlpha(), 0.5f) << "a second into a four-second fade";
     }
+}
+
+// On Impossible the front door lets him out only while the power is cut; the cut's dark lies on the
+// glass, and does not follow him out over the film.
+TEST(Escape, ThePowerCutsDarkStaysInTheHouse) {
+    House h(5);
+    auto* power = h.rig.world().componentsOf<ElectricSystem>().front();
+    power->StartElectric();
+    h.carryTheTreasures();
+    kWays[0].unlock(*h.exit);
+    h.useDoor(kWays[0]);
+    h.rig.stepSeconds(1);
+    ASSERT_TRUE(h.exit->EscapeStarted) << "the door opens in the cut";
+    h.rig.stepSeconds(3);
+    EXPECT_FALSE(power->Dark->object().activeSelf());
 }
 
 TEST(Escape, WithoutTheTreasuresOrItsLockTheDoorStaysShut) {
@@ -227,6 +247,10 @@ TEST(Escape, APauseHoldsTheEndingWhereItIs) {
     ASSERT_TRUE(ok(h.rig.run("tap ResumeButton")));
     EXPECT_FALSE(h.shown("PauseButton")) << "going on brings back no control of the play";
     EXPECT_TRUE(h.shown(endings::PauseTouch)) << "and the film can be paused again";
+    ASSERT_TRUE(ok(h.rig.run("key escape")));
+    h.rig.step();
+    EXPECT_TRUE(h.shown("OptionsPanel")) << "on a desk by its key too";
+    ASSERT_TRUE(ok(h.rig.run("tap ResumeButton")));
     h.rig.stepSeconds(ExitCheck::kMenuAfter - 0.5f -
                       static_cast<float>(h.rig.world().clock().time() - began));
     EXPECT_EQ(h.scene(), names::HouseScene);

@@ -247,21 +247,30 @@ void bareTree(Room& room, vec3 foot, float height, unsigned seed) {
     bark.tint = saved;
 }
 
-/// An overgrown hedge in uneven clumps between two points on the ground.
+/// An overgrown hedge between two points on the ground: clumps of uneven height, each topped by
+/// smaller tufts set askew, so that its top is ragged against the dark.
 void hedge(Room& room, vec3 a, vec3 b, float height, float depth) {
     art::Geometry& leaves = room.surface(Surface::Cloth);
     const vec4 saved = leaves.tint;
     const vec3 along = b - a;
-    const int clumps = std::max(1, static_cast<int>(glm::length(along) / 1.4f));
-    const vec3 side = glm::normalize(glm::cross(kUp, along));
+    const float length = glm::length(along);
+    const int clumps = std::max(1, static_cast<int>(length / 1.2f));
+    const float each = length / static_cast<float>(clumps);
+    const quat straight = lookRotation(along);
     for (int i = 0; i < clumps; ++i) {
         const float f = (static_cast<float>(i) + 0.5f) / static_cast<float>(clumps);
-        const float h = height * (0.8f + 0.3f * static_cast<float>((i * 7) % 5) / 4);
+        const float h = height * (0.78f + 0.32f * static_cast<float>((i * 7) % 5) / 4);
         const float d = depth * (0.85f + 0.3f * static_cast<float>((i * 3) % 4) / 3);
         leaves.tint = vec4(0.13f, 0.17f + 0.03f * static_cast<float>(i % 3), 0.12f, 1);
-        const vec3 c = a + along * f + side * (0.15f * static_cast<float>(i % 3 - 1));
-        leaves.box(c + vec3(0, h * 0.5f, 0),
-                   vec3(d, h, glm::length(along) / static_cast<float>(clumps) * 1.25f), lookRotation(along));
+        const vec3 c = a + along * f;
+        leaves.box(c + vec3(0, h * 0.42f, 0), vec3(d, h * 0.84f, each * 1.2f), straight);
+        for (int k = 0; k < 2; ++k) {
+            const float tilt = static_cast<float>((i * 13 + k * 29) % 40) - 20;
+            const quat askew = straight * eulerToQuat(vec3(tilt * 0.5f, tilt, tilt * 0.7f));
+            const float size = (0.45f + 0.12f * static_cast<float>((i + k) % 3)) * d;
+            const vec3 at = c + straight * vec3(0, 0, (static_cast<float>(k) - 0.5f) * each * 0.6f);
+            leaves.box(at + vec3(0, h * 0.84f + size * 0.1f, 0), vec3(size, size * 0.8f, size), askew);
+        }
     }
     leaves.tint = saved;
 }
@@ -707,8 +716,8 @@ Set roofSet(World& w) {
     walkingAway(w, set, "EscapeeRoof", him);
     const std::vector<Frame> frames{{0, {-15.5f, y + 3.4f, 28.5f}, {-21.0f, y + 1.6f, 22.2f}},
                                     {3, {-15.5f, y + 3.4f, 28.5f}, {-21.0f, y + 1.6f, 22.2f}},
-                                    {9, {-17.5f, y + 4.2f, 31.0f}, {-22, y + 1.4f, 22}, 0.45f},
-                                    {14, {-21.0f, y + 5.2f, 34.0f}, {-34, y + 1.2f, 22}, 0.6f},
+                                    {10.5f, {-17.0f, y + 4.0f, 31.0f}, {-21.5f, y + 1.4f, 22.2f}, 0.25f},
+                                    {15, {-21.0f, y + 5.2f, 34.0f}, {-34, y + 1.2f, 22}, 0.6f},
                                     {25, {-25.0f, y + 7.0f, 38.0f}, {-32, y + 4.0f, 22}}};
     Object& eye = camera(w, set, endings::CameraRoof, frames, him);
     room.build();

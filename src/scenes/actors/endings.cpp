@@ -23,6 +23,7 @@
 #include "gameflow/access_trigger.h"
 #include "gameflow/ending_events.h"
 #include "gameflow/exit_check.h"
+#include "house/electric_system.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
@@ -313,6 +314,9 @@ void buildEndings(World& w, Object& controller, const Hud& hud, const PlayerActo
     teachTheEndings(w, cast, exit, *front.set);
 
     exit.AllUIs = {hud.allUIs};
+    // The dark of a power cut lies on the glass; out of doors it is not the house's dark any more.
+    if (const auto power = w.componentsOf<ElectricSystem>(); !power.empty() && power.front()->Dark)
+        exit.AllUIs.push_back(power.front()->Dark->object());
     exit.HealthBar = hud.lifeLine->object();
     exit.Joystick = hud.joystickParent;
     exit.CrouchButton = hud.crouchButtonParent;
