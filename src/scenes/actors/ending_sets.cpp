@@ -191,6 +191,34 @@ void moonFace(Room& room, vec3 centre, vec3 from, float radius) {
     glow.tint = saved;
 }
 
+/// Stars over the set, as seen from `from`: a scatter of small cold points across the sky about
+/// `towards` (a bearing in degrees, 0 north, 90 east), thinning towards the horizon's murk.
+void stars(Room& room, vec3 from, float towards, unsigned seed) {
+    art::Geometry& glow = room.surface(Surface::Moonlight);
+    const vec4 saved = glow.tint;
+    constexpr int kStars = 170;
+    constexpr float kAway = 46;  // inside the open night's murk, so that they are not lost in it
+    unsigned n = seed * 2654435761u + 1;
+    const auto next = [&] {
+        n = n * 1664525u + 1013904223u;
+        return static_cast<float>(n >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < kStars; ++i) {
+        const float bearing = glm::radians(towards + (next() - 0.5f) * 170);
+        const float rise = glm::radians(7 + 60 * next() * next());
+        const vec3 dir{std::sin(bearing) * std::cos(rise), std::sin(rise),
+                       std::cos(bearing) * std::cos(rise)};
+        const vec3 at = from + dir * kAway;
+        const vec3 side = glm::normalize(glm::cross(kUp, -dir)), up = glm::cross(-dir, side);
+        const float r = 0.07f + 0.11f * next() * next();
+        const float bright = 0.45f + 0.55f * next();
+        glow.tint = vec4(bright, bright, bright * 1.05f, 1);
+        glow.face(at - side * r - up * r, at + side * r - up * r, at + side * r + up * r,
+                  at - side * r + up * r, -dir);
+    }
+    glow.tint = saved;
+}
+
 /// The night all round the set while it is up: air in the dead leaves, crickets, an owl far off.
 void nightAir(World& w, Object& set) {
     Object& o = w.create("NightAir", &set);
@@ -493,6 +521,7 @@ Set frontSet(World& w) {
     drive(room);
     // The moon is low behind whoever looks at the house: its light falls full on the front.
     moonlight(w, room, {0.45f, 0.38f, -0.8f}, 0.75f);
+    stars(room, {plan::kFrontDoor.x, 5, -54}, 0, 1);
     lamp(w, room.object(), {plan::kFrontDoor.x, 2.6f, -18.5f}, 2.4f, 7);  // the hall's light through the door
 
     // He comes down the steps, walks down the drive past the camera and out at the gate.
@@ -639,6 +668,7 @@ Set cellarSet(World& w) {
     lamp(w, room.object(), {-27.2f, y + 2.6f, doorZ}, 2.0f, 5);    // the cellar's own, through the door
     moonlight(w, room, {-0.85f, 0.35f, -0.3f}, 1.15f);
     moonFace(room, {-89.8f, 7.4f, 5.6f}, {-47, 3, 19}, 2.2f);
+    stars(room, {-47, 3, 16}, -90, 2);
 
     // Out of the tunnel, up the area steps and across the lawn to the gate in the garden wall.
     const Way him{0.6f,
@@ -701,6 +731,7 @@ Set roofSet(World& w) {
     art::planks(wood, {-27.9f, y + 1.86f, 21.6f}, {edge - 0.8f, roofY + 0.02f, 21.6f}, 0.36f, 2, 7);
     moonlight(w, room, {-0.8f, 0.35f, -0.2f}, 0.85f);
     moonFace(room, {-56, 27, 24}, {-20, 23, 33}, 2.2f);
+    stars(room, {-20, 23, 33}, -110, 3);
 
     // He has slipped past them to the walk's end: up on the crate, over the parapet, down the plank
     // and away across the coach house's roof.
