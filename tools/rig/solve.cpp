@@ -81,25 +81,37 @@ struct Rig::Solving {
     void wait(float seconds) { act({"wait", fmt::format("{}", seconds)}); }
     void use(const std::string& what) { act({"use", what}); }
 
-    // What the hand's slot shows.
-    std::string inHand() {
-        const std::string shown = act({"show", "Place3"}).str();
+    // What a slot shows: the hand's, or a pocket's.
+    std::string inSlot(const char* slot) {
+        const std::string shown = act({"show", slot}).str();
         const auto at = shown.find(R"("sprite":")");
         if (at == std::string::npos) return {};
         const auto from = at + 10;
         return shown.substr(from, shown.find('"', from) - from);
     }
-    bool holds(K k) {
-        const std::string h = inHand();
+    std::string inHand() { return inSlot("Place3"); }
+    static bool isEmpty(const std::string& sprite) { return sprite.empty() || sprite == "Empty"; }
+    static bool isKind(const std::string& sprite, K k) {
         for (const std::string& n : namesOf(k))
-            if (h == n) return true;
+            if (sprite == n) return true;
         return false;
     }
+    bool holds(K k) { return isKind(inHand(), k); }
     void emptyHand() {
-        const std::string h = inHand();
-        if (h.empty() || h == "Empty") return;
+        if (isEmpty(inHand())) return;
         act({"tap", "dropButton"});
         wait(0.5f);
+    }
+    // The three treasures take every slot: what the pockets hold comes out into the hand and is put
+    // down with the rest.
+    void emptyAll() {
+        emptyHand();
+        for (const char* pocket : {"Place1", "Place2"}) {
+            if (isEmpty(inSlot(pocket))) continue;
+            act({"tap", pocket});
+            wait(0.5f);
+            emptyHand();
+        }
     }
     // Where things of that kind lie loose in the house, the nearest first, and then what goes by a
     // name of its own.
@@ -143,25 +155,40 @@ struct Rig::Solving {
                 fmt::format("stuck at step {} ({}: use {}): {}", steps, doing, o.path(), e.what()));
         }
     }
-    // Takes the thing into the hand, putting down what it held.
+    // Takes the thing into the hand, putting down what it held. A press that the look slid off
+    // before the hand closed stays with the hand and takes the next thing it meets, as it does for
+    // anyone: what is in the hand is looked at after every try, and a thing missed is tried again.
     void hold(K k) {
         if (holds(k)) return;
         emptyHand();
-        std::string why = "there is none";
-        for (Object* o : lying(k)) {
-            try {
-                openAround(*o);
-                useThing(*o);
-            } catch (const CommandError& e) {
-                why = e.what();
-                continue;
+        for (const char* pocket : {"Place1", "Place2"})
+            if (isKind(inSlot(pocket), k)) {
+                act({"tap", pocket});
+                wait(0.5f);
+                if (holds(k)) return;
             }
-            wait(0.5f);
-            if (holds(k)) return;
-            why = "the hand holds " + inHand();
+        std::vector<std::string> why;
+        for (Object* o : lying(k)) {
+            const Ref<Object> thing(o);
+            const std::string name = o->path();
+            for (int attempt = 0; attempt < kTries && thing; ++attempt) {
+                try {
+                    openAround(*thing);
+                    useThing(*thing);
+                    wait(0.5f);
+                    if (!holds(k))
+                        why.push_back(
+                            fmt::format("the hand went to {} and came back with {}", name, inHand()));
+                } catch (const CommandError& e) {
+                    why.push_back(e.what());
+                }
+                if (holds(k)) return;
+            }
         }
-        throw CommandError(fmt::format("no {} came to hand: {}", itemInfo(k).stem, why));
+        if (why.empty()) why.push_back("there is none");
+        throw CommandError(fmt::format("no {} came to hand: {}", itemInfo(k).stem, fmt::join(why, "; ")));
     }
+    static constexpr int kTries = 2;
 
     // ---- The codes, read off their boards --------------------------------------------------------
 
@@ -335,7 +362,7 @@ struct Rig::Solving {
             use("BluePadlock");
             door = ways->RoofDoor.get();
         }
-        emptyHand();
+        emptyAll();
         for (K t : {K::Diamond, K::GoldCoin, K::Painting}) {
             doing = itemInfo(t).stem;
             std::string why = "there is none";
