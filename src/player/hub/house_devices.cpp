@@ -8,6 +8,7 @@
 #include "house/electric_system.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "player/hub/case_tools.h"
 #include "player/hub/follow.h"
@@ -93,6 +94,9 @@ void HouseDevices::dropTheBricks() {
         const float lean = 0.6f + 0.25f * static_cast<float>(k++ % 5);
         body->addForce(into * (kBrickShove * lean), ForceMode::VelocityChange);
     }
+    // The wall was a wall of the brothers' walking mesh: made again without it, the mesh has the
+    // old doorway through to the tunnel, and whoever was walking finds his way anew.
+    navigation(world()).build();
 }
 
 // The ride is a camera of its own that plays its fall down the shaft; the body waits for it at the

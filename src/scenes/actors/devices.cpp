@@ -16,7 +16,6 @@
 #include "house/cctv_system.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
-#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/hub/house_devices.h"
@@ -328,9 +327,6 @@ void brickWall(World& w, HouseDevices& d) {
     if (auto* look = wall->get<MeshRenderer>()) w.destroy(*look);
     // A little proud of the bricks on both faces, so that the look meets the wall before a brick.
     box->setSize(size + vec3(0, 0, 0.08f));
-    // The brothers' mesh runs on through the old doorway, cut off by the wall while it stands: when
-    // it comes down, the cut goes with it and they know the tunnel at once.
-    wall->add<NavObstacle>(box->size(), box->center()).carve = true;
     d.BreakWallCollider = wall;
     physics(w).ignoreLayerCollision(layers::Player, layers::Rubble);
 
