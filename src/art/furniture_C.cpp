@@ -597,7 +597,10 @@ const Prop& slattedShelves(float width, int levels) {
 const Prop& cogMachine() {
     return kept("cogmachine", [] {
         Maker m;
-        Geometry& iron = m[Surface::Rust];
+        Geometry& iron = m[Surface::Steel];
+        // Grey iron black with oil, so that what a hand works on it, painted the mill's orange, is
+        // what the eye meets first.
+        iron.tint = vec4(0.62f, 0.62f, 0.66f, 1);
         const float W = 3.4f, D = 1.8f;
         iron.block({-W / 2, 0, -D / 2}, {W / 2, 0.3f, D / 2});  // the bed plate
         for (float x : {-W / 2 + 0.2f, W / 2 - 0.4f}) {         // two cast standards
@@ -605,25 +608,31 @@ const Prop& cogMachine() {
             iron.box({x + 0.1f, 1.2f, -0.5f}, {0.15f, 1.6f, 0.12f}, eulerToQuat({25, 0, 0}));
             iron.box({x + 0.1f, 1.2f, 0.5f}, {0.15f, 1.6f, 0.12f}, eulerToQuat({-25, 0, 0}));
         }
-        bar(iron, -W / 2 + 0.1f, W / 2 - 0.1f, 2.2f, 0, 0.09f);  // the shaft
-        // The flywheel, its spokes and rim, in the middle of the shaft.
+        bar(iron, -W / 2 + 0.1f, W / 2 - 0.1f, 2.2f, 0, 0.09f);  // the shaft; its flywheel turns on it
+        return m.make("cogmachine", {W, 3.5f, D});
+    });
+}
+
+const Prop& flywheel() {
+    return kept("flywheel", [] {
+        Maker m;
+        Geometry& iron = m[Surface::Steel];
+        iron.tint = vec4(0.62f, 0.62f, 0.66f, 1);
+        // Its rim and spokes round the shaft, in the plane across it; a white mark on the rim shows
+        // it turning.
         const int n = 16;
         for (int i = 0; i < n; ++i) {
             const float a0 = kTau * static_cast<float>(i) / n, a1 = kTau * static_cast<float>(i + 1) / n;
-            const vec3 c(0.2f, 2.2f, 0);
-            const vec3 p0 = c + vec3(0, std::sin(a0), std::cos(a0)) * 1.3f,
-                       p1 = c + vec3(0, std::sin(a1), std::cos(a1)) * 1.3f;
+            const vec3 p0 = vec3(0, std::sin(a0), std::cos(a0)) * 1.3f,
+                       p1 = vec3(0, std::sin(a1), std::cos(a1)) * 1.3f;
+            if (i == 0) iron.tint = vec4(1.3f, 1.3f, 1.25f, 1);
             iron.box((p0 + p1) * 0.5f, {0.2f, glm::length(p1 - p0) + 0.05f, 0.18f},
                      eulerToQuat({-glm::degrees((a0 + a1) * 0.5f), 0, 0}));
+            iron.tint = vec4(0.62f, 0.62f, 0.66f, 1);
             if (i % 4 == 0)
-                iron.box((c + p0) * 0.5f, {0.08f, 0.08f, 1.3f}, eulerToQuat({-glm::degrees(a0) + 90, 0, 0}));
+                iron.box(p0 * 0.5f, {0.08f, 0.08f, 1.3f}, eulerToQuat({-glm::degrees(a0) + 90, 0, 0}));
         }
-        // The cradle, an empty socket where a cog belongs, on its own bracket to the side.
-        Geometry& brass = m[Surface::Trim];
-        brass.tint = vec4(0.7f, 0.58f, 0.3f, 1);
-        iron.block({-W / 2 + 0.4f, 0.3f, 0.45f}, {-W / 2 + 0.6f, 2.0f, 0.6f});
-        cylinder(brass, {-W / 2 + 0.5f, 2.0f, 0.55f}, 0.35f, 0.12f, 12);
-        return m.make("cogmachine", {W, 3.5f, D});
+        return m.make("flywheel", {0.2f, 2.8f, 2.8f});
     });
 }
 

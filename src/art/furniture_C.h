@@ -46,8 +46,10 @@ const Prop& trunk();
 const Prop& deedBoxes(float width, int levels);
 /// Bare slatted shelves, `levels` of them.
 const Prop& slattedShelves(float width, int levels);
-/// The cog machine: a cast frame, a flywheel and a cradle on top.
+/// The cog machine: a bed plate, two cast standards and the shaft across them, 2.2 up.
 const Prop& cogMachine();
+/// Its flywheel, turning about x at the origin, 1.3 round.
+const Prop& flywheel();
 /// A covered easel: the painting under its dust sheet.
 const Prop& coveredPainting();
 /// Furniture put away under a dust sheet: the sheet's pale shape over a seat, a press or a sofa,

@@ -16,8 +16,19 @@ namespace nl::art::sockets {
 
 /// A brass plate with a keyhole, and a key-shaped hollow round it painted yellow.
 const Prop& keyPlate();
-/// A steel plate with a square slot, where a lever's foot fits.
+/// A steel plate with a square slot, where a lever's foot fits, and the lever's shape painted
+/// above it in white.
 const Prop& slotPlate();
+/// The plate the machine's cog goes on, facing +z: the mill's orange, a cog's dark shape on it to
+/// say what goes there, and the steel stub it turns on.
+const Prop& cogCradle();
+/// The machine's pilot lamp on its iron cup, its glass dark or lit.
+const Prop& pilotLamp(bool lit);
+/// The start button's cap lit from within, to lay over the dark one.
+const Prop& buttonGlow();
+/// An iron chain hanging `length` down from the origin, and the pulley it runs over.
+const Prop& chain(float length);
+const Prop& pulley();
 /// A cast-iron post, 1.6 tall, with a plate on its front for the slot and the button.
 const Prop& controlPost();
 /// A plain shelf on two brackets, `width` long and 0.35 deep.
@@ -39,17 +50,30 @@ inline constexpr float kCoverDepth = 0.4f;
 const Prop& coverBoard(float w, float h);
 /// The iron wheel of the roof box's lock, lying flat, its pointer along +z.
 const Prop& lockWheel();
+/// The dial under the wheel, facing +y: a red band from the pointer's start round to the open mark,
+/// `openDegrees` on towards +x, where a green band says the lock gives.
+const Prop& lockDial(float openDegrees);
+/// An iron pipe `length` long along +z, flanged at both ends.
+const Prop& pipe(float length);
+/// The pump head's socket for its handle: an orange iron fork facing +z with a dark pin hole.
+const Prop& pumpSocket();
+/// A storm lantern's glass lit from within, on its hook.
+const Prop& lantern();
 /// A barred iron hood over the roof box's lid.
 const Prop& boxHood(vec3 size);
 
 // --- Clips --------------------------------------------------------------------------------------
 
-/// The handle going up and down on its pivot for ever, calling `event` at the bottom of each stroke.
-Clip& pumpStroke(const std::string& name, const std::string& event, float seconds);
+/// The handle going up and down on its pivot for ever, calling `event` at the bottom of each stroke;
+/// the pivot's child `arm` is what swings, when one is named.
+Clip& pumpStroke(const std::string& name, const std::string& event, float seconds,
+                 const std::string& arm = "");
 /// A screw turning out of its hole and dropping away.
 Clip& screwOut(const std::string& name);
 /// The board over a front dropping off its screws and falling forward.
 Clip& lidFalls(const std::string& name);
+/// Turning `turns` times about its own `axis` in `seconds`, slow to start and to stop.
+Clip& turnsOver(const std::string& name, vec3 axis, float turns, float seconds);
 
 // --- Sounds -------------------------------------------------------------------------------------
 

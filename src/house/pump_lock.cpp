@@ -37,6 +37,9 @@ void PumpHandle::pumping() {
     if (!lock) return;
     Transform& t = lock->transform();
     if (pumpLockOpen(t.localRotation())) {
+        // The hood goes with a clank from the lock, once.
+        if (pump3 && pump3->activeSelf())
+            if (auto* clank = lock->get<AudioSource>()) clank->play();
         if (pump3) pump3->setActive(false);
         return;
     }

@@ -78,22 +78,28 @@ TEST(RigSockets, TheCogMachineLiftsItsCageGateAndBringsTheLibrarysButton) {
     auto* doors = h.rig.world().find(names::GameController)->get<DoorInteraction>();
     EXPECT_FALSE(doors->DoorSwitchInPlace->activeSelf()) << "no lever in the machine, no button";
     h.useWith("IronCog", "PlaceCogCollider");
+    EXPECT_FALSE(h.s->ReadyLamp->activeSelf()) << "the lamp stays dark while the lever is missing";
     h.useWith(nullptr, "DoorSwitchItem");
     EXPECT_FALSE(h.s->doorSwitched);
     h.useWith("DoorSwitch", "DoorSwitchPlace");
     EXPECT_TRUE(doors->DoorSwitchInPlace->activeSelf());
+    EXPECT_TRUE(h.s->ReadyLamp->activeSelf()) << "both parts in: the lamp lights";
     // The lever's own press turns the bookcase below, as the library's button does.
     h.useWith(nullptr, "MachineDoorSwitch");
     EXPECT_TRUE(h.playing(doors->SnurrDoor, doors::model(doors::Kind::Revolving).openClip));
     const vec3 shut = h.s->CogMovingPlatform->transform().position();
     h.useWith(nullptr, "DoorSwitchItem");
     ASSERT_TRUE(h.s->doorSwitched);
-    h.rig.run("wait 4.5");
+    h.rig.run("wait 1");
+    EXPECT_TRUE(h.playing(h.s->MachineWheel, socketclips::MachineTurns)) << "the flywheel goes round";
+    EXPECT_TRUE(h.playing(h.s->CogInPlace, socketclips::MachineTurns)) << "and the cog with it";
+    h.rig.run("wait 3.5");
     EXPECT_GT(h.s->CogMovingPlatform->transform().position().y, shut.y + 1.2f) << "the gate stands up";
     EXPECT_TRUE(h.reachable(places::MachineCradle));
     // The cog comes away again for the other sockets of the house.
     h.useWith(nullptr, "CogInPlace");
     EXPECT_TRUE(h.hub->handHolds(ItemKind::IronCog));
+    EXPECT_FALSE(h.s->ReadyLamp->activeSelf()) << "the cog out, the lamp goes dark";
 }
 
 TEST(RigSockets, FourScrewsOpenTheBoxAndFourMoreDropTheCoverOffThePainting) {
@@ -156,10 +162,14 @@ TEST(RigSockets, HoldingThePumpButtonTurnsTheRoofBoxOpen) {
     EXPECT_LT(std::abs(turned.w), 0.9999f) << "the wheel has turned";
     h.rig.run("wait 2");
     EXPECT_EQ(h.find(socketclips::RoofBoxLock).transform().localRotation(), turned) << "let go, it stops";
+    h.rig.run("events");
     ASSERT_TRUE(ok(h.rig.run("press HoldToPump")));
     h.rig.run("wait 30");
     ASSERT_TRUE(ok(h.rig.run("release HoldToPump")));
     EXPECT_FALSE(h.find("BoxHood").activeSelf()) << "open at last";
+    const std::string heard = h.rig.run("events");
+    EXPECT_EQ(heard.find("grate_move"), heard.rfind("grate_move")) << "the hood clanks off once";
+    EXPECT_NE(heard.find("grate_move"), std::string::npos) << heard;
     EXPECT_TRUE(h.reachable(places::RoofBox));
 }
 

@@ -27,6 +27,11 @@ void Sockets::play(const Ref<Sound>& clip) const {
     if (AudioSource* source = voice ? voice->get<AudioSource>() : nullptr) source->playOneShot(clip);
 }
 
+void Sockets::showReady() const {
+    using casetools::active;
+    casetools::show(ReadyLamp, active(CogInPlace) && active(DoorSwitchInPlace));
+}
+
 }  // namespace nl
 
 namespace nl::socketcases {
@@ -131,6 +136,7 @@ LookCase doorSwitchPlace() {
                        show(s.DoorSwitchInPlace, true);
                        show(s.DoorSwitchPlace, false);
                        s.play(s.PlaceObjects);
+                       s.showReady();
                        // Its gear turns the library's bookcase: from now on the button there works.
                        if (auto* doors = s.get<DoorInteraction>()) show(doors->DoorSwitchInPlace, true);
                    });
@@ -142,6 +148,7 @@ LookCase machineCogPlace() {
                        s.play(s.PlaceCog);
                        show(s.CogInPlace, true);
                        show(s.PlaceCogCollider, false);
+                       s.showReady();
                    });
 }
 
@@ -158,6 +165,7 @@ LookCase machineCogBack() {
         Sockets& s = *sockets(l);
         show(s.PlaceCogCollider, true);
         show(s.CogInPlace, false);
+        s.showReady();
         l.hub.ChangeItem(l.hub.spriteOf(ItemKind::IronCog), HandSound::PickUpObjects);
         l.hub.OneShot(HandSound::PickUpObjects);
     };
@@ -177,6 +185,8 @@ LookCase machineStart() {
         if (!active(s.CogInPlace) || !active(s.DoorSwitchInPlace))
             return l.hub.showHint(Hint::SomethingMissing);
         play(s.CogMovingPlatform, socketclips::Cradle);
+        play(s.MachineWheel, socketclips::MachineTurns);
+        play(s.CogInPlace, socketclips::MachineTurns);
         s.play(s.MovingMotor);
         s.doorSwitched = true;
     };

@@ -18,6 +18,8 @@ namespace socketclips {
 inline constexpr const char* YellowSwitch = "SpakHideLucka";
 inline constexpr const char* HiddenHatch = "HidingLuckaNer";
 inline constexpr const char* Cradle = "KuggStongMove";
+/// The flywheel and the placed cog going round while the machine hauls.
+inline constexpr const char* MachineTurns = "machineTurns";
 inline constexpr const char* ScrewedBox = "ScrewLuckaBort";
 inline constexpr const char* ScrewOut = "ScrewOut";
 inline constexpr const char* Pumping = "pumping";
@@ -45,6 +47,8 @@ public:
     Ref<Object> DoorSwitchPlace, DoorSwitchInPlace, DoorSwitchItem, PlaceCogCollider, CogInPlace,
         CogMovingPlatform;
     bool doorSwitched = false;
+    /// The machine's pilot lamp and lit button, on while both its parts are in; its flywheel.
+    Ref<Object> ReadyLamp, MachineWheel;
 
     // The blueprints: the revolver's three parts as placed and the revolver they make; the cloth and
     // the bottle as placed and the bandages they make.
@@ -73,6 +77,8 @@ public:
     Sequence YellowKeySwitched();
     /// Plays one of the sockets' sounds on the hub's voice.
     void play(const Ref<Sound>& clip) const;
+    /// The machine's lamp says whether it has all it needs: the door lever and the cog.
+    void showReady() const;
 
     static constexpr int kScrewsEach = 4;
 };

@@ -4,6 +4,7 @@
 // board screwed over the gallery's painting, the roof's pump and the box lock it turns, and the
 // platform that carries a man over the hole in the attic's floor.
 
+#include <cmath>
 #include <string>
 
 #include "art/doors.h"
@@ -78,6 +79,13 @@ Object& guardedPlace(World& w, const char* name, Object& parent, vec3 at) {
     return piece(w, name, parent, at);
 }
 
+// The turn that takes one direction to another.
+quat turnedFrom(vec3 a, vec3 b) {
+    const vec3 axis = glm::cross(a, b);
+    if (glm::length(axis) < 1e-5f) return quat(1, 0, 0, 0);
+    return glm::angleAxis(std::acos(glm::clamp(glm::dot(a, b), -1.0f, 1.0f)), glm::normalize(axis));
+}
+
 void clips(Object& o, std::initializer_list<Clip*> all) {
     auto& a = o.add<Animation>();
     a.playAutomatically = false;
@@ -121,44 +129,72 @@ void chapel(World& w, Sockets& s) {
 
 // --- The machine room -----------------------------------------------------------------------------
 
-// A control post in front of the machine: the slot for the door lever over the red start button.
-// The cog goes on the machine's own brass cradle. What the machine works is the iron cage beside
-// it, whose gate its chain hauls up; the lever itself works the library's bookcase below.
-void machineRoom(World& w, Sockets& s) {
-    Object* machine = found(w, "CogMachine");
-    Object* cradle = found(w, "CogCradle");
-    if (!machine || !cradle) return;
-
-    Object& socket = piece(w, "PlaceCogCollider", *cradle, vec3(0));
-    socket.add<BoxCollider>(vec3(1.0f, 1.2f, 0.6f), vec3(-0.1f, -0.25f, 0));
-    Object& cog = piece(w, "CogInPlace", *cradle, vec3(0, 0, 0.05f));
-    lookLike(cog, ItemKind::IronCog);
-    cog.add<BoxCollider>(vec3(1.0f, 1.2f, 0.6f), vec3(-0.1f, -0.25f, 0));
+// Read from the door, left to right: the cog's plate on the machine's left standard, with a cog's
+// dark shape on it; the flywheel; the control post with the door lever's slot, its lever painted
+// over it, the pilot lamp on top and the red start button; and the iron cage whose gate the chain
+// hauls up. The lamp lights and the button glows once the lever and the cog are both in; started,
+// the flywheel and the cog go round while the gate rises. The lever itself works the library's
+// bookcase below.
+void cogPlate(World& w, Sockets& s, Object& machine) {
+    Object& plate = piece(w, "CogCradle", machine, vec3(-1.4f, 1.75f, -0.95f), vec3(0, 180, 0));
+    look(plate, sa::cogCradle());
+    Object& socket = piece(w, "PlaceCogCollider", plate, vec3(0));
+    socket.add<BoxCollider>(vec3(0.7f, 0.7f, 0.35f), vec3(0, 0, 0.12f));
+    // The cog stands on the stub facing out; it turns about the stub when the machine runs.
+    Object& cog = piece(w, "CogInPlace", plate, vec3(0, 0, 0.1f));
+    lookLike(piece(w, "Cog", cog, vec3(0), vec3(90, 0, 0)), ItemKind::IronCog);
+    cog.add<BoxCollider>(vec3(0.5f, 0.5f, 0.2f), vec3(0, 0, 0.05f));
+    clips(cog, {&sa::turnsOver(socketclips::MachineTurns, vec3(0, 0, 1), 4, 3.6f)});
     cog.setActive(false);
     s.PlaceCogCollider = &socket;
     s.CogInPlace = &cog;
+}
 
-    // The post stands south of the machine, facing the door he comes in by.
-    Object& post = piece(w, "MachineControls", *machine, vec3(-0.9f, 0, -1.5f), vec3(0, 180, 0));
+void flywheel(World& w, Sockets& s, Object& machine) {
+    Object& wheel = piece(w, "Flywheel", machine, vec3(0.2f, 2.2f, 0));
+    look(wheel, art::upstairs::flywheel());
+    clips(wheel, {&sa::turnsOver(socketclips::MachineTurns, vec3(1, 0, 0), 2, 3.6f)});
+    s.MachineWheel = &wheel;
+}
+
+void controlPost(World& w, Sockets& s, Object& machine) {
+    Object& post = piece(w, "MachineControls", machine, vec3(0.9f, 0, -1.6f), vec3(0, 180, 0));
     look(post, sa::controlPost());
     post.add<BoxCollider>(vec3(0.4f, 1.6f, 0.4f), vec3(0, 0.8f, 0));
+    // The plate stays when the lever goes in; the socket the hand meets is only its box.
+    look(piece(w, "SlotPlate", post, vec3(0, 1.85f, 0.2f)), sa::slotPlate());
     Object& slot = piece(w, "DoorSwitchPlace", post, vec3(0, 1.85f, 0.2f));
-    look(slot, sa::slotPlate());
     slot.add<BoxCollider>(vec3(0.65f, 0.65f, 0.2f), vec3(0, 0, 0.05f));
-    Object& placed = piece(w, "MachineDoorSwitch", post, vec3(0, 1.85f, 0.3f));
+    // Its boss in the slot, its arm over the white one painted there.
+    Object& placed = piece(w, "MachineDoorSwitch", post, vec3(0, 1.75f, 0.3f));
     lookLike(placed, ItemKind::DoorSwitch);
-    placed.add<BoxCollider>(vec3(0.6f, 0.6f, 0.4f));
+    placed.add<BoxCollider>(vec3(0.6f, 0.6f, 0.4f), vec3(0, 0.1f, 0));
     placed.setActive(false);
     Object& start = piece(w, "DoorSwitchItem", post, vec3(0, 1.2f, 0.2f));
     look(start, sa::startButton());
     start.add<BoxCollider>(vec3(0.45f, 0.55f, 0.35f), vec3(0, 0, 0.13f));
+    look(piece(w, "PilotLamp", post, vec3(0, 2.25f, 0.05f)), sa::pilotLamp(false));
     s.DoorSwitchPlace = &slot;
     s.DoorSwitchInPlace = &placed;
     s.DoorSwitchItem = &start;
 
-    // The cage east of the machine, open to the south; its gate rises into the chain's reach.
+    Object& ready = piece(w, "MachineReady", post, vec3(0));
+    Object& lit = piece(w, "Lit", ready, vec3(0, 2.25f, 0.05f));
+    look(lit, sa::pilotLamp(true));
+    lit.transform().setLocalScale(vec3(1.03f));
+    look(piece(w, "Button", ready, vec3(0, 1.2f, 0.2f)), sa::buttonGlow());
+    auto& glow = piece(w, "Glow", ready, vec3(0, 2.0f, 0.5f)).add<Light>();
+    glow.color = vec3(0.55f, 1, 0.5f);
+    glow.intensity = 1.2f;
+    glow.range = 3;
+    ready.setActive(false);
+    s.ReadyLamp = &ready;
+}
+
+void cage(World& w, Sockets& s, Object& machine) {
+    // East of the machine, open to the south; its gate rises on the chain.
     const vec3 cageSize{1.3f, 1.4f, 1.0f};
-    Object& cage = piece(w, "MachineCage", *machine, vec3(2.6f, 0, 0.4f), vec3(0, 180, 0));
+    Object& cage = piece(w, "MachineCage", machine, vec3(2.6f, 0, 0.4f), vec3(0, 180, 0));
     look(cage, sa::cage(cageSize));
     cage.add<BoxCollider>(vec3(cageSize.x, cageSize.y, 0.1f), vec3(0, cageSize.y / 2, 0.05f));
     for (float side : {-cageSize.x / 2, cageSize.x / 2})
@@ -171,14 +207,36 @@ void machineRoom(World& w, Sockets& s) {
     gate.add<RigidBody>().setKinematic(true);
     clips(gate, {&art::doors::slide(socketclips::Cradle, shut, open, 3.6f)});
     s.CogMovingPlatform = &gate;
-    s.MovingMotor = sa::machineRun();
     guardedPlace(w, places::MachineCradle, cage, vec3(0, 0.25f, cageSize.z / 2));
+
+    // The chain from the gate's top over a pulley under the ceiling and down to the machine's
+    // shaft: what the machine winds in, the gate comes up on.
+    constexpr float kDrop = 2.4f;
+    const vec3 wheel(0, cageSize.y + kDrop + 0.05f, cageSize.z);
+    look(piece(w, "Chain", gate, vec3(cageSize.x / 2, cageSize.y + kDrop, 0)), sa::chain(kDrop));
+    Object& pulley = piece(w, "Pulley", cage, wheel);
+    look(pulley, sa::pulley());
+    const vec3 from = pulley.transform().position(),
+               to = machine.transform().position() + machine.transform().rotation() * vec3(1.6f, 2.2f, 0);
+    Object& run = w.create("ChainRun", &pulley);
+    run.transform().setPose(from, turnedFrom(vec3(0, -1, 0), glm::normalize(to - from)));
+    look(run, sa::chain(glm::distance(from, to)));
+}
+
+void machineRoom(World& w, Sockets& s) {
+    Object* machine = found(w, "CogMachine");
+    if (!machine) return;
+    cogPlate(w, s, *machine);
+    flywheel(w, s, *machine);
+    controlPost(w, s, *machine);
+    cage(w, s, *machine);
+    s.MovingMotor = sa::machineRun();
 
     // The lever in its slot engages the bookcase's gear below, through the floor: until then the
     // library's button is not there to press.
     if (auto* hand = w.find(names::GameController)->get<DoorInteraction>()) {
         if (hand->DoorSwitchInPlace) hand->DoorSwitchInPlace->setActive(false);
-        hand->DoorSwitchInMachine = &placed;
+        hand->DoorSwitchInMachine = s.DoorSwitchInPlace;
     }
 }
 
@@ -306,25 +364,41 @@ void paintingCover(World& w, Sockets& s) {
 
 // --- The pump and the roof box --------------------------------------------------------------------
 
+// The stand the terrace builds is known by its collider, whose middle is halfway up it; its head is
+// this far above that.
+constexpr vec3 kPumpHead{0, 1.25f, 0};
+
+// The handle's fork goes into the orange socket on the head's west side, where a lantern stood on
+// the head lights it; its strokes turn the wheel on the roof box through the pipe along the lead,
+// the wheel's pointer going round its dial from the red to the green, and then the box's barred hood
+// clanks off.
 void pump(World& w, Sockets& s, const Hud& hud, InteractInventory& hub) {
     Object* top = found(w, "Pump");
     if (!top) return;
-    // Round the pump's head, larger than its stand, so that the eyes meet this first.
-    Object& socket = piece(w, "PumpPlace", *top, vec3(0));
-    socket.add<BoxCollider>(vec3(1.2f, 1.2f, 1.2f));
-    Object& hold = piece(w, "PumpHoldCollider", *top, vec3(0, -1.0f, 0));
-    hold.add<BoxCollider>(vec3(1.2f, 3.0f, 1.2f));
+    // Round the whole pump, larger than its stand, so that the eyes meet this first.
+    Object& socket = piece(w, "PumpPlace", *top, vec3(0, 0.3f, 0));
+    socket.add<BoxCollider>(vec3(1.2f, 2.4f, 1.2f));
+    look(piece(w, "PumpSocket", *top, kPumpHead + vec3(-0.3f, 0, 0), vec3(0, -90, 0)), sa::pumpSocket());
+    Object& hold = piece(w, "PumpHoldCollider", *top, vec3(0, 0.6f, 0));
+    hold.add<BoxCollider>(vec3(1.2f, 2.6f, 1.2f));
     hold.setActive(false);
     s.PumpPlace = &socket;
     s.PumpHoldCollider = &hold;
+    Object& lantern = piece(w, "PumpLantern", *top, kPumpHead + vec3(0, 0.15f, -0.15f));
+    look(lantern, sa::lantern());
+    auto& light = piece(w, "Light", lantern, vec3(0, 0.2f, 0)).add<Light>();
+    light.color = vec3(1, 0.8f, 0.55f);
+    light.intensity = 1.6f;
+    light.range = 6;
 
-    // The handle pivots on the head and reaches east, over where he stands to work it.
-    Object& pivot = piece(w, "PumpInPlace", *top, vec3(0.1f, 0.05f, 0), vec3(0, 90, 0));
-    Object& handle = piece(w, "Handle", pivot, vec3(0, 0, 0.55f), vec3(0, 90, 0));
-    lookLike(handle, ItemKind::PumpHandle);
+    // The handle pivots on the socket's pin and reaches out west, towards the attic's door that he
+    // comes out by and over where he stands to work it.
+    Object& pivot = piece(w, "PumpInPlace", *top, kPumpHead + vec3(-0.51f, 0, 0), vec3(0, -90, 0));
+    Object& arm = piece(w, "Arm", pivot, vec3(0));
+    lookLike(piece(w, "Handle", arm, vec3(0, 0, 0.4f), vec3(0, 180, 0)), ItemKind::PumpHandle);
     auto& moves = pivot.add<Animation>();
     moves.playAutomatically = false;
-    moves.add(&sa::pumpStroke(socketclips::Pumping, socketclips::Pumping, 1.1f));
+    moves.add(&sa::pumpStroke(socketclips::Pumping, socketclips::Pumping, 1.1f, "Arm"));
     moves.defaultClip = socketclips::Pumping;
     auto& squeal = pivot.add<AudioSource>();
     squeal.setClip(sa::pumpStroke());
@@ -333,21 +407,34 @@ void pump(World& w, Sockets& s, const Hud& hud, InteractInventory& hub) {
     pivot.setActive(false);
     hub.PumpInPlace = &pivot;
 
-    // The box: an iron wheel on its front that the strokes turn, and a barred hood over its lid
-    // that lifts away once the wheel stands open.
+    // The box: an iron wheel on its front over its dial, and a barred hood over its lid that lifts
+    // away once the wheel stands open.
     Object* box = found(w, "BoxLock");
     if (box) {
         const vec3 size = art::upstairs::trunk().size;
         Object& mount =
             piece(w, "BoxLockMount", *box, vec3(0.55f, size.y * 0.5f, size.z / 2 + 0.02f), vec3(90, 0, 0));
+        look(piece(w, "Dial", mount, vec3(0, -0.012f, 0)), sa::lockDial(PumpHandle::kOpenDegrees));
         Object& wheel = piece(w, socketclips::RoofBoxLock, mount, vec3(0));
         look(wheel, sa::lockWheel());
+        auto& clank = wheel.add<AudioSource>();
+        clank.setClip(art::doors::grateMove());
+        clank.minDistance = 3;
         const vec3 hoodSize{size.x + 0.1f, 0.7f, size.z + 0.1f};
         Object& hood = piece(w, "BoxHood", *box, vec3(0, size.y, 0));
         look(hood, sa::boxHood(hoodSize));
         hood.add<BoxCollider>(hoodSize, vec3(0, hoodSize.y / 2, 0));
         stroke.pump3 = &hood;
         guardedPlace(w, places::RoofBox, *box, vec3(0, size.y + 0.1f, 0));
+
+        // The pipe from the stand's foot along the lead to the back of the box.
+        const Transform& t = box->transform();
+        const vec3 from = top->transform().position() + vec3(0, -1.0f, 0.42f),
+                   to = t.position() + t.rotation() * vec3(0.55f, 0.1f, -size.z / 2);
+        const vec3 flat(to.x, from.y, to.z);
+        Object& pipe = w.create("PumpPipe", top);
+        pipe.transform().setPose(from, turnedFrom(vec3(0, 0, 1), glm::normalize(flat - from)));
+        look(pipe, sa::pipe(glm::distance(from, flat)));
     }
 
     // Held down, the button pumps; lifted, it stops at once. On a desk the hand's key holds it.

@@ -156,7 +156,6 @@ nl::Room& machineRoom(World& w, const Piece&) {
     room.beams(3, true);
 
     room.add(furniture::cogMachine(), at(5, 10.2f, 0), "CogMachine");
-    mark(room, "CogCradle", {3.2f, 2.1f, 10.75f});
     room.add(doors::lever(2), against(west, 4));
     room.add(art::crate(), at(10.6f, 3.0f, 12));  // clear of the door from the top hall
     room.add(art::bench(), against(south, 9.2f));
