@@ -32,6 +32,7 @@
 #include "scenes/panels/hud.h"
 #include "shared/difficulty.h"
 #include "shared/items.h"
+#include "shared/lettering.h"
 #include "shared/names.h"
 
 namespace nl::scenes {
@@ -165,12 +166,15 @@ Object& goneText(World& w, Object& canvas, const std::string& name, const std::s
     Object& o = w.create(name, &canvas);
     auto& t = o.add<Text>();
     t.anchorMin = t.anchorMax = vec2(0.5f, 0.5f);
-    t.anchoredPosition = vec2(0, 230);
-    t.sizeDelta = vec2(1000, 44);
+    // Just over the aim, under the hints and clear of the slots and the pause button, inside the
+    // narrowest screen on two lines at most, on a ground of shadow that fades with the words.
+    t.anchoredPosition = vec2(0, 64);
+    t.sizeDelta = vec2(880, 80);
     t.text = words;
     t.font = "typewriter";
-    t.fontSize = 30;
+    t.fontSize = lettering::kBody;
     t.color = vec4(0.9f, 0.78f, 0.66f, 0);
+    t.backing = vec4(0, 0, 0, 0.62f);
     t.raycastTarget = false;
     o.add<Animation>().add(&goneTextClip());
     o.add<EnemiesGoneText>().text = o;
