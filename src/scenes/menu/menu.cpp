@@ -105,6 +105,9 @@ void buildPassage(World& w) {
     passage.floor().ceiling(Surface::Ceiling).beams(3);
     passage.add(art::chair(), against(west, 3.2f));
     passage.hangPicture(west, 7, 3.0f, 1.0f, 1.3f);
+    // The hall's lamplight spills a little way in at the doorway; further on there is only the one
+    // weak lamp, and past it the dark.
+    passage.lamp(chinks({kWidth / 2, 3.0f, 1.2f}));
     passage.lamp(sconce(west, 8.6f, 3.2f).burning(1.1f).reaching(6));
     passage.build();
 }
