@@ -1,6 +1,8 @@
 // The house's devices worked by hand in the quiet house: what moves once, what calls the cast, what
 // a tool breaks, and the ride down the rubbish chute.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -161,9 +163,16 @@ TEST(Devices, TheBrickWallFallsAtTheFourthBlowAndOnlyToATool) {
     EXPECT_EQ(h.d->BrickCounter, 0);
 
     h.hold("Hammer");
+    // A blow it withstands still shows: more of its bricks stand askew after each.
+    auto given = [&] {
+        return std::count_if(h.d->AllBrickWalls.begin(), h.d->AllBrickWalls.end(),
+                             [](const Ref<Object>& b) { return b->transform().localPosition().z > 0.01f; });
+    };
     for (int blow = 1; blow <= 3; ++blow) {
         SCOPED_TRACE(blow);
+        const auto before = given();
         ASSERT_TRUE(ok(h.use(names::BrickWall)));
+        EXPECT_GT(given(), before);
         EXPECT_TRUE(has(h.sounds(), "brick_hit"));
         h.rig.run("wait 1.8");
         EXPECT_FALSE(h.shown("StrongBrick"));

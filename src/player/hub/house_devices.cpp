@@ -30,6 +30,8 @@ constexpr float kStrongDelay = 2;
 constexpr float kAfterRide = 1;
 /// How hard the last blow sends the bricks, metres a second.
 constexpr float kBrickShove = 2;
+/// How far back a blow knocks a loosened brick.
+constexpr float kBrickGive = 0.035f;
 
 void moveTo(Object& o, const Object& where) {
     o.transform().setPose(where.transform().position(), where.transform().rotation());
@@ -97,6 +99,19 @@ void HouseDevices::dropTheBricks() {
     // The wall was a wall of the brothers' walking mesh: made again without it, the mesh has the
     // old doorway through to the tunnel, and whoever was walking finds his way anew.
     navigation(world()).build();
+}
+
+// A blow that does not bring the wall down still tells: a scattering of its bricks, a few more at
+// each blow, is knocked back into the tunnel and set askew in its course.
+void HouseDevices::loosenBricks(int blow) {
+    for (std::size_t i = 0; i < AllBrickWalls.size(); ++i) {
+        Object* brick = AllBrickWalls[i].get();
+        if (!brick || (i * 7 + static_cast<std::size_t>(blow) * 3) % 5 != 0) continue;
+        Transform& t = brick->transform();
+        const float k = static_cast<float>(i % 3);
+        t.setLocalPosition(t.localPosition() + vec3(0, 0, kBrickGive * (1 + 0.5f * k)));
+        t.setLocalRotation(t.localRotation() * eulerToQuat(vec3(0, 2 - 2 * k, 1.5f * k - 1.5f)));
+    }
 }
 
 // The ride is a camera of its own that plays its fall down the shaft; the body waits for it at the
@@ -389,6 +404,7 @@ LookCase brickWall() {
         d.BrickCounter += 1;
         if (d.BrickCounter < HouseDevices::kBrickHits) {
             d.playAt(l.met, d.BrickHit);
+            d.loosenBricks(static_cast<int>(d.BrickCounter));
             d.start(d.TooStrong());
             return;
         }

@@ -81,6 +81,8 @@ public:
     void playAt(Object& where, const Ref<Sound>& sound, float volume = 1) const;
     /// The loose bricks fall: whatever took the wall away, a tool, a blast or a shot.
     void dropTheBricks();
+    /// A blow the wall withstood, this one of them: a few of its bricks give.
+    void loosenBricks(int blow);
 
     void onFrame() override;
 
