@@ -216,6 +216,16 @@ const Prop& microwavePlate() {
     });
 }
 
+const Prop& microwaveClock(vec2 size) {
+    return kept(keyOf("microwaveclock", {size.x, size.y}), [size] {
+        Maker m;
+        Geometry& glow = m[Surface::LampGlow];
+        glow.tint = vec4(0.4f, 1.3f, 0.5f, 1);
+        glow.block({-size.x / 2, -size.y / 2, 0}, {size.x / 2, size.y / 2, 0.004f});
+        return m.make(keyOf("microwaveclock", {size.x, size.y}), {size.x, size.y, 0.004f});
+    });
+}
+
 const Prop& microwaveLit(vec3 size) {
     const std::string name = keyOf("microwavelit", {size.x, size.y, size.z});
     return kept(name, [size, name] {

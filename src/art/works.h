@@ -34,6 +34,8 @@ const Prop& dustPuff();
 Material& dustMaterial();
 /// The microwave's glass plate with a bowl of soup on it, its middle at the origin.
 const Prop& microwavePlate();
+/// The microwave's clock lit while it runs, to lay over its dark face: `size` wide and high.
+const Prop& microwaveClock(vec2 size);
 /// The inside of the microwave as its lamp lights it: floor, back and sides of a box `size` big,
 /// open at the front along +z, its floor's middle at the origin.
 const Prop& microwaveLit(vec3 size);

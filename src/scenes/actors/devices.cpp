@@ -202,6 +202,10 @@ void microwave(World& w, HouseDevices& d) {
     const vec3 inside = kFloor - running.transform().localPosition();
     shown(w, "Lit", running, works::microwaveLit(kInside - vec3(0.01f)),
           inside + vec3(0, 0.002f, -kInside.z / 2 + 0.005f));
+    // Its clock's face, right of the door, lights as well.
+    constexpr vec3 kClock{0.35f, 0.45f, 0.366f};
+    shown(w, "Clock", running, works::microwaveClock({0.17f, 0.07f}),
+          kClock - running.transform().localPosition());
     Object& lamp = marked(w, "Lamp", running, inside + vec3(0, kInside.y * 0.7f, 0.2f));
     auto& light = lamp.add<Light>();
     light.color = vec3(1, 0.82f, 0.5f);
