@@ -174,7 +174,8 @@ void moonlight(World& w, Room& room, vec3 towardsTheMoon, float intensity) {
     light.room = &room.component();
 }
 
-/// The moon's face: a disc, seen from `from`, far off past the fog's start.
+/// The moon's face: a disc turned to `from`, far off but short of where the open night's murk
+/// would swallow it.
 void moonFace(Room& room, vec3 centre, vec3 from, float radius) {
     art::Geometry& glow = room.surface(Surface::Moonlight);
     const vec4 saved = glow.tint;
@@ -450,7 +451,7 @@ void frontOfTheHouse(Room& room) {
     room.surface(Surface::Stone).block({x0, -0.6f, -20.78f}, {x1, 0.1f, -20.3f});
 }
 
-/// The porch over the door: a lead roof on two turned posts, and the lantern under it.
+/// The porch over the door: a lead roof on two posts, and the lantern under it.
 void porch(World& w, Room& room) {
     const float x = plan::kFrontDoor.x;
     art::Geometry& trim = room.surface(Surface::Trim);
@@ -467,13 +468,13 @@ void porch(World& w, Room& room) {
 /// gate standing open in it, and the trees over it all.
 void drive(Room& room) {
     const float x = plan::kFrontDoor.x;
-    // Three stone steps down from the door, a ramp under them for whoever walks.
+    // Three stone steps down from the door to the drive.
     for (int i = 0; i < 3; ++i) {
         const float front = -21.2f - 0.9f * static_cast<float>(i), rise = 0.6f - 0.2f * static_cast<float>(i);
         const float wide = 3.4f + 0.3f * static_cast<float>(i);
         room.surface(Surface::Stone).block({x - wide, -0.6f, front}, {x + wide, -0.6f + rise, -20.4f});
     }
-    // The gravel of the drive, paler down its middle where the wheels went.
+    // The gravel of the drive, and the rough grass either side of it.
     art::Geometry& gravel = room.surface(Surface::Gravel);
     gravel.block({x - 3.2f, -0.64f, -60}, {x + 3.2f, -0.58f, -23.9f});
     for (float side : {-1.0f, 1.0f}) {
@@ -664,7 +665,7 @@ Set cellarSet(World& w) {
     hedge(room, {-63, 0, 22}, {-63, 0, 33}, 2.6f, 1.8f);
     sideOfTheHouse(room);
 
-    lantern(w, room, {-29.6f, y + 4.9f, doorZ + 1.95f}, 2.6f, 9);  // on its bracket by the door
+    lantern(w, room, {-29.6f, y + 4.9f, doorZ + 1.95f}, 2.6f, 9);  // by the door
     lamp(w, room.object(), {-27.2f, y + 2.6f, doorZ}, 2.0f, 5);    // the cellar's own, through the door
     moonlight(w, room, {-0.85f, 0.35f, -0.3f}, 1.15f);
     moonFace(room, {-89.8f, 7.4f, 5.6f}, {-47, 3, 19}, 2.2f);
