@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "gameflow/exit_check.h"
 #include "house/door_control.h"
@@ -13,6 +14,7 @@
 #include "player/hub/door_cases.h"
 #include "player/hub_scene.h"
 #include "shared/difficulty.h"
+#include "shared/names.h"
 
 namespace nl::test {
 namespace {
@@ -163,6 +165,9 @@ TEST_F(WaysOutAtTheHand, TheFrontDoorWantsItsPadlockItsWeightAndTheTreasuresAndO
 TEST_F(WaysOutAtTheHand, TheCellarDoorWantsTheGreenPadlockAndTheTreasures) {
     ASSERT_TRUE(ways->CellarDoor);
     EXPECT_EQ(ways->CellarDoor->tag(), tags::Untagged) << "not a room door that rattles";
+    EXPECT_EQ(world.findAny(std::string("CoalCellar/") + names::CellarWayOut + "/Door"),
+              ways->CellarDoor.get())
+        << "known by a name of its own, apart from the cellar's inner doors";
     tryEach(*ways->CellarDoor,
             {
                 {"nothing done", {}, {nullptr, Hint::CantLeaveYet, true}},
