@@ -162,7 +162,7 @@ void teachTheEndings(World& w, const Cast& cast, ExitCheck& exit, Object& front)
     // Bob's punch lays Buck down on the top step, where he stood.
     auto& blow = bob.body->add<BobHitsBuck>();
     blow.Buck = buck.root;
-    blow.BuckSP = placeAt(w, "BuckSP", front, endingsets::kFrontBuck);
+    blow.BuckSP = placeAt(w, "BuckSP", front, endingsets::kFront.buck);
     blow.BuckRagdoll = endingBody(w, "BuckEndingBody", people::buck(), buck.body);
     blow.Hit = sounds::punchDown();
     heardFromTheSteps(*bob.body);
@@ -302,15 +302,19 @@ void buildEndings(World& w, Object& controller, const Hud& hud, const PlayerActo
         exit.Enemies[index(e)] = cast[e].root;
         exit.Anims[index(e)] = cast[e].body;
     }
-    const auto places = [&](std::array<Ref<Object>, kEnemies>& to, Object& set, const Mark& bob,
-                            const Mark& buck, const char* way) {
-        to[index(Enemy::Bob)] = placeAt(w, fmt::format("BobPos{}", way).c_str(), set, bob);
-        to[index(Enemy::Buck)] = placeAt(w, fmt::format("BuckPos{}", way).c_str(), set, buck);
+    const auto places = [&](std::array<Ref<Object>, kEnemies>& to, Object& set, const endingsets::Marks& m,
+                            const char* way) {
+        const std::pair<Enemy, const Mark*> cast4[] = {{Enemy::Bob, &m.bob},
+                                                       {Enemy::Buck, &m.buck},
+                                                       {Enemy::Morva, &m.morva},
+                                                       {Enemy::Grandpa, &m.grandpa}};
+        for (const auto& [who, mark] : cast4)
+            to[index(who)] = placeAt(w, fmt::format("{}Pos{}", cast::name(who), way).c_str(), set, *mark);
     };
-    places(exit.PosFront, *front.set, endingsets::kFrontBob, endingsets::kFrontBuck, "Front");
-    places(exit.PosCellar, *cellar.set, endingsets::kCellarBob, endingsets::kCellarBuck, "Cellar");
-    places(exit.PosRoof, *roof.set, endingsets::kRoofBob, endingsets::kRoofBuck, "Roof");
-    exit.BobSP = placeAt(w, "BobSP", *roof.set, endingsets::kRoofBob);
+    places(exit.PosFront, *front.set, endingsets::kFront, "Front");
+    places(exit.PosCellar, *cellar.set, endingsets::kCellar, "Cellar");
+    places(exit.PosRoof, *roof.set, endingsets::kRoof, "Roof");
+    exit.BobSP = placeAt(w, "BobSP", *roof.set, endingsets::kRoof.bob);
     teachTheEndings(w, cast, exit, *front.set);
 
     exit.AllUIs = {hud.allUIs};
