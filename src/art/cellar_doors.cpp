@@ -112,18 +112,32 @@ const Prop& valveLock() {
         iron.tint = vec4(0.72f, 0.66f, 0.58f, 1);
         disc(iron, vec3(0), 0.5f, -0.06f, 0, 20);
         iron.tint = vec4(0.86f, 0.8f, 0.7f, 1);
-        disc(iron, vec3(0), 0.36f, -0.14f, -0.06f, 16);
+        disc(iron, vec3(0), 0.44f, -0.14f, -0.06f, 20);
         iron.tint = kIron;
         disc(iron, vec3(0), 0.1f, -0.2f, -0.14f, 8);  // the spindle's boss
-        // Four bolt housings round the rim, and the two square spindles the handles go on.
+        // Four bolt housings round the rim.
         for (int i = 0; i < 4; ++i) {
             const float a = glm::half_pi<float>() * static_cast<float>(i) + 0.785f;
-            iron.box(vec3(std::cos(a), std::sin(a), 0) * 0.42f + vec3(0, 0, -0.08f), vec3(0.1f, 0.1f, 0.08f));
+            iron.box(vec3(std::cos(a), std::sin(a), 0) * 0.46f + vec3(0, 0, -0.08f),
+                     vec3(0.08f, 0.08f, 0.08f));
         }
-        iron.tint = kRivet;
-        for (float sx : {-0.18f, 0.18f})
-            iron.block({sx - 0.035f, -0.035f, -0.3f}, {sx + 0.035f, 0.035f, -0.14f});
-        return m.make("valvelock", {1.0f, 1.0f, 0.3f});
+        // The two spindles the handles go on, each standing bare out of its gland, and round each
+        // the red ring of a handle's rim, painted so that it shows where one belongs.
+        for (float sx : {-0.25f, 0.25f}) {
+            iron.tint = kIron;
+            disc(iron, vec3(sx, 0, 0), 0.06f, -0.24f, -0.14f, 8);
+            iron.tint = vec4(0.9f, 0.86f, 0.78f, 1);
+            iron.block({sx - 0.035f, -0.035f, -0.38f}, {sx + 0.035f, 0.035f, -0.24f});
+            iron.tint = vec4(0.6f, 0.16f, 0.12f, 1);
+            constexpr int kMarks = 14;
+            for (int i = 0; i < kMarks; ++i) {
+                const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / kMarks;
+                iron.box(vec3(sx + std::cos(a) * 0.16f, std::sin(a) * 0.16f, -0.145f),
+                         vec3(0.06f, 0.022f, 0.01f),
+                         glm::angleAxis(a + glm::half_pi<float>(), vec3(0, 0, 1)));
+            }
+        }
+        return m.make("valvelock", {1.0f, 1.0f, 0.38f});
     });
 }
 

@@ -167,19 +167,40 @@ const Prop& wallShelf(float width, float deep) {
     });
 }
 
-const Prop& sightGlass(float high) {
-    return kept(key("sight-glass", {high}), [high] {
+const Prop& sightGlass(float high, float stand) {
+    return kept(key("sight-glass", {high, stand}), [high, stand] {
         Maker m;
         Geometry& glass = m[Surface::Pane];
-        discY(glass, 0.07f, 10, {}, 0.08f, high - 0.08f);
+        discY(glass, 0.34f, 16, {}, 0.12f, high - 0.1f);
         Geometry& iron = m[Surface::Rust];
         iron.tint = vec4(0.45f, 0.35f, 0.28f, 1);
-        for (float y : {0.0f, high - 0.1f}) iron.block({-0.12f, y, -0.12f}, {0.12f, y + 0.1f, 0.1f});
-        // Marks up its side: where full is, in white paint.
-        iron.tint = vec4(0.9f, 0.9f, 0.85f, 1);
+        // The standpipe it sits on, from the floor, and its heavy foot collar.
+        discY(iron, 0.15f, 10, {}, -stand, 0);
+        discY(iron, 0.26f, 12, {}, -stand, -stand + 0.06f);
+        discY(iron, 0.42f, 16, {}, 0, 0.12f);
+        // An open collar round the top, where the float comes up, and three tie rods between them.
+        constexpr int kSegments = 14;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / kSegments;
+            const float chord = 2 * 0.38f * std::sin(glm::pi<float>() / kSegments) + 0.03f;
+            iron.box(vec3(std::cos(a) * 0.38f, high - 0.05f, std::sin(a) * 0.38f), vec3(chord, 0.1f, 0.09f),
+                     glm::angleAxis(-a + glm::half_pi<float>(), vec3(0, 1, 0)));
+        }
+        for (int i = 0; i < 3; ++i) {
+            const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.25f) / 3;
+            iron.block({std::cos(a) * 0.39f - 0.02f, 0.1f, std::sin(a) * 0.39f - 0.02f},
+                       {std::cos(a) * 0.39f + 0.02f, high - 0.08f, std::sin(a) * 0.39f + 0.02f});
+        }
+        // The arm that holds its top to the tank behind it.
+        iron.block({-0.05f, high - 0.12f, -0.7f}, {0.05f, high - 0.02f, -0.36f});
+        // Marks up its front in white paint, and a bold one at the top: full.
+        Geometry& paint = m[Surface::Trim];
+        paint.tint = vec4(0.9f, 0.88f, 0.8f, 1);
         for (int i = 1; i < 5; ++i)
-            iron.block({0.08f, high * i / 5.0f, 0.0f}, {0.14f, high * i / 5.0f + 0.02f, 0.02f});
-        return m.make(key("sight-glass", {high}), {0.28f, high, 0.28f});
+            paint.block({-0.06f, high * static_cast<float>(i) / 5.0f, 0.34f},
+                        {0.06f, high * static_cast<float>(i) / 5.0f + 0.02f, 0.36f});
+        paint.block({-0.12f, high - 0.2f, 0.34f}, {0.12f, high - 0.16f, 0.36f});
+        return m.make(key("sight-glass", {high, stand}), {0.84f, high + stand, 0.84f});
     });
 }
 
@@ -188,8 +209,8 @@ const Prop& sightWater(float high) {
         Maker m;
         Geometry& water = m[Surface::Water];
         water.tint = vec4(0.5f, 0.75f, 0.7f, 1);
-        discY(water, 0.055f, 10, {}, 0, high);
-        return m.make(key("sight-water", {high}), {0.12f, high, 0.12f});
+        discY(water, 0.3f, 14, {}, 0, high);
+        return m.make(key("sight-water", {high}), {0.6f, high, 0.6f});
     });
 }
 
@@ -197,11 +218,49 @@ const Prop& tankFloat() {
     return kept("tank-float", [] {
         Maker m;
         Geometry& copper = m[Surface::Rust];
-        copper.tint = vec4(0.8f, 0.5f, 0.3f, 1);
-        discY(copper, 0.34f, 16, {}, -0.5f, -0.05f);
-        copper.tint = vec4(0.45f, 0.4f, 0.35f, 1);
-        discY(copper, 0.38f, 16, {}, -0.05f, 0);
-        return m.make("tank-float", {0.76f, 0.5f, 0.76f});
+        copper.tint = vec4(0.85f, 0.55f, 0.32f, 1);
+        discY(copper, 0.27f, 16, {}, -0.35f, -0.04f);
+        copper.tint = vec4(0.55f, 0.48f, 0.4f, 1);
+        discY(copper, 0.3f, 16, {}, -0.04f, 0);
+        return m.make("tank-float", {0.6f, 0.35f, 0.6f});
+    });
+}
+
+const Prop& wheelCock(float drop) {
+    return kept(key("wheel-cock", {drop}), [drop] {
+        Maker m;
+        Geometry& iron = m[Surface::Rust];
+        // The flange bolted to the tank's face, and the cock's body on it.
+        iron.tint = vec4(0.4f, 0.34f, 0.3f, 1);
+        discZ(iron, ring(0.26f, 16), {}, 0, 0.05f);
+        for (int i = 0; i < 6; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 6;
+            iron.box(vec3(std::cos(a) * 0.21f, std::sin(a) * 0.21f, 0.07f), vec3(0.05f, 0.05f, 0.04f));
+        }
+        iron.tint = vec4(0.52f, 0.42f, 0.34f, 1);
+        discZ(iron, ring(0.16f, 12), {}, 0.05f, 0.38f);
+        // The pipe that draws the standing water, from under its surface up into the cock.
+        discY(iron, 0.08f, 10, {0, 0, 0.22f}, -drop, 0);
+        // The bonnet, and the bare spindle standing out of it with nothing on its square end.
+        iron.tint = vec4(0.32f, 0.28f, 0.26f, 1);
+        discZ(iron, ring(0.09f, 10), {}, 0.38f, 0.46f);
+        Geometry& bright = m[Surface::Trim];
+        bright.tint = vec4(0.78f, 0.76f, 0.7f, 1);  // rubbed bright by the wheel that turned it
+        bright.block({-0.035f, -0.035f, 0.46f}, {0.035f, 0.035f, 0.62f});
+        // Painted on the tank round it, the ring that the wheel's rim covers, with its arrow: turn.
+        bright.tint = vec4(0.85f, 0.82f, 0.72f, 1);
+        constexpr int kMarks = 20;
+        for (int i = 0; i < kMarks - 3; ++i) {
+            const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / kMarks;
+            bright.box(vec3(std::cos(a), std::sin(a), 0) * 0.3f + vec3(0, 0, 0.005f),
+                       vec3(0.09f, 0.025f, 0.01f), glm::angleAxis(a + glm::half_pi<float>(), vec3(0, 0, 1)));
+        }
+        const float tip = glm::two_pi<float>() * (kMarks - 2.5f) / kMarks;
+        const vec3 head = vec3(std::cos(tip), std::sin(tip), 0) * 0.3f + vec3(0, 0, 0.005f);
+        for (float lean : {0.7f, -0.7f})
+            bright.box(head, vec3(0.11f, 0.025f, 0.01f),
+                       glm::angleAxis(tip + glm::half_pi<float>() + lean, vec3(0, 0, 1)));
+        return m.make(key("wheel-cock", {drop}), {0.72f, drop + 0.4f, 0.62f});
     });
 }
 

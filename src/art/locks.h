@@ -26,12 +26,17 @@ const Prop& balk(float length);
 const Prop& balkRest();
 /// A small plank shelf on two iron brackets, its top at the origin, reaching out along +z.
 const Prop& wallShelf(float width, float deep);
-/// A glass tube in iron collars on the tank's face, `high` tall from the origin up.
-const Prop& sightGlass(float high);
+/// A glass tube in iron collars before the tank's face, `high` tall from the origin up, open at the
+/// top, on a standpipe `stand` tall from the floor below it; its arm reaches back along -z.
+const Prop& sightGlass(float high, float stand);
 /// The water that rises in it.
 const Prop& sightWater(float high);
-/// The float that rises in the tank's housing: a copper drum with a tray on top at the origin.
+/// The float that rises in the glass: a copper drum with a tray on top at the origin.
 const Prop& tankFloat();
+/// The cock on the tank's face that the hand wheel turns, its flange at the origin facing +z: its
+/// body, the pipe down `drop` into the water, the bare spindle, and the ring painted where the wheel
+/// goes.
+const Prop& wheelCock(float drop);
 /// An iron cog about z, `radius` to the tips of its teeth.
 const Prop& cog(float radius, int teeth);
 /// A long board laid across a gap, along x, its top at the origin.

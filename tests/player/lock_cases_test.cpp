@@ -3,14 +3,19 @@
 // look would send it.
 
 #include "player/hub/lock_cases.h"
+
+#include <vector>
+
 #include "enemies/beetle_ai.h"
 #include "gameflow/exit_check.h"
 #include "platform/animation/animation.h"
 #include "player/hub/door_cases.h"
 #include "player/hub_scene.h"
 #include "shared/doors.h"
+#include "shared/items.h"
 #include "shared/locks.h"
 #include "shared/places.h"
+#include "shared/prefs_keys.h"
 
 namespace nl::test {
 namespace {
@@ -39,6 +44,11 @@ protected:
         if (k) return give(*k);
         hub->Place3->sprite = hub->EmptySprite.get();
         frame();
+    }
+    static Object* coinOn(Object& floatDrum) {
+        for (Object* o : floatDrum.children())
+            if (o->compareTag(itemInfo(ItemKind::GoldCoin).tag)) return o;
+        return nullptr;
     }
     static bool hanging(const Ref<Object>& o) { return o && o->get<RigidBody>()->isKinematic(); }
     Object* nothing() const { return hub->get<WaysOut>()->NothingObject.get(); }
@@ -179,6 +189,10 @@ TEST_F(Locked, TheFirstValveHandleOnlySitsThereTheSecondOpensTheVault) {
     EXPECT_TRUE(shown(locks->Valve1InPlace));
     EXPECT_FALSE(shown(locks->Valve2InPlace));
     EXPECT_FALSE(locks->Valved);
+    const quat seated = locks->Valve1InPlace->transform().localRotation();
+    run(1.0f);
+    EXPECT_NE(locks->Valve1InPlace->transform().localRotation(), seated) << "it gives a turn as it is seated";
+    EXPECT_FALSE(locks->Valve1InPlace->get<Animation>()->isPlaying()) << "and stops: the lock wants both";
     holding(ItemKind::ValveDoor);
     press(lock);
     EXPECT_TRUE(shown(locks->Valve2InPlace));
@@ -203,31 +217,76 @@ TEST_F(Locked, TheHandWheelDrainsTheCisternAndTheGlassSaysOnceWhatTheTankLacks) 
     EXPECT_TRUE(shown(locks->HandWheelInPlace));
     EXPECT_FALSE(locks->HandWheelPlace->activeSelf());
     const float low = locks->WaterTank->child("Float")->transform().position().y;
+    const quat set = locks->HandWheelInPlace->transform().localRotation();
     run(Locks::kDrainSeconds - 0.5f);
+    EXPECT_NE(locks->HandWheelInPlace->transform().localRotation(), set) << "the wheel is cranked round";
     EXPECT_TRUE(locks->Water->activeSelf()) << "it takes its time to run off";
     EXPECT_TRUE(hub->WaterFloor->compareTag(tags::Water));
     run(1.0f);
     EXPECT_FALSE(locks->Water->activeSelf());
     EXPECT_TRUE(hub->WaterFloor->compareTag(tags::Floor));
-    EXPECT_GT(locks->WaterTank->child("Float")->transform().position().y, low + 2) << "the float has risen";
+    EXPECT_GT(locks->WaterTank->child("Float")->transform().position().y, low + 1) << "the float has risen";
 }
 
-// What the night lays on the float, deep in the glass, comes up with it out of the column's top.
-TEST_F(Locked, WhatLiesOnTheTanksFloatRidesUpWithIt) {
-    Object& floatDrum = *locks->WaterTank->child("Float");
+// What the night lays on the float lies deep in the glass, where no eye beside the column meets it,
+// even at the top of a jump; the filled tank brings it up out of the column's top to just under a
+// standing eye, still on the float.
+TEST_F(Locked, WhatLiesOnTheTanksFloatIsInSightOnlyOnceTheTankHasFilled) {
     const Object& place = *world.findAny(places::TankFloat);
-    Object& thing = scenes::placeItem(world, ItemKind::GoldCoin, place.transform().position(), 0);
-    floatDrum.get<TankFloat>()->onFirstFrame();  // as the night's first frame finds it
-    const float low = thing.transform().position().y;
+    // The first layout's coin, which the night has laid there.
+    Object* laid = coinOn(*locks->WaterTank->child("Float"));
+    ASSERT_NE(laid, nullptr);
+    Object& thing = *laid;
     EXPECT_FALSE(lockcases::tankGlass().matches(Look{*hub, thing})) << "a thing, not the glass";
+
+    const Transform& tank = locks->WaterTank->parent()->transform();
+    const vec3 axis = place.transform().position();
+    // His eye stands 2.1 above his feet, and a jump lifts it 1.3 more; his body keeps it a body's
+    // width from the glass.
+    constexpr float kEye = 2.1f, kJump = 1.3f;
+    auto eyeAt = [&](float degrees, float out, float high) {
+        const vec3 d = glm::angleAxis(glm::radians(degrees), vec3(0, 1, 0)) * tank.forward();
+        return vec3(axis.x, tank.position().y + high, axis.z) + glm::normalize(vec3(d.x, 0, d.z)) * out;
+    };
+    auto meets = [&](vec3 eye) {
+        const auto hit = physics(world).linecast(eye, thing.transform().position(), hub->layerMask);
+        return hit && &hit->object() == &thing;
+    };
+    for (float degrees : {-75.0f, -40.0f, 0.0f, 40.0f, 75.0f})
+        for (float out : {0.95f, 1.6f, 3.0f})
+            for (float high : {kEye, kEye + kJump}) {
+                SCOPED_TRACE(testing::Message() << degrees << " deg, " << out << " out, eye " << high);
+                EXPECT_FALSE(meets(eyeAt(degrees, out, high))) << "out of sight, down in the glass";
+            }
+
     holding(ItemKind::HandWheel);
     press(*locks->HandWheelPlace);
     run(5);
-    EXPECT_GT(thing.transform().position().y, low + 2.5f);
+    for (float degrees : {-40.0f, 0.0f, 40.0f})
+        for (float out : {0.95f, 1.6f}) {
+            SCOPED_TRACE(testing::Message() << degrees << " deg, " << out << " out");
+            EXPECT_TRUE(meets(eyeAt(degrees, out, kEye))) << "risen into sight";
+        }
+    EXPECT_LT(thing.transform().position().y, tank.position().y + kEye) << "he looks down onto it";
     EXPECT_LT(glm::distance(vec2(thing.transform().position().x, thing.transform().position().z),
-                            vec2(place.transform().position().x, place.transform().position().z)),
+                            vec2(axis.x, axis.z)),
               0.3f)
         << "still on the float";
+}
+
+// Until the night's set-up keeps one layout's things, the house holds the first layout's: the float
+// takes hold only of what the night has kept, or the first layout's coin would ride up beside it.
+TEST_F(Locked, TheFloatTakesOnlyTheNightsOwnThing) {
+    prefs.setInt(prefkey::RandomNR, 3);  // the fourth layout lays its coin on the float as well
+    world.loadScene("Scene");
+    run(0.5f);
+    std::vector<const Object*> coins;
+    for (const Object* o : world.objects())
+        if (!o->destroyed() && o->activeInHierarchy() && o->compareTag(itemInfo(ItemKind::GoldCoin).tag))
+            coins.push_back(o);
+    ASSERT_EQ(coins.size(), 1u);
+    const Locks& fresh = *world.find(names::GameController)->get<Locks>();
+    EXPECT_EQ(coinOn(*fresh.WaterTank->child("Float")), coins[0]) << "and it is the one on the float";
 }
 
 TEST_F(Locked, TheCaveLeverDropsTheHatchOnTheBeetleOnlyWithTheCogOnItsSpindle) {

@@ -53,8 +53,12 @@ void PlacePlankTrigger::onTriggerExit(Collider& other) {
     if (GreenOutline) GreenOutline->setActive(false);
 }
 
-// Held fast, so that the tank's walls cannot shove it off while the float climbs.
-void TankFloat::onFirstFrame() {
+// Held fast, so that the tank's walls cannot shove it off while the float climbs. Not at the first
+// frame: until the night's set-up keeps one layout's things the house holds the first layout's, and
+// one of those taken onto the float would stay in the night beside the night's own.
+void TankFloat::onPhysicsStep() {
+    if (holding_) return;
+    holding_ = true;
     const vec3 on = transform().position() + vec3(0, 0.2f, 0);
     for (Collider* c : physics(world()).overlapSphere(on, 0.35f)) {
         Object& thing = c->object();
@@ -248,11 +252,18 @@ LookCase valveDoorLock() {
         if (!l.hub.handHolds(ItemKind::ValveDoor)) return l.hub.showHint(Hint::NeedDoorHandle);
         k.play(k.PlaceObjects);
         placeHeld(l.hub);
-        if (!active(k.Valve1InPlace)) return show(k.Valve1InPlace, true);
+        if (!active(k.Valve1InPlace)) {
+            // One handle alone turns a little on its spindle and stops: the lock wants its fellow.
+            show(k.Valve1InPlace, true);
+            play(k.Valve1InPlace, Locks::HandleSeated);
+            return;
+        }
         // With both handles on, the lock turns and draws its bolts; then the leaves swing.
         show(k.Valve2InPlace, true);
         k.Valved = true;
         play(k.ValveDoorLock, clips::ValveDoorLockSpin);
+        for (const Ref<Object>& handle : {k.Valve1InPlace, k.Valve2InPlace})
+            play(handle, Locks::HandleTurning);
         k.start(k.ValveDoorOpening());
         if (auto* voice = k.ValveDoorLock->get<AudioSource>()) voice->play();
     };
@@ -265,6 +276,7 @@ LookCase handWheelPlace() {
         k.play(k.PlaceObjects);
         placeHeld(l.hub);
         show(k.HandWheelInPlace, true);
+        play(k.HandWheelInPlace, Locks::WheelTurning);
         // The wheel opens the cock: the standing water runs into the tank, and the float rides up.
         play(k.Water, Locks::WaterSink);
         play(k.WaterTank, Locks::WaterInTank);

@@ -65,6 +65,11 @@ public:
     static constexpr const char* ScalerWallRemove = "scalerWallRemove";
     static constexpr const char* WaterSink = "waterSink";
     static constexpr const char* WaterInTank = "waterInTank";
+    // The hand wheel cranked round on its spindle while the water runs; a valve handle given a turn
+    // as it is seated, and both spun with the lock.
+    static constexpr const char* WheelTurning = "wheelTurning";
+    static constexpr const char* HandleSeated = "handleSeated";
+    static constexpr const char* HandleTurning = "handleTurning";
     static constexpr const char* LitetKugg = "LitetKugg";
     static constexpr const char* StortKugg = "StortKugg";
 
@@ -88,10 +93,15 @@ public:
     void onTriggerExit(Collider& other) override;
 };
 
-/// The float in the cistern's tank: whatever lies on it when the night begins rides up with it.
+/// The float in the cistern's tank: whatever the night has laid on it rides up with it.
 class TankFloat : public Component {
 public:
-    void onFirstFrame() override;
+    /// At the night's first physics step, once its set-up has chosen what lies where, the float
+    /// takes hold of what lies on it.
+    void onPhysicsStep() override;
+
+private:
+    bool holding_ = false;
 };
 
 }  // namespace nl

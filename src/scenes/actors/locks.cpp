@@ -194,48 +194,53 @@ void vault(World& w, Locks& k) {
 
 // --- The cistern ----------------------------------------------------------------------------------
 
-constexpr float kColumnFoot = 1.2f, kColumnTop = 4.1f, kFloatLow = 1.55f, kFloatHigh = 4.55f;
+// Tank terms, from the floor. Low, the float's tray is just clear of the standing water, so deep in
+// the glass that even at the top of a jump the glass comes between his eye and it; filled, the tray
+// stands out of the open top just under a standing man's eye, where he looks down onto it.
+constexpr float kColumnFoot = 0.1f, kColumnTop = 1.95f, kFloatLow = 0.72f, kFloatHigh = 2.0f;
+constexpr float kGlassRadius = 0.36f;
 
-// On the tank's face, a glass column with the float in it: seen through the glass, whatever lies on
-// the float is out of reach until the tank fills and the float rises out of the column's top.
+// Before the tank's face, a glass column with the float in it: seen through the glass, whatever lies
+// on the float is out of reach until the tank fills and the float rises out of the column's top.
 void tankColumn(World& w, Locks& k, Object& tank) {
     const vec3 column(1.05f, 0, 1.95f);  // tank terms: its face is +z
-    Object& glass = piece(w, "TankGlass", art::locks::sightGlass(kColumnTop - kColumnFoot), &tank);
+    const float high = kColumnTop - kColumnFoot;
+    Object& glass = piece(w, "TankGlass", art::locks::sightGlass(high, kColumnFoot), &tank);
     glass.transform().setLocalPosition(column + vec3(0, kColumnFoot, 0));
-    glass.transform().setLocalScale(vec3(4.5f, 1, 4.5f));
-    // The panes the look ray meets: front and sides, open at the top.
-    for (auto [at, size] : {std::pair{vec3(0, 0, 0.33f), vec3(0.7f, 1, 0.04f)},
-                            std::pair{vec3(-0.33f, 0, 0), vec3(0.04f, 1, 0.7f)},
-                            std::pair{vec3(0.33f, 0, 0), vec3(0.04f, 1, 0.7f)}}) {
+    // The panes the look ray meets, eight round and open at the top: from wherever he stands, the
+    // glass comes between his eye and what lies low inside it.
+    constexpr int kPanes = 8;
+    const float paneWidth = 2 * kGlassRadius * std::tan(glm::pi<float>() / kPanes) + 0.02f;
+    for (int i = 0; i < kPanes; ++i) {
         Object& pane = w.create("Pane", &glass);
-        const float high = kColumnTop - kColumnFoot - 0.1f;
-        pane.add<BoxCollider>(vec3(size.x / 4.5f, high, size.z / 4.5f),
-                              vec3(at.x / 4.5f, high / 2, at.z / 4.5f));
+        const float yaw = 360.0f * static_cast<float>(i) / kPanes;
+        pane.transform().setLocalPose(vec3(0), eulerToQuat(vec3(0, yaw, 0)));
+        pane.add<BoxCollider>(vec3(paneWidth, high, 0.04f), vec3(0, high / 2, kGlassRadius));
     }
     glass.setTag(locknames::WallWorkTag);
     k.tankGlass = &glass;
 
     Object& water = w.create("TankWater", &tank);
     k.WaterTank = &water;
-    Object& level = piece(w, "Level", art::locks::sightWater(kColumnTop - kColumnFoot - 0.2f), &water);
-    level.transform().setLocalPosition(column + vec3(0, kColumnFoot + 0.1f, 0));
-    level.transform().setLocalScale(vec3(5.2f, 0.02f, 5.2f));
+    constexpr float kLevelFoot = kColumnFoot + 0.12f;
+    Object& level = piece(w, "Level", art::locks::sightWater(kColumnTop - kLevelFoot - 0.05f), &water);
+    level.transform().setLocalPosition(column + vec3(0, kLevelFoot, 0));
+    level.transform().setLocalScale(vec3(1, 0.02f, 1));
     Object& floatDrum = piece(w, "Float", art::locks::tankFloat(), &water);
     floatDrum.transform().setLocalPosition(column + vec3(0, kFloatLow, 0));
-    floatDrum.add<BoxCollider>(vec3(0.6f, 0.1f, 0.6f), vec3(0, -0.05f, 0));
+    floatDrum.add<BoxCollider>(vec3(0.56f, 0.1f, 0.56f), vec3(0, -0.05f, 0));
     floatDrum.add<TankFloat>();
-    place(w, places::TankFloat, column + vec3(0, kFloatLow + 0.12f, 0), 0, &floatDrum)
-        .transform()
-        .setLocalPosition(vec3(0, 0.12f, 0));
+    // What the night lays in the tank lies on the float's tray.
+    place(w, places::TankFloat, vec3(0), 0, &floatDrum).transform().setLocalPosition(vec3(0));
 
     // Filling: the level climbs the glass and the float rides up out of the top.
     auto& fill = clipsOn(water);
     static Clip filling(Locks::WaterInTank, 4, Clip::Wrap::Once);
     if (filling.tracks.empty()) {
         filling.position("Float", {{0, column + vec3(0, kFloatLow, 0)},
-                                   {1.2f, column + vec3(0, kFloatLow + 0.3f, 0)},
+                                   {1.2f, column + vec3(0, kFloatLow + 0.2f, 0)},
                                    {4, column + vec3(0, kFloatHigh, 0)}});
-        filling.scale("Level", {{0, vec3(5.2f, 0.02f, 5.2f)}, {4, vec3(5.2f, 1, 5.2f)}});
+        filling.scale("Level", {{0, vec3(1, 0.02f, 1)}, {4, vec3(1, 1, 1)}});
     }
     fill.add(&filling);
 }
@@ -257,16 +262,19 @@ void cisternWater(World& w, Locks& k) {
 void cistern(World& w, Locks& k) {
     Object* tank = w.findAny("Cistern/Tank");
     if (!tank) return w.log("the cistern has no tank");
-    // The wheel's socket is the drum on the tank's face; the wheel, once set, stands on it.
-    const vec3 drum(-0.9f, 2.4f, 1.3f);
+    // The cock on the tank's face with its bare spindle; the wheel, once set, stands on its end and
+    // turns there while the water runs in.
+    const vec3 face(-0.9f, 2.4f, 1.3f);
+    piece(w, "WheelCock", art::locks::wheelCock(face.y), tank).transform().setLocalPosition(face);
     Object& socket = w.create("HandWheelPlace", tank);
-    socket.transform().setLocalPosition(drum + vec3(0, 0, 0.3f));
-    socket.add<BoxCollider>(vec3(0.5f, 0.5f, 0.25f));
+    socket.transform().setLocalPosition(face + vec3(0, 0, 0.4f));
+    socket.add<BoxCollider>(vec3(0.7f, 0.7f, 0.5f));
     socket.setTag(locknames::WallWorkTag);
     k.HandWheelPlace = &socket;
     Object& wheel = setThing(w, "HandWheelInPlace", ItemKind::HandWheel, tank);
-    wheel.transform().setLocalPose(drum + vec3(0, 0, 0.45f), eulerToQuat(vec3(90, 0, 0)));
+    wheel.transform().setLocalPosition(face + vec3(0, 0, 0.58f));
     wheel.setTag(locknames::WallWorkTag);
+    clipsOn(wheel).add(&art::doors::spin(Locks::WheelTurning, 3, Locks::kDrainSeconds));
     k.HandWheelInPlace = &wheel;
     tankColumn(w, k, *tank);
     cisternWater(w, k);

@@ -7,6 +7,7 @@
 #include "art/furniture_A.h"
 #include "art/prop_maker.h"
 #include "art/sound/sounds.h"
+#include "player/hub/lock_cases.h"
 #include "player/player_footstep.h"
 #include "player/player_walking_water.h"
 #include "scenes/actors/player.h"
@@ -66,13 +67,18 @@ void valveDoor(Room& room, const plan::Door& door) {
     voice.maxDistance = 24;
     voice.setClip(art::doors::valveTurn());
     // The two handles as they look once set on the spindles: hidden until they are.
-    for (auto [name, x] : {std::pair{names::Valve1InPlace, -0.18f}, std::pair{names::Valve2InPlace, 0.18f}}) {
+    for (auto [name, x] : {std::pair{names::Valve1InPlace, -0.25f}, std::pair{names::Valve2InPlace, 0.25f}}) {
         Object& handle = w.create(name, &lock);
-        handle.transform().setLocalPosition(vec3(x, 0, -0.3f));
+        handle.transform().setLocalPosition(vec3(x, 0, -0.34f));
         const art::Prop& wheel = art::doors::valveOnSpindle();
         auto& hr = handle.add<MeshRenderer>();
         hr.mesh = wheel.mesh;
         for (Surface s : wheel.surfaces) hr.materials.push_back(&art::material(s));
+        // Seated, a handle gives a quarter turn and stops; with both on, each spins as the lock does.
+        auto& turns = handle.add<Animation>();
+        turns.playAutomatically = false;
+        turns.add(&art::doors::spin(Locks::HandleSeated, 0.25f, 0.7f));
+        turns.add(&art::doors::spin(Locks::HandleTurning, 2, 2.4f));
         handle.setActive(false);
     }
 }
