@@ -166,12 +166,14 @@ TEST(Escape, InEachEndingHeWalksAwayAndTheBlackComesDownSlowly) {
     }
 }
 
-// On Impossible the front door lets him out only while the power is cut; the cut's dark lies on the
-// glass, and does not follow him out over the film.
-TEST(Escape, ThePowerCutsDarkStaysInTheHouse) {
+// On Impossible the front door lets him out only while the power is cut; the cut's dark and the
+// blood of a blow lie on the glass, and do not follow him out over the film.
+TEST(Escape, ThePowerCutsDarkAndTheBloodStayInTheHouse) {
     House h(5);
     auto* power = h.rig.world().componentsOf<ElectricSystem>().front();
     power->StartElectric();
+    Object& blood = *h.rig.world().findAny("BloodScreenHit");
+    blood.setActive(true);  // he took a blow on his way to the door
     h.carryTheTreasures();
     kWays[0].unlock(*h.exit);
     h.useDoor(kWays[0]);
@@ -179,6 +181,7 @@ TEST(Escape, ThePowerCutsDarkStaysInTheHouse) {
     ASSERT_TRUE(h.exit->EscapeStarted) << "the door opens in the cut";
     h.rig.stepSeconds(3);
     EXPECT_FALSE(power->Dark->object().activeSelf());
+    EXPECT_FALSE(blood.activeSelf());
 }
 
 TEST(Escape, WithoutTheTreasuresOrItsLockTheDoorStaysShut) {

@@ -317,7 +317,8 @@ void buildEndings(World& w, Object& controller, const Hud& hud, const PlayerActo
     exit.BobSP = placeAt(w, "BobSP", *roof.set, endingsets::kRoof.bob);
     teachTheEndings(w, cast, exit, *front.set);
 
-    exit.AllUIs = {hud.allUIs};
+    // The blood on the glass goes with the rest of the play: it was the house that drew it.
+    exit.AllUIs = {hud.allUIs, hud.bloodScreen->object(), hud.bloodScreenHit->object()};
     // The dark of a power cut lies on the glass; out of doors it is not the house's dark any more.
     if (const auto power = w.componentsOf<ElectricSystem>(); !power.empty() && power.front()->Dark)
         exit.AllUIs.push_back(power.front()->Dark->object());
