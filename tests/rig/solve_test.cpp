@@ -48,11 +48,16 @@ TEST_P(Solve, TheNightIsWonByTouchAndTheMenuFollows) {
     EXPECT_EQ(rig.world().sceneName(), names::MenuScene);
 }
 
-// The nights the rig wins today; `solve` on the others answers where it sticks.
+// The nights the rig wins today, by layout; `solve` on the others answers where it sticks.
 INSTANTIATE_TEST_SUITE_P(Nights, Solve,
-                         testing::Values(Night{4, "front", 0}, Night{4, "cellar", 0}, Night{4, "roof", 0},
-                                         Night{4, "roof", 1}, Night{5, "front", 0}, Night{2, "cellar", 0},
-                                         Night{3, "cellar", 0}, Night{2, "front", 0}),
+                         testing::Values(Night{1, "front", 0}, Night{1, "cellar", 0},                       //
+                                         Night{2, "front", 0}, Night{2, "cellar", 0},                       //
+                                         Night{3, "front", 0}, Night{3, "cellar", 0}, Night{3, "roof", 0},  //
+                                         Night{3, "roof", 1},                                               //
+                                         Night{4, "front", 0}, Night{4, "cellar", 0}, Night{4, "roof", 0},  //
+                                         Night{4, "roof", 1},                                               //
+                                         Night{5, "front", 0}, Night{5, "cellar", 0}, Night{5, "roof", 0},  //
+                                         Night{5, "roof", 1}),
                          nameOf);
 
 }  // namespace
