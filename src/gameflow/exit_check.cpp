@@ -6,6 +6,7 @@
 #include "enemies/mom_spider.h"
 #include "gameflow/ambience.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
 #include "platform/navigation/navigation.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/render.h"
@@ -78,25 +79,32 @@ void ExitCheck::countTreasures() {
 void ExitCheck::WhatEscape() {
     if (EscapeStarted) return;
     if (EntranceEscape) {
-        begin(Front(), EntreEnding);
+        begin(Front(), EntreEnding, FrontMusic);
     } else if (RoofEscape) {
-        begin(Roof(), RoofEnding);
+        begin(Roof(), RoofEnding, RoofMusic);
     } else if (CellarEscape) {
-        begin(Cellar(), CellarEnding);
+        begin(Cellar(), CellarEnding, CellarMusic);
         clearTheCellarWay();
     }
 }
 
-void ExitCheck::begin(Sequence ending, const Ref<Object>& set) {
+void ExitCheck::begin(Sequence ending, const Ref<Object>& set, const Ref<Sound>& music) {
     start(std::move(ending));
     show(set, true);
     EscapeStarted = true;
     start(BackToMenu());
-    show(EscapeMusic, true);
+    playTheEndingsMusic(music);
     show(InGameMusic, false);
     show(PauseTouch, true);
     if (MomSpider)
         if (auto* feet = MomSpider->getInChildren<FootstepEnemies>(true)) feet->setEnabled(false);
+}
+
+// The way's own piece, from its first bar: the source plays it as it comes on.
+void ExitCheck::playTheEndingsMusic(const Ref<Sound>& music) {
+    if (!EscapeMusic) return;
+    if (auto* source = EscapeMusic->get<AudioSource>(); source && music) source->setClip(music);
+    EscapeMusic->setActive(true);
 }
 
 // What stood in the cellar's way out is gone from the house the ending looks back into.

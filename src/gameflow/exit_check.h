@@ -2,7 +2,7 @@
 // The escape state on the game controller: which of the three ways out have had their locks opened,
 // whether the three treasures are carried, and which way out the player has just taken. The moment
 // a way out is taken the house stops around him and that way's ending plays: a set of its own
-// outside the door with its own camera, the brothers left behind in it, the closing words, the
+// outside the door with its own camera and music, the brothers left behind in it, the closing words, the
 // black, and 25 s after it began the menu.
 
 #include <array>
@@ -16,6 +16,7 @@ namespace nl {
 
 class Image;
 class BackGroundControl;
+class Sound;
 
 class ExitCheck : public Component {
 public:
@@ -56,6 +57,8 @@ public:
     Ref<Object> PauseTouch;
     /// The ending's music, and the house's calm music that it replaces.
     Ref<Object> EscapeMusic, InGameMusic;
+    /// Each way's own piece, set on the ending's music as that way's ending begins.
+    Ref<Sound> FrontMusic, CellarMusic, RoofMusic;
     /// The black the hand brought down at the door; the ending lifts it at 3 s.
     Ref<Image> BlackScreenEscape;
     /// The cellar door's leaf, gone from its frame in the cellar ending.
@@ -88,7 +91,8 @@ public:
 private:
     void countTreasures();
     void WhatEscape();
-    void begin(Sequence ending, const Ref<Object>& set);
+    void begin(Sequence ending, const Ref<Object>& set, const Ref<Sound>& music);
+    void playTheEndingsMusic(const Ref<Sound>& music);
     void clearTheCellarWay();
     void watchTheCamera();
 

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "art/sound/endings.h"
 #include "gameflow/exit_check.h"
 #include "house/electric_system.h"
+#include "platform/audio/audio.h"
 #include "platform/render/render.h"
 #include "platform/ui/ui.h"
 #include "player/hub/door_cases.h"
@@ -39,6 +41,8 @@ struct WayOut {
     const char* set;
     /// Its own closing words.
     const char* words;
+    /// Its own music.
+    Ref<Sound> (*music)();
 };
 
 const WayOut kWays[] = {
@@ -48,21 +52,24 @@ const WayOut kWays[] = {
      &WaysOut::EntranceDoor,
      {2, plan::kFloor1Y, -17.5f},
      endings::EntreEnding,
-     "FrontWords"},
+     "FrontWords",
+     sounds::frontEndingMusic},
     {Way::Cellar,
      "cellar",
      [](ExitCheck& e) { e.GreenKeyed = true; },
      &WaysOut::CellarDoor,
      {-25.5f, plan::kCellarY, 14},
      endings::CellarEnding,
-     "CellarWords"},
+     "CellarWords",
+     sounds::cellarEndingMusic},
     {Way::Roof,
      "roof",
      [](ExitCheck& e) { e.blueKeyed = true; },
      &WaysOut::RoofDoor,
      {-20, plan::kFloor4Y, 17.5f},
      endings::RoofEnding,
-     "RoofWords"},
+     "RoofWords",
+     sounds::roofEndingMusic},
 };
 
 struct House {
@@ -115,7 +122,11 @@ TEST(Escape, EachWayOutWithItsLockAndTheTreasuresEndsTheNightAndTheMenuFollows) 
             }
         }
         EXPECT_FALSE(h.shown(names::Player)) << "the player is gone from the house";
-        EXPECT_TRUE(h.shown(endings::EscapeMusic));
+        ASSERT_TRUE(h.shown(endings::EscapeMusic));
+        const auto* music = h.rig.world().find(endings::EscapeMusic)->get<AudioSource>();
+        EXPECT_EQ(music->clip(), w.music().get()) << "the way's own piece";
+        EXPECT_TRUE(music->isPlaying());
+        EXPECT_LE(music->clip()->length(), ExitCheck::kMenuAfter + 0.5f) << "its last chord is heard";
         EXPECT_FALSE(h.shown("PauseButton")) << "no control of the play stands over the film";
         if (w.way == Way::Front) {
             const quat leaf = h.exit->FrontDoor->transform().rotation();

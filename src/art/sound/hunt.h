@@ -20,10 +20,6 @@ Ref<Sound> nightmareSting();
 /// The house between chases: low strings breathing in and out of a dark chord, a far note struck
 /// now and then. Quiet; 32 s. "music_house"
 Ref<Sound> houseMusic();
-/// Out of the house: the dark chord of the house once more, then strings opening into the major
-/// and a high line of struck notes climbing over them, dying away by the end. Plays once; 26 s.
-/// "music_escape"
-Ref<Sound> escapeMusic();
 
 // Where a catch lands, at the sound mark of the brothers' catch.
 /// Bob's hands closing on the throat: cloth seized, leather creaking, a choked breath. "grip_throat"

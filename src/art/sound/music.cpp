@@ -1,5 +1,6 @@
-// The music of the hunt. A piece is a score of notes mixed into a loop that wraps: a note that rings
-// past the end goes on at the start, so the loop joins without a seam and no note is cut short.
+// The music of the hunt and of the endings. A piece of the hunt is a score of notes mixed into a
+// loop that wraps: a note that rings past the end goes on at the start, so the loop joins without a
+// seam and no note is cut short. An ending's piece plays once and is laid from start to end.
 // Every note is noise set ringing in a resonance: the bass a plucked string (a burst of noise in a
 // delay line that loses a little each time round), the strings a string bowed by a steady hiss, the
 // drums struck skins and iron.
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/sound/endings.h"
 #include "art/sound/hunt.h"
 #include "art/sound/synth.h"
 
@@ -352,44 +354,158 @@ Ref<Sound> makeHouseMusic() {
     return std::move(loop).keep("music_house", 0.5f);
 }
 
-// The house's D minor for a last breath; then B flat, and the D major that the house never let
-// itself reach, with the strings high and open and a line of bells climbing over them. Nothing
-// wraps: the piece plays once and its last chord dies before the end.
-Ref<Sound> makeEscapeMusic() {
-    Take t(26);
-    Dice d("music_escape");
+// ---- the endings --------------------------------------------------------------------------------
+// Each way out has a piece of its own that plays once, as long as its ending runs: the last chord
+// comes as the black comes down and dies before the menu. None of them lets the night end sweetly.
+
+/// Lays a note into a piece that does not loop: whatever would ring past the end is cut.
+void lay(Take& t, float when, const std::vector<float>& note, float gain) {
+    const std::size_t from = t.at(when);
+    for (std::size_t i = 0; i < note.size() && from + i < t.s.size(); ++i) t.s[from + i] += gain * note[i];
+}
+
+/// A small bell or a tine far off, its overtones a shade sharp of true: cold rather than sweet.
+void chime(Take& t, float when, float hz, float ringing, float gain, Dice& d) {
+    t.strike(when,
+             {{hz, ringing, 1}, {hz * 2.02f, ringing * 0.55f, 0.3f}, {hz * 3.07f, ringing * 0.3f, 0.14f}},
+             gain, d);
+}
+
+/// The finish every ending piece shares: the loudest moment at `peak`, a breath of silence at the
+/// start and the last chord let down softly to nothing.
+Ref<Sound> finish(Take t, const char* name, float peak) {
+    t.normalise(peak);
+    t.softenEdges(0.01f, 2.5f);
+    return std::move(t).keep(name);
+}
+
+// The front door: the long drive away in the cold. The house's D minor once more under the black,
+// then the road: a low pulse of fifths like wheels on a frozen track, strings moving from B flat to
+// G minor and up to an A that hangs on its fourth, thin bells of frost over them. The last chord
+// is D major at last, with the B flat of the house still sounding in it.
+Ref<Sound> makeFrontMusic() {
+    Take t(25);
+    Dice d("music_ending_front");
     struct Chord {
         float when, seconds;
         std::vector<float> notes;
         float gain;
     };
-    const Chord chords[] = {{0, 5, {0, 7, 15}, 0.5f},
-                            {4.5f, 5, {-4, 5, 14}, 0.55f},
-                            {9, 6, {0, 7, 16, 19}, 0.7f},
-                            {14.5f, 7, {0, 7, 12, 16, 24}, 0.6f}};
-    const Bow open{.attack = 2.2f, .release = 3, .ringing = 2.5f, .coarse = 2};
-    for (const Chord& c : chords) {
-        const std::vector<float> strings = bowed(chordOn(D2, c.notes), c.seconds, open, d);
-        const std::size_t from = t.at(c.when);
-        for (std::size_t i = 0; i < strings.size() && from + i < t.s.size(); ++i)
-            t.s[from + i] += c.gain * strings[i];
+    const Chord chords[] = {{0, 4.5f, {0, 7, 15}, 0.45f},
+                            {4, 4.5f, {-4, 3, 12, 14}, 0.5f},
+                            {8, 4.5f, {-7, 0, 8, 17}, 0.55f},
+                            {12, 4.5f, {-5, 7, 12, 14}, 0.6f},
+                            {16.5f, 5, {0, 7, 16, 20, 24}, 0.65f}};
+    const Bow slow{.attack = 2.0f, .release = 3.0f, .ringing = 2.5f, .coarse = 2};
+    for (const Chord& c : chords) lay(t, c.when, bowed(chordOn(D2, c.notes), c.seconds, slow, d), c.gain);
+
+    // The road under him: D and A, a low pluck every beat and a half, from the door to the end of
+    // the drive, stopping on the D.
+    constexpr float beat = 1.2f;
+    for (int b = 0; 4 + b * beat < 19; ++b) {
+        const float hz = step(D2, b % 2 ? 7.0f : 0.0f);
+        lay(t, 4 + b * beat, pluck(hz, 1.1f, 1.4f, 900, d), b % 2 ? 0.22f : 0.3f);
     }
-    // The bells: D, E, F sharp, A, up to the high D, and again an octave lower, softer.
-    const std::pair<float, float> bells[] = {{9.4f, 24},  {10.4f, 26}, {11.4f, 28}, {12.6f, 31},
-                                             {14.2f, 36}, {16.5f, 31}, {17.5f, 28}, {19, 24}};
-    for (const auto& [when, n] : bells) {
-        const float hz = step(D2, n);
-        t.strike(when, {{hz, 3.2f, 1}, {hz * 2.01f, 1.8f, 0.3f}, {hz * 3.03f, 0.9f, 0.12f}}, 0.3f, d);
+    lay(t, 4 + 13 * beat + 0.3f, pluck(D2, 4, 3.5f, 700, d), 0.35f);
+
+    // Frost: a falling line, high and sparse, that gives up before the last chord.
+    const std::pair<float, float> frost[] = {{6.1f, 43},  {7.9f, 41},  {10.3f, 39}, {12.8f, 38},
+                                             {14.9f, 36}, {17.2f, 44}, {19.6f, 42}};
+    for (const auto& [when, n] : frost) chime(t, when, step(D2, n), 3, 0.3f, d);
+    return finish(std::move(t), "music_ending_front", 0.78f);
+}
+
+// The cellar: up out of the tunnel into the garden. Low and slow, in C minor a tone under the
+// house's key: a cello and a bass drone, the breath of a man climbing, the soft knock of earth
+// under him, and the first open air, a fifth above, only at the end. The last chord is C minor with
+// a D in it, low and unresolved.
+Ref<Sound> makeCellarMusic() {
+    constexpr float C1 = 32.70f, C2 = 65.41f;
+    Take t(25);
+    Dice d("music_ending_cellar");
+    const Bow drone{.attack = 4, .release = 4, .ringing = 3, .coarse = 4};
+    lay(t, 0, bowed(chordOn(C1, {0, 7}), 19, drone, d), 0.4f);
+
+    const std::pair<float, std::vector<float>> chords[] = {
+        {1, {0, 7, 15}}, {7, {-4, 3, 12}}, {13, {-7, 5, 8, 15}}, {18, {0, 7, 14, 15, 19}}};
+    const Bow cello{.attack = 3.0f, .release = 4.0f, .ringing = 2.2f, .coarse = 4};
+    for (std::size_t i = 0; i < std::size(chords); ++i) {
+        const auto& [when, notes] = chords[i];
+        const float hold = i + 1 < std::size(chords) ? 6.0f : 3.5f;
+        lay(t, when, bowed(chordOn(C2, notes), hold, cello, d), i + 1 < std::size(chords) ? 0.5f : 0.6f);
     }
-    t.normalise(0.6f);
-    t.softenEdges(0.01f, 1.5f);
-    return std::move(t).keep("music_escape");
+    // Under the ground the strings are heard through earth: nothing bright gets through.
+    Filter earth = Filter::lowpass(850);
+    for (float& v : t.s) v = earth(v);
+
+    // His breath as he climbs, in and out, slowing as he reaches the air.
+    for (float at : {2.5f, 5.5f, 8.8f, 12.4f, 16.5f}) {
+        Take in = breath(1.2f, d.between(1000, 1300), 1, d);
+        lay(t, at, in.s, 0.2f);
+        Take out = breath(1.6f, d.between(650, 800), 1, d);
+        lay(t, at + 1.3f, out.s, 0.16f);
+    }
+    // Earth under him: a dull knock at each step up out of the dark, the last few nearer together.
+    for (float at : {3.0f, 6.2f, 9.0f, 11.4f, 13.5f, 15.2f}) t.thump(at, 70, 38, 0.5f, 0.35f);
+    // The garden opens: one high fifth, bowed very quietly over the last chord.
+    lay(t, 18.5f, bowed(chordOn(C2, {31, 38}), 4, {.attack = 2.5f, .release = 3, .ringing = 1.6f}, d), 0.16f);
+    return finish(std::move(t), "music_ending_cellar", 0.78f);
+}
+
+// The roof: high and exposed. Nothing in the middle: the lowest E held far under everything and a
+// few thin strings up high, trembling; the wind gusting through it all; now and then one glassy
+// note. The last chord is as wide as the sky, the low E under a fifth and a minor ninth up high.
+Ref<Sound> makeRoofMusic() {
+    constexpr float E1 = 41.2f, E5 = 659.26f;
+    Take t(25);
+    Dice d("music_ending_roof");
+
+    // The wind: two bands of noise gusting out of step, the low one always there.
+    Filter low = Filter::lowpass(420), high = Filter::bandpass(1300, 2.2f),
+           whistle = Filter::bandpass(2400, 6);
+    for (std::size_t i = 0; i < t.s.size(); ++i) {
+        const float s = static_cast<float>(i) / kRate;
+        const float gusts = swell(s, 25, 4), shriek = swell(s, 25, 3, 0.3f);
+        t.s[i] += 0.05f * (0.6f + 0.4f * gusts) * low(d.white()) + 0.06f * gusts * gusts * high(d.white()) +
+                  0.05f * shriek * shriek * shriek * whistle(d.white());
+    }
+
+    const Bow ground{.attack = 4, .release = 5, .ringing = 3, .coarse = 4};
+    // Only the lowest of the bowed E's overtones, so that the middle stays empty.
+    const auto deep = [](std::vector<float> v) {
+        Filter under = Filter::lowpass(170);
+        for (float& x : v) x = under(x);
+        return toUnitPeak(std::move(v));
+    };
+    lay(t, 0.5f, deep(bowed(chordOn(E1, {0, 12}), 17, ground, d)), 0.35f);
+    const Bow thin{.attack = 2.5f, .release = 3, .tremolo = 6, .ringing = 0.9f};
+    const std::pair<float, std::vector<float>> high3[] = {
+        {2, {7, 12}}, {7, {5, 12}}, {11.5f, {3, 10}}, {16, {7, 13, 19}}};
+    for (std::size_t i = 0; i < std::size(high3); ++i) {
+        const auto& [when, notes] = high3[i];
+        const float hold = i + 1 < std::size(high3) ? 4.5f : 5.5f;
+        lay(t, when, bowed(chordOn(E5, notes), hold, thin, d), i + 1 < std::size(high3) ? 0.3f : 0.36f);
+    }
+    lay(t, 16, deep(bowed(E1, 4, ground, d)), 0.4f);
+    for (const auto& [when, n] : {std::pair{5.0f, 24.0f}, {9.6f, 22.0f}, {14.1f, 27.0f}, {19.0f, 25.0f}})
+        chime(t, when, step(E5, n - 12), 4, 0.16f, d);
+    return finish(std::move(t), "music_ending_roof", 0.78f);
 }
 
 }  // namespace
 
-Ref<Sound> escapeMusic() {
-    static const Ref<Sound> made = makeEscapeMusic();
+Ref<Sound> frontEndingMusic() {
+    static const Ref<Sound> made = makeFrontMusic();
+    return made;
+}
+
+Ref<Sound> cellarEndingMusic() {
+    static const Ref<Sound> made = makeCellarMusic();
+    return made;
+}
+
+Ref<Sound> roofEndingMusic() {
+    static const Ref<Sound> made = makeRoofMusic();
     return made;
 }
 

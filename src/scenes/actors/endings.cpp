@@ -16,7 +16,6 @@
 #include "art/people/ragdoll.h"
 #include "art/sound/catch_sounds.h"
 #include "art/sound/endings.h"
-#include "art/sound/hunt.h"
 #include "art/sparks.h"
 #include "art/surfaces.h"
 #include "enemies/enemy_brain.h"
@@ -258,11 +257,11 @@ Object& pauseTouch(World& w, Object& canvas) {
     return o;
 }
 
+/// Where the endings' music plays, flat over everything; each way sets its own piece on it.
 Object& escapeMusic(World& w) {
     Object& o = w.create(endings::EscapeMusic);
     auto& source = o.add<AudioSource>();
     source.spatial = false;
-    source.setClip(sounds::escapeMusic());
     source.playOnEnable = true;
     source.setVolume(0.8f);
     o.setActive(false);
@@ -338,6 +337,9 @@ void buildEndings(World& w, Object& controller, const Hud& hud, const PlayerActo
     exit.Congratulations = closingWords(w, *hud.canvas, exit);
     exit.PauseTouch = pauseTouch(w, *hud.canvas);
     exit.EscapeMusic = escapeMusic(w);
+    exit.FrontMusic = sounds::frontEndingMusic();
+    exit.CellarMusic = sounds::cellarEndingMusic();
+    exit.RoofMusic = sounds::roofEndingMusic();
     exit.InGameMusic = w.findAny(names::InGameMusic);
 
     roofZone(w);
