@@ -214,7 +214,9 @@ TEST(WholeGame, ADeathMidNightDropsTheHeldThingWhereItCanBeFetchedAndTheNightIsS
     for (Object* o : rig.world().findAllWithTag(itemInfo(ItemKind::ScrewDriver).tag))
         if (o->activeInHierarchy()) lying.push_back(o);
     ASSERT_EQ(lying.size(), 1u) << "one screwdriver in the house, the one he dropped";
-    EXPECT_LT(glm::distance(lying[0]->transform().position(), fellAt), 3.0f) << "it lies where he fell";
+    // He is drawn in to the brother and falls at his feet, so the thing drops a body's length or so
+    // from where the catch began, and may roll on a little.
+    EXPECT_LT(glm::distance(lying[0]->transform().position(), fellAt), 4.0f) << "it lies where he fell";
 
     for (const char* brother : {cast::kNames[0], cast::kNames[1]})
         does(rig, {fmt::format("hide {}", brother)});
