@@ -246,7 +246,9 @@ struct Tailor {
         if (look.overGarment == Over::Apron) apronSkirt(p);
         if (look.overGarment == Over::Coat) coatSkirt(p);
         if (look.overGarment == Over::Dress) longSkirt(p, sk.hipHeight - 0.01f * H, 0.17f);
-        if (look.overGarment == Over::Nightshirt) longSkirt(p, sk.hipHeight - 0.16f * H, 0.15f);
+        // A nightshirt's skirt flares over the seat and no lower: below it its tails hang from the
+        // thighs (see thigh()), so that they swing with the legs and no stiff tube stands between them.
+        if (look.overGarment == Over::Nightshirt) longSkirt(p, 0.1f * H, 0.205f);
     }
 
     void apronSkirt(Piece& p) {
@@ -605,6 +607,17 @@ struct Tailor {
     void thigh(Piece& p) {
         s.limb(p[Trousers], {0, 0, 0}, {0, -sk.thigh, 0}, 0.06f * H * l, 0.04f * H * l, 12);
         s.egg(p[Trousers], {0, -0.07f * H, 0.008f * H}, vec3(0.058f, 0.09f, 0.058f) * H * l);
+        if (look.overGarment == Over::Nightshirt) {
+            // The nightshirt's tails, loose flannel round each thigh down to just over the knee,
+            // the pyjama legs showing under their hems.
+            Sculpt tail = s;
+            tail.tint = vec4(vec3(0.92f), 1);
+            tail.loft(p[OverStuff],
+                      {{0.02f * H, {0.07f * H * l, 0.07f * H * l}},
+                       {-0.09f * H, {0.072f * H * l, 0.07f * H * l}, {0, 0.004f * H}},
+                       {-0.8f * sk.thigh, {0.062f * H * l, 0.06f * H * l}, {0, 0.006f * H}}},
+                      16, 180);
+        }
     }
 
     void shin(Piece& p) {

@@ -525,22 +525,25 @@ Set frontSet(World& w) {
     stars(room, {plan::kFrontDoor.x, 5, -54}, 0, 1);
     lamp(w, room.object(), {plan::kFrontDoor.x, 2.6f, -18.5f}, 2.4f, 7);  // the hall's light through the door
 
-    // He comes down the steps, walks down the drive past the camera and out at the gate.
+    // He comes down the steps and walks down the drive, out at the gate and on into the dark past
+    // the camera, which goes backwards down the drive ahead of him: he comes towards it, and over his
+    // shoulder the lit doorway where the brothers turn on each other stays in the picture.
     const float x = plan::kFrontDoor.x;
     const Way him{2.6f,
                   1.7f,
                   {{x - 0.9f, -0.6f, -23.4f},
                    {x - 1.1f, -0.6f, -33},
                    {x - 0.6f, -0.6f, -42.5f},
-                   {x - 0.9f, -0.6f, -52}}};
+                   {x - 1.6f, -0.6f, -61}}};
     walkingAway(w, room.object(), "EscapeeFront", him);
+    // Through the gateway the camera keeps left of the gate that hangs open into the drive.
     const std::vector<Frame> frames{{0, {x + 1.8f, 1.3f, -30.5f}, {x - 0.2f, 2.3f, -21.2f}},
                                     {3, {x + 1.8f, 1.3f, -30.5f}, {x - 0.2f, 2.3f, -21.2f}},
-                                    {7, {x + 2.0f, 1.45f, -33.5f}, {x, 2.4f, -21.4f}, 0.3f},
-                                    {10.5f, {x + 2.2f, 1.7f, -36.8f}, {x, 2.6f, -21.5f}},
-                                    {14, {x + 1.5f, 3.6f, -42}, {x, 6, -21}},
-                                    {21, {x + 0.8f, 5.5f, -55}, {x, 12.5f, -20}},
-                                    {25, {x + 0.6f, 6.2f, -57}, {x, 13, -20}}};
+                                    {6.5f, {x + 1.6f, 1.35f, -35}, {x, 2.0f, -21.5f}, 0.5f},
+                                    {12, {x + 0.6f, 1.5f, -46}, {x, 2.2f, -22}, 0.65f},
+                                    {16, {x + 0.9f, 1.6f, -52.5f}, {x, 2.6f, -22}, 0.6f},
+                                    {19, {x + 1.1f, 1.8f, -56.5f}, {x, 3.2f, -22}, 0.5f},
+                                    {25, {x + 1.3f, 2.4f, -59.5f}, {x, 4.5f, -21}, 0.3f}};
     Object& eye = camera(w, set, endings::CameraEntrance, frames, him);
     room.build();
     if (Object* hall = w.findAny("Hall"); hall && hall->get<nl::Room>()) {
@@ -676,16 +679,20 @@ Set cellarSet(World& w) {
                   1.9f,
                   {{-30.2f, y, doorZ},
                    {foot, y, doorZ},
-                   {top - 0.3f, 0, doorZ},
-                   {-44, 0, doorZ + 1.8f},
+                   // Clear of the area's walls before he turns for the gate.
+                   {top - 1.4f, 0, doorZ},
+                   {-44.5f, 0, doorZ + 1.8f},
                    {wallX + 1, 0, gateZ},
                    {wallX - 6, 0, gateZ + 0.5f}}};
     walkingAway(w, room.object(), "EscapeeCellar", him);
+    // From the lawn at the top of the steps, looking down at the brothers in the tunnel mouth as he
+    // climbs; then alongside him across the lawn, a few paces off, to the gate.
     const std::vector<Frame> frames{{0, {-43.8f, 2.4f, 12.4f}, {-31, -3.8f, doorZ}},
                                     {3, {-43.8f, 2.4f, 12.4f}, {-31, -3.8f, doorZ}},
-                                    {7.5f, {-44.3f, 2.3f, 11.8f}, {-36, -1.5f, doorZ}, 0.5f},
-                                    {14, {-46, 2.6f, 11}, {-62, 1.5f, 17}, 0.75f},
-                                    {25, {-48, 5.5f, 9}, {-60, 3.5f, 17}}};
+                                    {7.5f, {-44.6f, 2.3f, 11.6f}, {-36, -1.5f, doorZ}, 0.5f},
+                                    {12, {-48.5f, 2.1f, 10.8f}, {-56, 1.5f, 16}, 0.8f},
+                                    {17, {-54.5f, 2.2f, 11.4f}, {-62, 1.5f, 17}, 0.85f},
+                                    {25, {-57, 3.0f, 12}, {-64, 2.0f, 17}, 0.6f}};
     Object& eye = camera(w, set, endings::CameraCellar, frames, him);
     room.build();
     if (Object* cellar = w.findAny("CoalCellar"); cellar && cellar->get<nl::Room>()) {
@@ -735,9 +742,9 @@ Set roofSet(World& w) {
     stars(room, {-20, 23, 33}, -110, 3);
 
     // He has slipped past them to the walk's end: up on the crate, over the parapet, down the plank
-    // and away across the coach house's roof.
+    // and away across the coach house's roof, slowly, unsure of his feet so high up in the wind.
     const Way him{1.8f,
-                  1.8f,
+                  1.5f,
                   {{-23.2f, y, 21.2f},
                    {-26.3f, y, 21.5f},
                    {-27.3f, y + 0.9f, 21.55f},
@@ -746,11 +753,15 @@ Set roofSet(World& w) {
                    {-38, roofY, 22.6f},
                    {-45.5f, roofY, 23.4f}}};
     walkingAway(w, set, "EscapeeRoof", him);
-    const std::vector<Frame> frames{{0, {-15.5f, y + 3.4f, 28.5f}, {-21.0f, y + 1.6f, 22.2f}},
-                                    {3, {-15.5f, y + 3.4f, 28.5f}, {-21.0f, y + 1.6f, 22.2f}},
-                                    {10.5f, {-17.0f, y + 4.0f, 31.0f}, {-21.5f, y + 1.4f, 22.2f}, 0.25f},
-                                    {15, {-21.0f, y + 5.2f, 34.0f}, {-34, y + 1.2f, 22}, 0.6f},
-                                    {25, {-25.0f, y + 7.0f, 38.0f}, {-32, y + 4.0f, 22}}};
+    // From the walk's east end by the house wall, the brothers close and him beyond them going over
+    // the parapet; once the baton has dropped Bob the camera goes out over the gap after him and
+    // along the coach house's roof on the far side of him from its chimney, a few paces off.
+    const std::vector<Frame> frames{{0, {-14.8f, y + 2.8f, 20.8f}, {-22.0f, y + 1.4f, 22.6f}},
+                                    {3, {-14.8f, y + 2.8f, 20.8f}, {-22.0f, y + 1.4f, 22.6f}},
+                                    {9.5f, {-15.2f, y + 2.9f, 20.9f}, {-22.5f, y + 1.4f, 22.4f}, 0.3f},
+                                    {13, {-31.0f, y + 2.8f, 20.6f}, {-37, y + 1.3f, 22.6f}, 0.8f},
+                                    {16.5f, {-37.5f, y + 2.5f, 20.6f}, {-44, y + 1.3f, 23}, 0.85f},
+                                    {25, {-40.0f, y + 2.8f, 20.2f}, {-46, y + 1.5f, 23.4f}, 0.6f}};
     Object& eye = camera(w, set, endings::CameraRoof, frames, him);
     room.build();
     set.setActive(false);
