@@ -183,6 +183,24 @@ TEST(ItemArt, WhatIsHeldIsInViewOfTheEye) {
     }
 }
 
+TEST(ItemArt, WhatIsHeldStaysUnderTheBarOfButtons) {
+    // The top quarter of the glass holds the pause button and the pockets; a thing in the hand that
+    // rose into it would hide them and be the first thing a player sees. Wide and square screens
+    // both: a square one shows more above.
+    for (float aspect : {20.0f / 9.0f, 4.0f / 3.0f}) {
+        const mat4 project = glm::perspectiveLH_NO(glm::radians(62.0f), aspect, 0.05f, 200.0f);
+        for (const art::ItemArt& a : art::allItemArt()) {
+            const Mesh& m = *a.heldMesh;
+            float top = -1;
+            for (std::uint32_t k : m.indices) {
+                const vec4 c = project * vec4(m.positions[k], 1);
+                if (c.w > 0.05f && std::abs(c.x) <= c.w) top = std::max(top, c.y / c.w);
+            }
+            EXPECT_LT(top, 0.5f) << a.stem << " at " << aspect;
+        }
+    }
+}
+
 TEST(ItemArt, GunsMoveAboutTheFistAndComeBackToRest) {
     const struct {
         const char* stem;

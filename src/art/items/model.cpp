@@ -19,25 +19,94 @@ namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 // Pictures stretched once over a label or a canvas, v from the top.
+
+// 1 inside a shape whose signed distance is `d`, 0 outside, over a soft edge `w` wide: a brush's
+// edge rather than a pixel's.
+float inside(float d, float w = 0.012f) {
+    return 1 - glm::smoothstep(-w, w, d);
+}
+
+// Roughly the signed distance to an ellipse about `c` with radii `r`.
+float ellipse(vec2 q, vec2 c, vec2 r) {
+    return (glm::length((q - c) / r) - 1) * std::min(r.x, r.y);
+}
+
 vec4 canvas(vec2 uv) {
-    // A woman in black against a brown dark, her face pale and her eyes two shadows: the portrait
-    // that watched the hall for sixty years.
-    const vec2 p(uv.x * 2 - 1, 1 - uv.y * 2);
-    const float varnish = 0.8f + 0.2f * fbm(uv * 8.0f, {8, 8}, 3, 31);
-    vec3 c =
-        glm::mix(rgb(0x2a1a10), rgb(0x4a3320), glm::clamp(0.6f - glm::length(p - vec2(0, 0.3f)), 0.f, 1.f));
-    const float shoulders = glm::length((p - vec2(0, -1.05f)) * vec2(0.8f, 1.4f));
-    if (shoulders < 0.95f) c = rgb(0x121012);
-    const float face = glm::length((p - vec2(0, 0.25f)) * vec2(1.6f, 1.15f));
-    if (face < 0.5f) {
-        c = glm::mix(rgb(0xd8c8a8), rgb(0x9c8566), glm::smoothstep(0.2f, 0.5f, face));
-        for (float x : {-0.13f, 0.13f})
-            if (glm::length((p - vec2(x, 0.33f)) * vec2(1.0f, 1.8f)) < 0.08f) c = rgb(0x1a1010);
-        if (std::abs(p.x) < 0.08f && std::abs(p.y - 0.03f) < 0.015f) c = rgb(0x5a2a22);
+    // A woman in black against a brown dark, her hair drawn up, a white collar at her throat, her
+    // face pale and lit from the left, and her eyes turned a little aside to whoever holds her: the
+    // portrait that watched the hall for sixty years. `q` is the canvas in its own proportions,
+    // about 1.3 wide for each 1 high, so a round face stays round.
+    const vec2 q((uv.x * 2 - 1) * 1.3f, 1 - uv.y * 2);
+    const vec3 light = glm::normalize(vec3(-0.55f, 0.45f, 0.7f));
+
+    // The dark ground, warmer behind her head where the painter put his light.
+    const float glow = std::exp(-glm::dot(q - vec2(-0.2f, 0.35f), q - vec2(-0.2f, 0.35f)) * 1.6f);
+    vec3 c = glm::mix(rgb(0x160e0a), rgb(0x5a3c22), glow);
+
+    // Her shoulders in black silk, a sheen along the lit one.
+    const float dress = ellipse(q, {0, -1.25f}, {1.0f, 0.78f});
+    const float sheen = std::exp(-glm::dot(q - vec2(-0.5f, -0.62f), q - vec2(-0.5f, -0.62f)) * 9);
+    c = glm::mix(c, glm::mix(rgb(0x100c10), rgb(0x3a3440), sheen), inside(dress));
+
+    // Her skin: a sphere's light over a face, a neck in its shadow.
+    auto skin = [&](vec2 centre, vec2 radii) {
+        const vec2 d = (q - centre) / radii;
+        const vec3 n(d.x, d.y, std::sqrt(std::max(0.0f, 1 - glm::dot(d, d))));
+        const float lit = glm::clamp(glm::dot(n, light), 0.0f, 1.0f);
+        return glm::mix(rgb(0x6a4a36), rgb(0xeed8bc), 0.25f + 0.75f * lit);
+    };
+    const float neck = std::max(std::abs(q.x) - 0.15f, std::abs(q.y + 0.28f) - 0.25f);
+    c = glm::mix(c, skin({0.12f, -0.2f}, {0.3f, 0.5f}) * 0.75f, inside(neck));
+    const float collar = ellipse(q, {0, -0.5f}, {0.32f, 0.09f});
+    c = glm::mix(c, rgb(0xd8d0c0) * (0.7f + 0.3f * std::cos(q.x * 60)), inside(collar, 0.008f));
+
+    // Her hair, drawn up into a knot; the face sits in front of it.
+    const float hair =
+        std::min(ellipse(q, {0, 0.32f}, {0.47f, 0.6f}), ellipse(q, {0.02f, 0.86f}, {0.22f, 0.16f}));
+    const float strands = 0.85f + 0.15f * std::sin(q.x * 90 + q.y * 20);
+    c = glm::mix(c, rgb(0x22160f) * strands, inside(hair));
+
+    const vec2 faceAt(0, 0.22f), faceSize(0.33f, 0.45f);
+    const float face = ellipse(q, faceAt, faceSize);
+    // Where her hair, parted in the middle, falls over her brow.
+    const float fringe = 0.6f - 0.9f * q.x * q.x - 0.08f * std::abs(q.x) - q.y;
+    vec3 f = skin(faceAt, faceSize);
+
+    // Her eyes: a shadowed socket, the white, a dark iris looking aside, the lid's line, a glint.
+    for (float x : {-0.125f, 0.125f}) {
+        const vec2 e(x, 0.29f);
+        f *= 1 - 0.35f * inside(ellipse(q, e + vec2(0, 0.01f), {0.095f, 0.055f}), 0.03f);
+        const float white = ellipse(q, e, {0.058f, 0.024f});
+        f = glm::mix(f, rgb(0xd0c6b4), inside(white, 0.006f));
+        const float iris = glm::length(q - e - vec2(0.022f, 0)) - 0.021f;
+        f = glm::mix(f, rgb(0x2a1a12), inside(std::max(iris, white), 0.004f));
+        f = glm::mix(f, rgb(0xf0ece0), inside(glm::length(q - e - vec2(0.015f, 0.007f)) - 0.006f, 0.003f));
+        const float lid = std::abs(ellipse(q, e + vec2(0, -0.004f), {0.062f, 0.03f})) - 0.004f;
+        f = glm::mix(f, rgb(0x2a1a14), inside(std::max(lid, -(q.y - e.y)), 0.004f));
+        // The brow, a thin dark arch.
+        const float t = (q.x - x) / 0.085f;
+        const float brow = std::max(std::abs(q.y - (0.375f + 0.03f * (1 - t * t))) - 0.011f, std::abs(t) - 1);
+        f = glm::mix(f, rgb(0x2a1a12), 0.85f * inside(brow, 0.006f));
     }
-    const float hair = glm::length((p - vec2(0, 0.45f)) * vec2(1.35f, 1.3f));
-    if (hair < 0.62f && face >= 0.47f && p.y > -0.05f) c = rgb(0x1e1410);
-    return vec4(c * varnish, 1);
+    // Her nose: its shadow on the far side, its tip caught by the light, two dark nostrils.
+    const float bridge =
+        std::max(std::abs(q.x - 0.035f + (q.y - 0.2f) * 0.1f) - 0.012f, std::abs(q.y - 0.2f) - 0.08f);
+    f *= 1 - 0.3f * inside(bridge, 0.014f);
+    f = glm::mix(f, rgb(0xf4e2c8), 0.4f * inside(glm::length(q - vec2(-0.01f, 0.13f)) - 0.02f, 0.015f));
+    for (float x : {-0.03f, 0.03f}) f *= 1 - 0.5f * inside(ellipse(q, {x, 0.108f}, {0.016f, 0.008f}), 0.006f);
+    // Her mouth, shut and unsmiling, and a little colour in the cheek the light finds.
+    const float lips = ellipse(q, {0, 0.01f}, {0.078f, 0.022f});
+    f = glm::mix(f, rgb(0x8a3a30), inside(lips, 0.006f));
+    f = glm::mix(f, rgb(0x3a1410), inside(std::max(std::abs(q.y - 0.008f) - 0.003f, lips), 0.003f));
+    f = glm::mix(f, rgb(0xd08a78), 0.18f * inside(glm::length(q - vec2(-0.17f, 0.12f)) - 0.06f, 0.06f));
+    c = glm::mix(c, f, inside(face, 0.01f) * (1 - inside(fringe, 0.01f)));
+
+    // Old varnish: yellowed, crazed, darker towards the frame.
+    const float varnish = 0.82f + 0.18f * fbm(uv * 8.0f, {8, 8}, 3, 31);
+    const float crazing = 1 - 0.12f * glm::smoothstep(0.92f, 1.0f, fbm(uv * 40.0f, {40, 40}, 2, 17));
+    const vec2 edge = glm::abs(vec2(uv.x * 2 - 1, uv.y * 2 - 1));
+    const float vignette = 1 - 0.45f * glm::smoothstep(0.55f, 1.0f, std::max(edge.x, edge.y));
+    return vec4(c * vec3(1.0f, 0.94f, 0.8f) * varnish * crazing * vignette, 1);
 }
 
 vec4 poisonLabel(vec2 uv) {
@@ -97,6 +166,7 @@ struct Recipe {
     int surface = -1;
     float tile = 1;
     vec4 (*picture)(vec2) = nullptr;
+    int pixels = 128;  // across a picture of our own
 };
 
 const Recipe& recipe(Finish f) {
@@ -124,7 +194,7 @@ const Recipe& recipe(Finish f) {
         {"glow", rgb(0x60f0d0), Material::Shader::Unlit},
         {"porcelain", vec3(1), {}, 1, {}, -1, 0.9f, porcelain},
         {"mask_face", rgb(0xf0ebe0), {}, 1, vec3(0.06f, 0.06f, 0.07f)},
-        {"canvas", vec3(1), {}, 1, {}, -1, 1, canvas},
+        {"canvas", vec3(1), {}, 1, {}, -1, 1, canvas, 512},  // a face seen close
         {"gilt", rgb(0xb08a3a)},
         {"cardboard", rgb(0x9a7a52)},
         {"poison_label", vec3(1), {}, 1, {}, -1, 1, poisonLabel},
@@ -136,6 +206,8 @@ const Recipe& recipe(Finish f) {
         {"fletching", rgb(0xd02a20)},
         {"skin", rgb(0xc89478)},
         {"sleeve", rgb(0x3a3630), {}, 1, {}, static_cast<int>(S::Cloth), 0.4f},
+        {"forged", rgb(0x46423e), {}, 1, {}, static_cast<int>(S::Rust), 0.3f},
+        {"worn_paint", rgb(0x8a3020), {}, 1, {}, static_cast<int>(S::Rust), 0.25f},
     }};
     return all[static_cast<std::size_t>(f)];
 }
@@ -160,7 +232,7 @@ Material& finish(Finish f) {
             m.texture = &texture(static_cast<Surface>(r.surface));
             m.textureScale = vec2(1.0f / r.tile);
         } else if (r.picture) {
-            k.picture = std::make_unique<Texture>(m.name, 128, 128);
+            k.picture = std::make_unique<Texture>(m.name, r.pixels, r.pixels);
             paint(*k.picture, r.picture);
             m.texture = k.picture.get();
             m.textureScale = vec2(1.0f / r.tile);

@@ -49,6 +49,8 @@ enum class Finish {
     Fletching,  // a dart's red tail
     Skin,       // the player's own hand
     Sleeve,
+    Forged,     // black forged bar iron, the crowbar's
+    WornPaint,  // old red paint rubbed thin by hands
     Count
 };
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "art/items/kinds.h"
 
@@ -28,20 +30,34 @@ void spokes(Model& m, Finish f, vec3 center, vec3 axis, int count, float from, f
 
 void crowbar(Build& b) {
     Model& m = b.whole;
-    m.rod(Finish::RedPaint, {0, 0, -0.36f}, {0, 0, 0.34f}, 0.02f, 6);
-    // The straight end flattens into a chisel with a slight bend.
-    m.box(Finish::Steel, {0, -0.004f, 0.39f}, {0.036f, 0.014f, 0.1f}, turn(8, 0));
-    m.box(Finish::Steel, {0, -0.012f, 0.445f}, {0.04f, 0.006f, 0.03f}, turn(12, 0));
-    // The hooked end curls up and back, split into a nail claw.
-    m.bentRod(
-        Finish::Steel,
-        {{0, 0, -0.36f}, {0, 0.02f, -0.42f}, {0, 0.07f, -0.455f}, {0, 0.12f, -0.44f}, {0, 0.145f, -0.40f}},
-        0.021f, 8);
-    for (float x : {-0.013f, 0.013f})
-        m.box(Finish::Steel, {x, 0.15f, -0.37f}, {0.012f, 0.016f, 0.05f}, turn(-25, x * 300));
-    // Held near the chisel end, the hook up where it can be seen.
-    b.grip = {0, 0, 0.16f};
-    b.held = lookRotation(glm::normalize(vec3(0.3f, -0.9f, -0.25f)), vec3(-0.3f, 0, 1));
+    // A hexagonal bar of black forged iron; the hook end is -z, the chisel end +z.
+    m.rod(Finish::Forged, {0, 0, -0.36f}, {0, 0, 0.3f}, 0.019f, 6);
+    // What is left of the red paint: a band ahead of the hand, rubbed through to the iron in places.
+    for (auto [from, to] : {std::pair{-0.16f, -0.1f}, {-0.085f, 0.02f}, {0.035f, 0.07f}, {0.1f, 0.12f}})
+        m.rod(Finish::WornPaint, {0, 0, from}, {0, 0, to}, 0.0205f, 6);
+    // The straight end is hammered flat and thin into a chisel, bent a little off the line.
+    m.box(Finish::Forged, {0, -0.002f, 0.33f}, {0.034f, 0.026f, 0.06f}, turn(4, 0));
+    m.box(Finish::Forged, {0, -0.007f, 0.38f}, {0.04f, 0.015f, 0.05f}, turn(8, 0));
+    m.box(Finish::Forged, {0, -0.013f, 0.418f}, {0.044f, 0.007f, 0.032f}, turn(12, 0));
+    m.box(Finish::Iron, {0, -0.016f, 0.436f}, {0.045f, 0.004f, 0.008f}, turn(12, 0));  // the ground edge
+    // The hook end curls up and back round a tight bend...
+    std::vector<vec3> hook;
+    const vec3 bend(0, 0.065f, -0.36f);
+    for (int i = 0; i <= 10; ++i) {
+        const float a = glm::radians(200.0f * static_cast<float>(i) / 10);
+        hook.push_back(bend + 0.065f * vec3(0, -std::cos(a), -std::sin(a)));
+    }
+    m.bentRod(Finish::Forged, hook, 0.019f, 8);
+    // ...and ends in a flattened claw split down the middle for a nail's head.
+    const vec3 tip = hook.back() + vec3(0, -0.01f, 0.02f);
+    for (float x : {-0.012f, 0.012f})
+        m.box(Finish::Forged, tip + vec3(x, 0, 0.012f), {0.014f, 0.01f, 0.05f}, turn(-18, x * 250));
+    // Held in the fist at the paint, low on the right, the hook out ahead and turned up where it
+    // is seen: well under the top of the view and clear of what is touched there.
+    b.grip = {0, 0, 0.14f};
+    b.heldScale = 0.9f;
+    b.held = lookRotation(glm::normalize(vec3(0.1f, -0.16f, -0.98f)), vec3(0.25f, 1, 0));
+    b.icon = iconView(90, 25, 35);
 }
 
 void hammer(Build& b) {
@@ -92,8 +108,9 @@ void pumpHandle(Build& b) {
     for (float x : {-0.024f, 0.024f}) m.box(Finish::Rust, {x, 0, 0.37f}, {0.012f, 0.05f, 0.1f});
     m.box(Finish::Rust, {0, 0, 0.325f}, {0.06f, 0.05f, 0.02f});
     m.rod(Finish::Steel, {-0.04f, 0, 0.39f}, {0.04f, 0, 0.39f}, 0.008f, 8);
+    // Held by its wooden grip like the crowbar, the fork out ahead and low, under the buttons.
     b.grip = {0, 0, -0.38f};
-    b.held = turn(-50, -25, 0);
+    b.held = lookRotation(glm::normalize(vec3(-0.1f, 0.14f, 0.98f)), vec3(0.25f, 1, 0));
 }
 
 void doorSwitch(Build& b) {
@@ -117,7 +134,8 @@ void valveHandle(Build& b) {
     m.lathe(Finish::BlackPaint, {0, 0, -0.03f}, kZ, {{0, 0}, {0.03f, 0}, {0.03f, 0.05f}, {0, 0.05f}}, 4,
             true);
     b.grip = {0, -0.12f, 0};
-    b.held = turn(-20, 30, 0);
+    b.held = turn(-45, 30, 0);
+    b.heldScale = 0.8f;
     b.icon = iconView(25, 20, 0);
 }
 
@@ -132,9 +150,10 @@ void handWheel(Build& b) {
     m.rod(Finish::Steel, {0.2f, 0, 0}, {0.2f, 0, -0.05f}, 0.007f, 8);
     m.lathe(Finish::DarkWood, {0.2f, 0, -0.13f}, kZ,
             {{0, 0}, {0.017f, 0.01f}, {0.02f, 0.05f}, {0.015f, 0.08f}, {0, 0.08f}}, 10);
+    // Carried by the rim, tipped back so it is seen from above and never stands over the view.
     b.grip = {0, -0.2f, 0};
-    b.held = turn(-25, 30, 0);
-    b.heldScale = 0.85f;
+    b.held = turn(-55, 30, 0);
+    b.heldScale = 0.7f;
     b.icon = iconView(30, 20, 0);
 }
 
@@ -154,9 +173,10 @@ void ironCog(Build& b) {
     spokes(m, Finish::Rust, {0, thick / 2, 0}, kY, 5, 0.04f, 0.135f, 0.013f);
     m.lathe(Finish::Iron, {0, -0.005f, 0}, kY,
             {{0.018f, 0}, {0.045f, 0}, {0.045f, thick + 0.01f}, {0.018f, thick + 0.01f}, {0.018f, 0}}, 16);
+    // By the rim, tipped back and turned in: the teeth and spokes show, the way ahead too.
     b.grip = {0, thick / 2, -0.16f};
-    b.held = turn(-70, 0, 0);
-    b.heldScale = 0.9f;
+    b.held = turn(-50, 25, 0);
+    b.heldScale = 0.7f;
     b.icon = iconView(0, 55, 0);
 }
 
@@ -178,8 +198,8 @@ void ironDisc(Build& b) {
             32);
     m.ring(Finish::Steel, {0, 0.06f, 0}, kY, 0.185f, 0.006f, 32, 6);
     b.grip = {0, 0.03f, -0.2f};
-    b.held = turn(-70, 0, 0);
-    b.heldScale = 0.85f;
+    b.held = turn(-50, 25, 0);
+    b.heldScale = 0.65f;
     b.icon = iconView(0, 55, 0);
 }
 

@@ -101,9 +101,11 @@ void painting(Build& b) {
         m.box(Finish::Brass, {s * (w / 2 - rail - 0.005f), 0, -d / 2 - 0.006f},
               {0.012f, h - 2 * rail, 0.012f});
     }
-    b.grip = {w / 2 - 0.03f, -h / 2 + 0.08f, 0};
-    b.held = turn(0, 12, 0);
-    b.heldScale = 0.8f;
+    // Carried by its side, low, turned in towards the eye and tipped back: she is seen, and the way
+    // ahead is too.
+    b.grip = {w / 2 - 0.03f, -h / 2 + 0.1f, 0};
+    b.held = turn(-10, 50, -8);
+    b.heldScale = 0.46f;
     b.icon = iconView(-15, 5, 0);
 }
 
@@ -153,9 +155,10 @@ void vase(Build& b) {
                    {0.04f, 0.48f},
                    {0, 0.47f}},
                   24);
-    b.grip = {0.12f, 0.18f, 0};
-    b.held = turn(0, 0, 0);
-    b.heldScale = 0.8f;
+    // Held by the shoulder, low, so the thin porcelain is seen and the room past it.
+    b.grip = {0.11f, 0.3f, 0};
+    b.held = turn(0, 0, 8);
+    b.heldScale = 0.6f;
     b.icon = iconView(0, 12, 0);
 }
 
