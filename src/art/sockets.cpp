@@ -324,9 +324,9 @@ const Prop& wallBoxLid() {
     });
 }
 
-const Prop& coverBoard(float width, float height) {
-    const std::string name = sized("sockets/cover", {width, height, 0.06f});
-    return kept(name, [width, height, name] {
+const Prop& coverBoard(float width, float height, float ledge) {
+    const std::string name = sized("sockets/cover", {width, height, ledge});
+    return kept(name, [width, height, ledge, name] {
         Maker m;
         Geometry& deal = m[Surface::Wood];
         deal.tint = vec4(0.78f, 0.66f, 0.5f, 1);
@@ -339,7 +339,7 @@ const Prop& coverBoard(float width, float height) {
         for (float x : {-width / 2, width / 2 - 0.04f})
             deal.block({x, -height / 2, -kCoverDepth}, {x + 0.04f, height / 2, 0});
         Geometry& batten = m[Surface::Beam];
-        for (float y : {-height / 2 + 0.3f, height / 2 - 0.3f})
+        for (float y : {-height / 2 + kCoverFoot, ledge, height / 2 - kCoverFoot})
             batten.block({-width / 2, y - 0.08f, 0.05f}, {width / 2, y + 0.08f, 0.08f});
         // Stencilled on the boards: the owner's mark, a warning to keep hands off.
         Geometry& paint = m[Surface::Plaster];

@@ -45,9 +45,11 @@ const Prop& screwHead();
 const Prop& wallBox();
 const Prop& wallBoxLid();
 /// A board of old deal, `w` wide and `h` tall, with sides running back `kCoverDepth` behind its
-/// face: a cover screwed over something.
+/// face: a cover screwed over something. Battens cross it at its foot, at its top, and at `ledge`
+/// above its middle (below it when negative), where its screws go into what it covers.
 inline constexpr float kCoverDepth = 0.4f;
-const Prop& coverBoard(float w, float h);
+inline constexpr float kCoverFoot = 0.15f;  // the foot batten's height over the board's bottom edge
+const Prop& coverBoard(float w, float h, float ledge);
 /// The iron wheel of the roof box's lock, lying flat, its pointer along +z.
 const Prop& lockWheel();
 /// The dial under the wheel, facing +y: a red band from the pointer's start round to the open mark,

@@ -345,18 +345,21 @@ void screwedBox(World& w, Sockets& s) {
 
 // A board of deal screwed over the front of the gallery's easel, leaning out from it and to one
 // side at the top: with its screws out it goes over sideways, clear of whoever unscrewed it, and
-// the painting is there to take.
+// the painting is there to take. It is screwed through its foot batten and through the batten
+// across the easel's ledge, both well within reach of a man on the floor; the top only leans.
 void paintingCover(World& w, Sockets& s) {
     Object* easel = found(w, "CoveredPainting");
     if (!easel) return;
-    const float width = 2.5f, height = 3.4f;
-    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + 0.02f, 0.95f), vec3(3, 0, 7));
-    look(board, sa::coverBoard(width, height));
+    const float width = 2.5f, height = 3.4f, lift = 0.02f;
+    constexpr float kEaselLedge = 1.15f;  // the easel's ledge, over its floor
+    const float foot = -height / 2 + sa::kCoverFoot, ledge = kEaselLedge - (height / 2 + lift);
+    Object& board = piece(w, "PaintingProtect", *easel, vec3(0, height / 2 + lift, 0.95f), vec3(3, 0, 7));
+    look(board, sa::coverBoard(width, height, ledge));
     board.add<BoxCollider>(vec3(width, height, sa::kCoverDepth + 0.08f),
                            vec3(0, 0, 0.04f - sa::kCoverDepth / 2));
     auto& body = board.add<RigidBody>(12.0f);
     body.setKinematic(true);
-    screws(w, s, board, {0, 0, 0.08f}, {width / 2 - 0.15f, height / 2 - 0.15f}, 4);
+    screws(w, s, board, {0, (foot + ledge) / 2, 0.08f}, {width / 2 - 0.15f, (ledge - foot) / 2}, 4);
     s.PaintingProtect = &board;
     // Stood up at the easel's foot, in front of its box and behind the board.
     guardedPlace(w, places::PaintingCover, *easel, vec3(0, 0.35f, 0.7f));
