@@ -68,6 +68,13 @@ inline constexpr const char* WallCogClip = "KuggInWall";
 inline constexpr const char* MonsterHatchTag = "luckamonster";
 inline constexpr const char* MonsterHatchClip = "LuckMonster";
 
+// The attic's window on to the terrace: its name, its tag while it is shut, the clip that forces it
+// and the mark in that clip where the catch gives and it stops barring the way.
+inline constexpr const char* RoofWindowName = "RoofWindow";
+inline constexpr const char* RoofWindowTag = "takwindowlocked";
+inline constexpr const char* RoofWindowClip = "BrakeWindowRoof";
+inline constexpr const char* RoofWindowForced = "forced";
+
 // The power switch on the wall.
 inline constexpr const char* SwitchOffClip = "ElectricSwitchOff";
 inline constexpr const char* SwitchOnClip = "ElectricSwitchOn";

@@ -16,18 +16,21 @@
 namespace nl::rig {
 namespace {
 
-// Round the ground floor, up the main stair storey by storey to the attic and the terrace, and down
-// the back stair to the cellar, where the grate hall's east half is come to through the wine cellar.
+// Round the ground floor, up the main stair storey by storey to the attic, and down the back stair to
+// the cellar, where the grate hall's east half is come to through the wine cellar.
+// clang-format off
 constexpr const char* kTour[] = {
-    "Hall",           "DiningRoom",      "Parlour",         "Kitchen",       "Pantry",      "BackHall",
-    "Cloakroom",      "Workshop",        "Conservatory",    "BilliardRoom",  "Stairwell",   "Cupboard",
-    "UpperHall",      "Library",         "Gallery",         "Study",         "GuestRoom",   "Bathroom",
-    "PlayersRoom",    "TopHall",         "LinenCupboard",   "MachineRoom",   "BoxRoom",     "BrothersRoom",
-    "Chapel",         "CctvRoom",        "BrokenLanding",   "Attic",         "Terrace",     "BackStairSecond",
-    "BackStairFirst", "BackStairGround", "BackStairCellar", "CageRoom",      "Passage",     "BoilerRoom",
-    "WineCellar",     "WineNook",        "GrateHallEast",   "GrateHallWest", "RubbishRoom", "TunnelRoom",
-    "CoalCellar",     "Cistern",
+    "Hall",            "DiningRoom",      "Parlour",       "Kitchen",         "Pantry",
+    "BackHall",        "Cloakroom",       "Workshop",      "Conservatory",    "BilliardRoom",
+    "Stairwell",       "Cupboard",        "UpperHall",     "Library",         "Gallery",
+    "Study",           "GuestRoom",       "Bathroom",      "PlayersRoom",     "TopHall",
+    "LinenCupboard",   "MachineRoom",     "BoxRoom",       "BrothersRoom",    "Chapel",
+    "CctvRoom",        "BrokenLanding",   "Attic",         "BackStairSecond", "BackStairFirst",
+    "BackStairGround", "BackStairCellar", "CageRoom",      "Passage",         "BoilerRoom",
+    "WineCellar",      "WineNook",        "GrateHallEast", "GrateHallWest",   "RubbishRoom",
+    "TunnelRoom",      "CoalCellar",      "Cistern",
 };
+// clang-format on
 
 // Rooms of the tour that the walk does not reach yet, and what stops it. Each is a fault of the
 // house; when it is mended, the room comes off this list.
@@ -51,8 +54,9 @@ constexpr struct {
 };
 
 // Rooms beyond something the house builds solid until the game opens it, for which there is no way
-// at all: the brick wall between the tunnel room and the tunnel, and the valve door of the vault.
-constexpr const char* kWalledOff[] = {"Vault", "Tunnel", "Cave", "Den"};
+// at all: the brick wall between the tunnel room and the tunnel, the valve door of the vault, and the
+// attic's window on to the terrace until the crowbar forces it.
+constexpr const char* kWalledOff[] = {"Vault", "Tunnel", "Cave", "Den", "Terrace"};
 
 TEST(RigHouseWalk, ReachesEveryRoomNoLockGuardsAndNamesWhatGuardsTheRest) {
     Rig rig({}, scenes::registerScenes);

@@ -150,6 +150,8 @@ TEST(RigSockets, TheBlueprintsMakeARevolverAndBandagesToTake) {
 
 TEST(RigSockets, HoldingThePumpButtonTurnsTheRoofBoxOpen) {
     House h;
+    h.useWith("Crowbar", doors::RoofWindowName);  // the terrace is through it
+    h.rig.run("wait 2");
     h.useWith("PumpHandle", "PumpPlace");
     ASSERT_TRUE(h.hub->PumpInPlace->activeSelf());
     ASSERT_TRUE(ok(h.rig.run("face PumpHoldCollider")));

@@ -287,6 +287,8 @@ TEST_F(Storey, EveryDoorwayUpstairsIsOnTheWalkingMesh) {
         {"back stair to attic", {-10.5f, 18, 5.5f}, {-10, 18, 0}},
         {"attic to terrace", {6.5f, 18, 8}, {9.5f, 18, 8}},
     };
+    // The terrace's window stands forced, as the crowbar leaves it.
+    world.findAny(doors::RoofWindowName)->get<BoxCollider>()->setEnabled(false);
     for (const float radius : {0.4f, 0.8f}) {
         Navigation mesh(world);
         mesh.agentRadius = radius;

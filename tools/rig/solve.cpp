@@ -15,6 +15,7 @@
 #include "scenes/house/layouts.h"
 #include "scenes/house/lock_plan.h"
 #include "shared/devices.h"
+#include "shared/doors.h"
 #include "shared/endings.h"
 #include "shared/items.h"
 #include "shared/names.h"
@@ -303,6 +304,9 @@ struct Rig::Solving {
             use("PlacePlankTrigger_");
             wait(1.5f);
         } else if (l == house::kPumpMounted) {
+            hold(K::Crowbar);  // the terrace is through the window, and its catch is rusted fast
+            use(doors::RoofWindowName);
+            wait(2);
             hold(K::PumpHandle);
             use("PumpPlace");
             wait(1);

@@ -297,11 +297,11 @@ LookCase bedLockerHatch() {
 }
 
 LookCase roofWindow() {
-    LookCase c = tagged("takwindowlocked", "BrakeWindowRoof");
+    LookCase c = tagged(doors::RoofWindowTag, doors::RoofWindowClip);
     c.act = [](Look& l) {
         if (!l.hub.handHolds(ItemKind::Crowbar)) return l.hub.showHint(Hint::MaybeCanUseCrowbar);
         l.met.setTag(tags::Untagged);
-        play(&l.met, "BrakeWindowRoof");
+        play(&l.met, doors::RoofWindowClip);
         if (auto* h = l.hub.get<DoorInteraction>()) h->play(h->BreakTak);
     };
     return c;

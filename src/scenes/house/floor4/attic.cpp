@@ -1,12 +1,15 @@
 // The attic: one long roof space under the ridge, boarded, raftered and full of what the family put
 // away. The back stair comes up through its floor; the chimney stack rises through its middle, and
 // walls of old planks nailed from the stack to the floor make a ring of it. A hole in the boards looks
-// down a storey. A low door in the east wall gives onto the terrace, and in the north gable the roof
-// door waits behind its blue padlock.
+// down a storey. A low casement in the east wall, its catch rusted fast, looks out on the terrace, and
+// in the north gable the roof door waits behind its blue padlock.
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
+#include "art/casement.h"
 #include "art/doors.h"
 #include "art/furniture_A.h"
 #include "art/furniture_C.h"
@@ -14,6 +17,7 @@
 #include "art/moonbeams.h"
 #include "art/noise.h"
 #include "art/shapes.h"
+#include "house/forced_window.h"
 #include "player/hub/door_interaction.h"
 #include "scenes/house/cellar/cellar.h"
 #include "scenes/house/upstairs.h"
@@ -32,6 +36,7 @@ constexpr float kRidgeX = -10;  // the ridge runs north and south over this line
 constexpr float kPlatformSize = 2.4f;
 constexpr float kGableFoot = 4.8f;  // the gable walls' height: over the roof door's head
 constexpr float kWindowSill = 2.1f, kWindowHeight = 2.5f, kWindowMiddle = kWindowSill + kWindowHeight / 2;
+constexpr float kCasementHeight = 2.9f;  // the terrace's window: low under the eaves, but walked through
 
 struct Hole {
     float x0, z0, x1, z1;
@@ -236,6 +241,51 @@ void platformDeck(Room& room, Object& path, vec3 at) {
     deck.add<RigidBody>().setKinematic(true);
 }
 
+// A prop hung below `parent` at a point of its own, turned by yaw degrees.
+Object& part(World& w, Object& parent, const std::string& name, const art::Prop& prop, vec3 at,
+             float yaw = 0) {
+    Object& o = w.create(name, &parent);
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalEuler({0, yaw, 0});
+    auto& look = o.add<MeshRenderer>();
+    look.mesh = prop.mesh;
+    for (Surface s : prop.surfaces) look.materials.push_back(&art::material(s));
+    return o;
+}
+
+// The window on to the terrace: two glazed leaves in the east wall's opening, held to each other by
+// a rusted catch, and one box across the opening that shuts it to everyone until the crowbar forces
+// it. The holder stands at the foot of the opening on the wall's outer face, looking out.
+void terraceWindow(Room& room, const plan::Door& window) {
+    World& w = room.object().world();
+    const float width = window.width, leaf = width / 2 - 0.01f, tall = kCasementHeight - 0.04f;
+    Object& holder = w.create(nl::doors::RoofWindowName, &room.object());
+    holder.transform().setPose(room.world({room.size().x + kHalfWall - art::casement::kLeafDepth / 2, 0.02f,
+                                           window.z - room.origin().z}),
+                               eulerToQuat({0, 90, 0}));
+    holder.setTag(nl::doors::RoofWindowTag);
+    holder.add<BoxCollider>(vec3(width, kCasementHeight, 0.25f), vec3(0, kCasementHeight / 2, -0.085f));
+    auto& clips = holder.add<Animation>();
+    clips.playAutomatically = false;
+    clips.add(&art::casement::forced(nl::doors::RoofWindowClip, nl::doors::RoofWindowForced));
+    holder.add<ForcedWindow>();
+    // Each leaf on its hinge at its own jamb; the south one turned about, so that both free edges
+    // meet in the middle and both inner faces look into the attic.
+    unsigned seed = 5;
+    for (const auto& [name, side, yaw] :
+         {std::tuple{"NorthLeaf", -1.0f, 0.0f}, std::tuple{"SouthLeaf", 1.0f, 180.0f}}) {
+        Object& hinge =
+            part(w, holder, name, art::casement::frame(leaf, tall), {side * width / 2, 0, 0}, yaw);
+        part(w, hinge, "Panes", art::casement::panes(leaf, tall), vec3(0));
+        part(w, hinge, "Shards", art::casement::shards(leaf, tall, seed++), vec3(0)).setActive(false);
+        if (side > 0)
+            part(w, hinge, "Catch", art::casement::catchPlate(),
+                 {leaf - 0.05f, tall * 0.5f, art::casement::kLeafDepth / 2});
+    }
+    part(w, holder, "Fallen", art::casement::fallenGlass(width * 1.2f, 1.8f), {0, -0.015f, 0.05f})
+        .setActive(false);
+}
+
 }  // namespace
 
 void attic(World& w, Depths& d) {
@@ -253,9 +303,10 @@ void attic(World& w, Depths& d) {
     const vec3 o = room.origin(), size = room.size();
     auto local = [&](float x, float z) { return vec3(x - o.x, 0, z - o.z); };
 
-    // Out on to the terrace, through a low door under the eaves.
+    // Out on to the terrace, through the low window under the eaves once it is forced.
     const plan::Door window = plan::kRoofWindow;
-    doorway(room, east, window.x, window.z, DoorKind::Inner, window.width, kEaves - 0.3f);
+    doorway(room, east, window.x, window.z, window.width, kCasementHeight);
+    terraceWindow(room, window);
     // And out on to the roof: shut until the blue padlock is opened.
     const plan::Door out = plan::kRoofDoor;
     room.wall(north).lockedDoor(along(room, north, out.x, out.z), out.width, plan::kDoorHeight);
@@ -386,7 +437,7 @@ void attic(World& w, Depths& d) {
     slippedSlates(room, aisle - o.x - 0.5f, northLine - o.z + 2.4f,
                   local(aisle, northLine) + vec3(0, 1.0f, 0), 1.0f, 5);
     slippedSlates(room, roofDoor.x + 1.5f, roofDoor.z - 3.5f, roofDoor + vec3(0, 1.6f, -0.4f), 1.1f, 7);
-    // The moon on the terrace gets in round the low door's leaf.
+    // The moon on the terrace comes in through the window's panes.
     Object& leak = w.create("Moonlight", &room.object());
     leak.transform().setPosition(room.world(local(window.x, window.z) + vec3(-0.7f, 1.0f, 0)));
     auto& leaking = leak.add<Light>();
