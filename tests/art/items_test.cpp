@@ -201,6 +201,36 @@ TEST(ItemArt, WhatIsHeldStaysUnderTheBarOfButtons) {
     }
 }
 
+TEST(ItemArt, WhatIsHeldLeavesTheAimClear) {
+    // The middle of the glass is where the player looks and aims; nothing in the hand may stand in
+    // front of it, however big the thing is.
+    for (float aspect : {20.0f / 9.0f, 16.0f / 9.0f, 4.0f / 3.0f}) {
+        const mat4 project = glm::perspectiveLH_NO(glm::radians(62.0f), aspect, 0.05f, 200.0f);
+        for (const art::ItemArt& a : art::allItemArt()) {
+            const Mesh& m = *a.heldMesh;
+            auto onGlass = [&](std::uint32_t k) {
+                const vec4 c = project * vec4(m.positions[k], 1);
+                return vec3(vec2(c) / std::max(c.w, 1e-4f), c.w);
+            };
+            bool covered = false;
+            for (std::size_t t = 0; t + 2 < m.indices.size() && !covered; t += 3) {
+                const vec3 p[3] = {onGlass(m.indices[t]), onGlass(m.indices[t + 1]),
+                                   onGlass(m.indices[t + 2])};
+                if (p[0].z <= 0.05f || p[1].z <= 0.05f || p[2].z <= 0.05f) continue;
+                // The aim is inside when it lies on the same side of all three edges.
+                float side[3];
+                for (int i = 0; i < 3; ++i) {
+                    const vec2 e = vec2(p[(i + 1) % 3]) - vec2(p[i]);
+                    side[i] = e.x * -p[i].y - e.y * -p[i].x;
+                }
+                covered = (side[0] > 0 && side[1] > 0 && side[2] > 0) ||
+                          (side[0] < 0 && side[1] < 0 && side[2] < 0);
+            }
+            EXPECT_FALSE(covered) << a.stem << " at " << aspect;
+        }
+    }
+}
+
 TEST(ItemArt, GunsMoveAboutTheFistAndComeBackToRest) {
     const struct {
         const char* stem;
