@@ -71,8 +71,10 @@ void hammer(Build& b) {
         m.box(Finish::Iron, {x, 0.075f, 0.205f}, {0.016f, 0.07f, 0.04f}, turn(-20, 0));
         m.box(Finish::Iron, {x, 0.12f, 0.18f}, {0.014f, 0.04f, 0.03f}, turn(-45, 0));
     }
+    // The head out ahead rather than up, so it stays under the middle of the view.
     b.grip = {0, 0, -0.14f};
-    b.held = turn(-55, -25, 0);
+    b.held = turn(-35, -15, 0);
+    b.heldScale = 0.9f;
 }
 
 void screwDriver(Build& b) {
