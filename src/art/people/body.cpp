@@ -586,6 +586,9 @@ struct Tailor {
         // gripped things all its life.
         const float k = H * glm::mix(1.0f, l, 0.6f);
         const float in = -side;
+        // The wrist, from inside the cuff down into the palm, so that the hand is seen to hang from
+        // the arm even where a dark sleeve is lost against the body behind it.
+        s.limb(p[Skin], {0, 0.03f * k, 0}, {0, -0.014f * k, 0.001f * k}, 0.0165f * k, 0.0155f * k, 10);
         s.loft(p[Skin],
                {{0.008f * k, {0.011f * k, 0.02f * k}, {0, 0.002f * k}, 2.2f},
                 {-0.03f * k, {0.012f * k, 0.026f * k}, {0, 0.002f * k}, 3},

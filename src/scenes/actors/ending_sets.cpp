@@ -539,7 +539,7 @@ Set frontSet(World& w) {
     // Through the gateway the camera keeps left of the gate that hangs open into the drive.
     const std::vector<Frame> frames{{0, {x + 1.8f, 1.3f, -30.5f}, {x - 0.2f, 2.3f, -21.2f}},
                                     {3, {x + 1.8f, 1.3f, -30.5f}, {x - 0.2f, 2.3f, -21.2f}},
-                                    {6.5f, {x + 1.6f, 1.35f, -35}, {x, 2.0f, -21.5f}, 0.5f},
+                                    {6.5f, {x + 1.6f, 1.45f, -37}, {x, 2.0f, -21.5f}, 0.5f},
                                     {12, {x + 0.6f, 1.5f, -46}, {x, 2.2f, -22}, 0.65f},
                                     {16, {x + 0.9f, 1.6f, -52.5f}, {x, 2.6f, -22}, 0.6f},
                                     {19, {x + 1.1f, 1.8f, -56.5f}, {x, 3.2f, -22}, 0.5f},
