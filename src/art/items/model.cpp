@@ -206,7 +206,7 @@ const Recipe& recipe(Finish f) {
         {"fletching", rgb(0xd02a20)},
         {"skin", rgb(0xc89478), {}, 1, vec3(0.07f, 0.04f, 0.025f)},  // warm in the dark, as a hand is to its owner
         {"sleeve", rgb(0x3a3630), {}, 1, {}, static_cast<int>(S::Cloth), 0.4f},
-        {"forged", rgb(0x46423e), {}, 1, {}, static_cast<int>(S::Rust), 0.3f},
+        {"forged", rgb(0x5a5550), {}, 1, {}, static_cast<int>(S::Rust), 0.3f},
         {"worn_paint", rgb(0x8a3020), {}, 1, {}, static_cast<int>(S::Rust), 0.25f},
     }};
     return all[static_cast<std::size_t>(f)];
