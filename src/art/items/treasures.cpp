@@ -114,7 +114,7 @@ void mask(Build& b) {
     // A pale oval face, hollow behind, its eyes and mouth left dark.
     const float a = 0.12f, bh = 0.13f, c = 0.05f;
     m.sheet(
-        Finish::MaskFace, 18, 20,
+        Finish::MaskFace, 44, 48,  // fine enough that its eyes and mouth keep their edges
         [&](vec2 uv, vec3& normal) {
             const float theta = glm::mix(-1.3f, 1.3f, uv.x), phi = glm::mix(-1.05f, 1.15f, uv.y);
             const vec3 p(a * std::sin(theta) * std::cos(phi), bh * std::sin(phi),
@@ -135,8 +135,10 @@ void mask(Build& b) {
     // The ribbons that tie it on, hanging from its temples.
     for (float s : {-1.0f, 1.0f})
         m.box(Finish::Fletching, {s * 0.118f, 0.0f, 0.01f}, {0.006f, 0.09f, 0.012f}, turn(0, 0, s * 12));
+    // Held by its cheek, low and turned in, its blank face looking back at the holder.
     b.grip = {0.09f, -0.06f, 0};
-    b.held = turn(-5, 20, 0);
+    b.held = turn(-8, 10, -8);
+    b.heldScale = 0.75f;
     b.icon = iconView(-10, 5, 0);
 }
 
