@@ -50,7 +50,8 @@ TEST_P(Solve, TheNightIsWonByTouchAndTheMenuFollows) {
 
 // The nights the rig wins today, by layout; `solve` on the others answers where it sticks.
 INSTANTIATE_TEST_SUITE_P(Nights, Solve,
-                         testing::Values(Night{1, "front", 0}, Night{1, "cellar", 0},                       //
+                         testing::Values(Night{1, "front", 0}, Night{1, "cellar", 0}, Night{1, "roof", 0},  //
+                                         Night{1, "roof", 1},                                               //
                                          Night{2, "front", 0}, Night{2, "cellar", 0},                       //
                                          Night{3, "front", 0}, Night{3, "cellar", 0}, Night{3, "roof", 0},  //
                                          Night{3, "roof", 1},                                               //
