@@ -128,13 +128,15 @@ const Prop& valveLock() {
             disc(iron, vec3(sx, 0, 0), 0.06f, -0.24f, -0.14f, 8);
             iron.tint = vec4(0.9f, 0.86f, 0.78f, 1);
             iron.block({sx - 0.035f, -0.035f, -0.38f}, {sx + 0.035f, 0.035f, -0.24f});
-            iron.tint = vec4(0.6f, 0.16f, 0.12f, 1);
-            constexpr int kMarks = 14;
+            // Fresh red paint, broad and unbroken, so that it reads from across the cellar.
+            Geometry& paint = m[Surface::Trim];
+            paint.tint = vec4(1.0f, 0.14f, 0.08f, 1);
+            constexpr int kMarks = 24;
             for (int i = 0; i < kMarks; ++i) {
                 const float a = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / kMarks;
-                iron.box(vec3(sx + std::cos(a) * 0.16f, std::sin(a) * 0.16f, -0.145f),
-                         vec3(0.06f, 0.022f, 0.01f),
-                         glm::angleAxis(a + glm::half_pi<float>(), vec3(0, 0, 1)));
+                paint.box(vec3(sx + std::cos(a) * 0.165f, std::sin(a) * 0.165f, -0.146f),
+                          vec3(0.047f, 0.055f, 0.012f),
+                          glm::angleAxis(a + glm::half_pi<float>(), vec3(0, 0, 1)));
             }
         }
         return m.make("valvelock", {1.0f, 1.0f, 0.38f});

@@ -95,6 +95,8 @@ enum class Hint {
     NeedToBeFilledWithWater,
     StrongBrick,
     NeedSomethingToBreak,
+    CrateWaitsForPump,
+    NeedSecondValveHandle,
     Count
 };
 inline constexpr std::size_t kHints = static_cast<std::size_t>(Hint::Count);
@@ -149,7 +151,7 @@ inline constexpr std::array<Words, kNameTexts> kNameTextWords{{
 }};
 
 inline constexpr std::array<Words, kHints> kHintWords{{
-    {"NeedDoorHandle", "The handle is gone. A valve handle would turn it."},
+    {"NeedDoorHandle", "Both handles are gone. Two valve handles would turn it."},
     {"NeedDoorSwitch", "The door lever is missing from this slot. Find it and fit it here."},
     {"NeedCrossbow", "Hold the crossbow to load it."},
     {"NeedDart", "The crossbow has no bolt."},
@@ -189,6 +191,8 @@ inline constexpr std::array<Words, kHints> kHintWords{{
     {"NeedToBeFilledWithWater", "The tank is dry. A hand wheel on its pipe would let the water in."},
     {"StrongBrick", "The bricks are holding. Keep at it."},
     {"NeedSomethingToBreak", "Bare hands will not do. A crowbar or a hammer would break it."},
+    {"CrateWaitsForPump", "The crate will not budge yet. Fit the pump's handle first."},
+    {"NeedSecondValveHandle", "One valve handle is on. The lock wants a second."},
 }};
 
 /// The pieces of the two hints that say what is still missing where the player stands: at a way out,

@@ -193,6 +193,11 @@ TEST_F(Locked, TheFirstValveHandleOnlySitsThereTheSecondOpensTheVault) {
     run(1.0f);
     EXPECT_NE(locks->Valve1InPlace->transform().localRotation(), seated) << "it gives a turn as it is seated";
     EXPECT_FALSE(locks->Valve1InPlace->get<Animation>()->isPlaying()) << "and stops: the lock wants both";
+    EXPECT_TRUE(shown(Hint::NeedSecondValveHandle)) << "it says one is still to come";
+    holding(ItemKind::Crowbar);
+    press(lock);
+    EXPECT_TRUE(shown(Hint::NeedSecondValveHandle));
+    EXPECT_FALSE(shown(Hint::NeedDoorHandle)) << "not both any more";
     holding(ItemKind::ValveDoor);
     press(lock);
     EXPECT_TRUE(shown(locks->Valve2InPlace));

@@ -146,7 +146,7 @@ TEST(Devices, TheShamePoleCallsOnlyWhenItIsShutAndReplacesEveryOtherNoise) {
 }
 
 // Three blows and the bricks hold, each time said two seconds after; the fourth brings them down in
-// a cloud of dust for ten seconds, and the tunnel is open.
+// a cloud of dust for ten seconds, the word that they hold goes with them, and the tunnel is open.
 TEST(Devices, TheBrickWallFallsAtTheFourthBlowAndOnlyToATool) {
     House h;
     // The brothers' own mesh, from the cellar side of the wall to the foot of the tunnel's steps.
@@ -179,11 +179,13 @@ TEST(Devices, TheBrickWallFallsAtTheFourthBlowAndOnlyToATool) {
         h.rig.run("wait 0.4");
         EXPECT_TRUE(h.shown("StrongBrick"));
         EXPECT_TRUE(h.shown(names::BrickWall));
-        h.rig.run("wait 3.5");
+        if (blow < 3) h.rig.run("wait 3.5");
     }
+    // The third blow's word is still up when the fourth comes; the wall's fall takes it away.
     const vec3 brick = h.d->AllBrickWalls.back()->transform().position();
     ASSERT_TRUE(ok(h.use(names::BrickWall)));
     EXPECT_EQ(h.d->BrickCounter, 4);
+    EXPECT_FALSE(h.shown("StrongBrick")) << "not said to hold as it falls";
     EXPECT_FALSE(h.shown(names::BrickWall));
     EXPECT_TRUE(h.shown(devices::BrickDust));
     for (const Ref<Object>& b : h.d->AllBrickWalls) EXPECT_FALSE(b->get<RigidBody>()->isKinematic());
@@ -226,8 +228,9 @@ TEST(Devices, TheChuteRideHidesTheOverlayAndEndsInTheRubbishRoom) {
     EXPECT_LT(glm::distance(feet, h.d->PlayerSpawnPos->transform().position()), 2.0f);
 }
 
-// The crate is passed by until the pump's handle is in; then only a tool splits it. What lies in it
-// is neither seen nor taken through its sides until then, from low or high.
+// Until the pump's handle is in, the crate holds and says what it waits for, even to a crowbar;
+// then only a tool splits it. What lies in it is neither seen nor taken through its sides until
+// then, from low or high.
 TEST(Devices, TheCrateBreaksOnlyWithThePumpHandleInAndATool) {
     House h;
     World& w = h.rig.world();
@@ -244,11 +247,16 @@ TEST(Devices, TheCrateBreaksOnlyWithThePumpHandleInAndATool) {
                 << "the key is seen from " << from.x << " " << from.y << " " << from.z;
         }
     h.put({10.2f, 18.8f, 15.2f});
-    EXPECT_TRUE(has(h.use(devices::BreakableBox), "the hand is not offered"));
     h.hub->PumpInPlace->setActive(true);
     ASSERT_TRUE(ok(h.use(devices::BreakableBox)));
     EXPECT_TRUE(h.shown("BreakableBox"));
+    h.hub->PumpInPlace->setActive(false);
     h.hold("Crowbar");
+    ASSERT_TRUE(ok(h.use(devices::BreakableBox)));
+    EXPECT_TRUE(h.shown("CrateWaitsForPump"));
+    EXPECT_NE(h.rig.world().findAny(devices::BreakableBox), nullptr) << "it holds without the pump's handle";
+    h.rig.run("wait 3.5");
+    h.hub->PumpInPlace->setActive(true);
     ASSERT_TRUE(ok(h.use(devices::BreakableBox)));
     h.rig.run("wait 0.5");
     EXPECT_EQ(h.rig.world().findAny(devices::BreakableBox), nullptr);

@@ -86,6 +86,10 @@ void HouseDevices::onFrame() {
 // wall tumbles instead of settling where it stood.
 void HouseDevices::dropTheBricks() {
     bricksDown_ = true;
+    // The word that the bricks hold goes with the wall, even when it was said a moment ago.
+    if (auto* hub = object().get<InteractInventory>())
+        if (Object* holding = hub->Hints[static_cast<std::size_t>(Hint::StrongBrick)].get())
+            holding->setActive(false);
     const vec3 into = BreakAnimation ? BreakAnimation->transform().forward() : vec3(0, 0, 1);
     int k = 0;
     for (Ref<Object>& brick : AllBrickWalls) {
@@ -355,15 +359,15 @@ LookCase keyboard() {
     return c;
 }
 
-// Until the pump handle is in its place the crate is only a crate: the chain passes it by.
+// The crate holds fast until the pump's handle is in its place, and the hand learns what it waits
+// for; then a tool splits it.
 LookCase breakableBox() {
     LookCase c;
-    c.matches = [](const Look& l) {
-        return devices(l) && l.met.name() == devices::BreakableBox && l.hub.PumpInPlace &&
-               l.hub.PumpInPlace->activeInHierarchy();
-    };
+    c.matches = [](const Look& l) { return devices(l) && l.met.name() == devices::BreakableBox; };
     c.prompt = Prompt::Plain;
     c.act = [](Look& l) {
+        if (!l.hub.PumpInPlace || !l.hub.PumpInPlace->activeInHierarchy())
+            return l.hub.showHint(Hint::CrateWaitsForPump);
         if (!holdsATool(l)) return l.hub.showHint(Hint::BreakableBox);
         HouseDevices& d = *devices(l);
         // The crate is gone by the time its sound would play on it: the sound goes from its spot.

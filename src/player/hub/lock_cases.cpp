@@ -249,13 +249,17 @@ LookCase valveDoorLock() {
     c.prompt = Prompt::Bare;
     c.act = [](Look& l) {
         Locks& k = *locks(l);
-        if (!l.hub.handHolds(ItemKind::ValveDoor)) return l.hub.showHint(Hint::NeedDoorHandle);
+        // The hint counts the handles still to come: two, or the one that is left.
+        if (!l.hub.handHolds(ItemKind::ValveDoor))
+            return l.hub.showHint(active(k.Valve1InPlace) ? Hint::NeedSecondValveHandle
+                                                          : Hint::NeedDoorHandle);
         k.play(k.PlaceObjects);
         placeHeld(l.hub);
         if (!active(k.Valve1InPlace)) {
             // One handle alone turns a little on its spindle and stops: the lock wants its fellow.
             show(k.Valve1InPlace, true);
             play(k.Valve1InPlace, Locks::HandleSeated);
+            l.hub.showHint(Hint::NeedSecondValveHandle);
             return;
         }
         // With both handles on, the lock turns and draws its bolts; then the leaves swing.

@@ -196,8 +196,9 @@ void vault(World& w, Locks& k) {
 
 // Tank terms, from the floor. Low, the float's tray is just clear of the standing water, so deep in
 // the glass that even at the top of a jump the glass comes between his eye and it; filled, the tray
-// stands out of the open top just under a standing man's eye, where he looks down onto it.
-constexpr float kColumnFoot = 0.1f, kColumnTop = 1.95f, kFloatLow = 0.72f, kFloatHigh = 2.0f;
+// stands just out of the open top at a standing man's chest, where he looks down onto what it
+// carries and sees it whole instead of edge-on at his eye.
+constexpr float kColumnFoot = 0.1f, kColumnTop = 1.6f, kFloatLow = 0.4f, kFloatHigh = 1.66f;
 constexpr float kGlassRadius = 0.36f;
 
 // Before the tank's face, a glass column with the float in it: seen through the glass, whatever lies

@@ -131,10 +131,10 @@ void chapel(World& w, Sockets& s) {
 
 // Read from the door, left to right: the cog's plate on the machine's left standard, with a cog's
 // dark shape on it; the flywheel; the control post with the door lever's slot, its lever painted
-// over it, the pilot lamp on top and the red start button; and the iron cage whose gate the chain
-// hauls up. The lamp lights and the button glows once the lever and the cog are both in; started,
-// the flywheel and the cog go round while the gate rises. The lever itself works the library's
-// bookcase below.
+// over it, the red start button and the pilot lamp on its housing; and the iron cage whose gate
+// the chain hauls up. The lamp lights and the button glows once the lever and the cog are both in;
+// started, the flywheel and the cog go round while the gate rises. The lever itself works the
+// library's bookcase below.
 void cogPlate(World& w, Sockets& s, Object& machine) {
     Object& plate = piece(w, "CogCradle", machine, vec3(-1.4f, 1.75f, -0.95f), vec3(0, 180, 0));
     look(plate, sa::cogCradle());
@@ -173,17 +173,23 @@ void controlPost(World& w, Sockets& s, Object& machine) {
     Object& start = piece(w, "DoorSwitchItem", post, vec3(0, 1.2f, 0.2f));
     look(start, sa::startButton());
     start.add<BoxCollider>(vec3(0.45f, 0.55f, 0.35f), vec3(0, 0, 0.13f));
-    look(piece(w, "PilotLamp", post, vec3(0, 2.25f, 0.05f)), sa::pilotLamp(false));
+    // A small lamp stands on the button's housing, under the lever, where the hand that presses the
+    // button sees it from any side.
+    const vec3 lamp(0, 1.45f, 0.34f);
+    constexpr float kLampScale = 0.6f;
+    Object& dark = piece(w, "PilotLamp", post, lamp);
+    look(dark, sa::pilotLamp(false));
+    dark.transform().setLocalScale(vec3(kLampScale));
     s.DoorSwitchPlace = &slot;
     s.DoorSwitchInPlace = &placed;
     s.DoorSwitchItem = &start;
 
     Object& ready = piece(w, "MachineReady", post, vec3(0));
-    Object& lit = piece(w, "Lit", ready, vec3(0, 2.25f, 0.05f));
+    Object& lit = piece(w, "Lit", ready, lamp);
     look(lit, sa::pilotLamp(true));
-    lit.transform().setLocalScale(vec3(1.03f));
+    lit.transform().setLocalScale(vec3(kLampScale * 1.03f));
     look(piece(w, "Button", ready, vec3(0, 1.2f, 0.2f)), sa::buttonGlow());
-    auto& glow = piece(w, "Glow", ready, vec3(0, 2.0f, 0.5f)).add<Light>();
+    auto& glow = piece(w, "Glow", ready, lamp + vec3(0, 0.2f, 0.4f)).add<Light>();
     glow.color = vec3(0.55f, 1, 0.5f);
     glow.intensity = 1.2f;
     glow.range = 3;
@@ -410,13 +416,14 @@ void pump(World& w, Sockets& s, const Hud& hud, InteractInventory& hub) {
     pivot.setActive(false);
     hub.PumpInPlace = &pivot;
 
-    // The box: an iron wheel on its front over its dial, and a barred hood over its lid that lifts
-    // away once the wheel stands open.
+    // The box: an iron wheel over its dial on the face towards the pump, where the pipe comes in
+    // under it, so that the man at the handle watches the pointer go round as he pumps; and a barred
+    // hood over its lid that lifts away once the wheel stands open.
     Object* box = found(w, "BoxLock");
     if (box) {
         const vec3 size = art::upstairs::trunk().size;
         Object& mount =
-            piece(w, "BoxLockMount", *box, vec3(0.55f, size.y * 0.5f, size.z / 2 + 0.02f), vec3(90, 0, 0));
+            piece(w, "BoxLockMount", *box, vec3(0.55f, size.y * 0.5f, -size.z / 2 - 0.02f), vec3(90, 180, 0));
         look(piece(w, "Dial", mount, vec3(0, -0.012f, 0)), sa::lockDial(PumpHandle::kOpenDegrees));
         Object& wheel = piece(w, socketclips::RoofBoxLock, mount, vec3(0));
         look(wheel, sa::lockWheel());
@@ -430,7 +437,7 @@ void pump(World& w, Sockets& s, const Hud& hud, InteractInventory& hub) {
         stroke.pump3 = &hood;
         guardedPlace(w, places::RoofBox, *box, vec3(0, size.y + 0.1f, 0));
 
-        // The pipe from the stand's foot along the lead to the back of the box.
+        // The pipe from the stand's foot along the lead to the box's face under the wheel.
         const Transform& t = box->transform();
         const vec3 from = top->transform().position() + vec3(0, -1.0f, 0.42f),
                    to = t.position() + t.rotation() * vec3(0.55f, 0.1f, -size.z / 2);
