@@ -12,6 +12,7 @@
 #include "menu/page_leaves.h"
 #include "menu/save_toggle.h"
 #include "menu/toggle_group.h"
+#include "menu/who_hunts.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/preferences/preferences.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui.h"
 #include "scenes/scenes.h"
+#include "shared/difficulty.h"
 #include "shared/prefs_keys.h"
 
 namespace nl {
@@ -201,6 +203,54 @@ TEST_F(FrontScreen, TheShotgunRowAndTheTableGunFollowTheGuestsWhileTheChoiceIsSt
     EXPECT_EQ(prefs.getInt(prefkey::GrampsShotgun), 1);
 }
 
+// Without the guests their shotgun's row is hidden, and the traps close up under the guests' row
+// instead of leaving an empty slot; with them the traps go back under the shotgun.
+TEST_F(FrontScreen, TheTrapsRowClosesUpUnderTheGuestsWhileTheShotgunRowIsHidden) {
+    open();
+    MenuController& m = menu();
+    m.OptionsButton->setActive(true);
+    frame();
+    const auto between = [](const Toggle& upper, const Toggle& lower) {
+        const Rect a = upper.get<Widget>()->screenRect(), b = lower.get<Widget>()->screenRect();
+        return std::max(a.y, b.y) - std::min(a.y + a.height, b.y + b.height);  // the space between them
+    };
+    const float gap = between(*m.WithGuests, *m.ExtraTraps);
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, m.WithGuests->get<Widget>()->screenRect().height / 2) << "a row's slot stands empty";
+
+    m.WithGuests->setIsOn(true);
+    frame();
+    EXPECT_NEAR(between(*m.WithGuests, *m.ShotgunToggle), gap, 0.5f);
+    EXPECT_NEAR(between(*m.ShotgunToggle, *m.ExtraTraps), gap, 0.5f);
+}
+
+// The mission says who hunts the player tonight: on Practice the brothers stay away, and the guests
+// are named only when they come.
+TEST_F(FrontScreen, TheMissionNamesOnlyThoseWhoHuntTonight) {
+    const struct {
+        Difficulty level;
+        bool guests;
+        bool brothersHunt;
+    } cases[] = {{Difficulty::Normal, false, true},
+                 {Difficulty::Normal, true, true},
+                 {Difficulty::Impossible, true, true},
+                 {Difficulty::Practice, false, false},
+                 {Difficulty::Practice, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << int(c.level) << ", guests " << c.guests);
+        prefs.setInt(prefkey::Difficulty, int(c.level));
+        prefs.setInt(prefkey::WithGuests, c.guests ? 1 : 0);
+        open();
+        menu().Continue(0);
+        frame();
+        ASSERT_TRUE(menu().MissionScreen->activeSelf());
+        const std::string said = any("WhoHunts").get<Text>()->text;
+        EXPECT_EQ(said.find("Bob and Buck hunt") != std::string::npos, c.brothersHunt) << said;
+        EXPECT_EQ(said.find("stay away") != std::string::npos, !c.brothersHunt) << said;
+        EXPECT_EQ(said.find("Morva") != std::string::npos, c.guests) << said;
+    }
+}
+
 TEST_F(FrontScreen, TheMusicFollowsTheNightmareInTheSameFrame) {
     open();
     MenuController& m = menu();
@@ -292,6 +342,24 @@ TEST_F(FrontScreen, EveryControlFitsAndCanBeHitOnEveryScreen) {
             frame();
             SCOPED_TRACE(testing::Message() << "extras, leaf " << leaf);
             glassfit::expectThumbFit(*world, glassfit::shownControls(*world));
+        }
+    }
+}
+
+// The pages leave some of the hall round them even on the squarest screen, so that none runs to its
+// edges.
+TEST_F(FrontScreen, EveryPageKeepsAMarginOnEveryScreen) {
+    for (ivec2 screen : glassfit::kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        open(screen);
+        MenuController& m = menu();
+        const float margin = 20 * float(screen.y) / 720;
+        for (Object* page :
+             {m.OptionsButton.get(), m.MissionScreen.get(), m.TipScreen.get(), m.ExtrasPage.get()}) {
+            const Rect r = page->get<Widget>()->screenRect();
+            EXPECT_TRUE(r.x >= margin && r.y >= 0 && r.x + r.width <= float(screen.x) - margin &&
+                        r.y + r.height <= float(screen.y))
+                << page->name() << " runs to the screen's edges";
         }
     }
 }

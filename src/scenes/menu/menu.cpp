@@ -15,9 +15,11 @@
 #include "menu/loading_text.h"
 #include "menu/menu_controller.h"
 #include "menu/page_leaves.h"
+#include "menu/row_stack.h"
 #include "menu/save_toggle.h"
 #include "menu/settings_sliders.h"
 #include "menu/toggle_group.h"
+#include "menu/who_hunts.h"
 #include "platform/audio/audio.h"
 #include "platform/render/render.h"
 #include "scenes/kit/room.h"
@@ -154,11 +156,11 @@ Eyes buildEyes(World& w) {
 // ---- the widgets ---------------------------------------------------------------------------------
 
 // Reference pixels of a 720-high screen. Every page is a board in a column 960 wide, the whole of a
-// 4:3 screen; wider screens show more of the hall at the sides. A board holds two columns of
-// controls, each a fingertip high.
+// 4:3 screen, with a margin of the hall left round it there; wider screens show more of the hall at
+// the sides. A board holds two columns of controls, each a fingertip high.
 constexpr float kColumn = 960;
-constexpr vec2 kBoard{kColumn - 20, 700};
-constexpr float kHalf = kBoard.x / 2, kRowWidth = kHalf - 40;
+constexpr vec2 kBoard{kColumn - 60, 700};
+constexpr float kHalf = kBoard.x / 2, kRowWidth = kHalf - 30;
 constexpr float kLeft = -kHalf / 2, kRight = kHalf / 2;
 constexpr float kRowHeight = lettering::kFingertip, kGap = 8;
 // The first row's top, under a column's heading, and the buttons' middle, over the board's foot.
@@ -363,8 +365,8 @@ void startQuestion(World& w, MenuController& menu, Object& page, const Ticks& ti
     words(w, "Title", buttons, {vec2(0.5f, 1), vec2(0, -100), vec2(kColumn, 120)}, say::kTitle, 88,
           Text::Align::Center, "typewriter");
     // The question and its answers keep low, under the doorway the camera comes to rest on.
-    panel(w, "QuestionGround", buttons, {vec2(0.5f, 0), vec2(0, 178), vec2(kColumn - 20, 290)});
-    words(w, "Question", buttons, {vec2(0.5f, 0), vec2(0, 262), vec2(kColumn - 40, 100)}, say::kQuestion,
+    panel(w, "QuestionGround", buttons, {vec2(0.5f, 0), vec2(0, 178), vec2(kBoard.x, 290)});
+    words(w, "Question", buttons, {vec2(0.5f, 0), vec2(0, 262), vec2(kBoard.x - 20, 100)}, say::kQuestion,
           lettering::kBody, Text::Align::Center);
     const Ref<MenuController> m(&menu);
     // Yes stands where a mouse on a 1280 by 720 window finds it, 170 left of the middle and 140 up.
@@ -434,6 +436,11 @@ void choices(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
     Toggle& traps = toggleRow(w, "ExtraTraps", o, rowAt(kRight, 2), say::kExtraTraps, ticks);
     showWhenHeld(w, traps, say::kHeldByDifficulty);
     menu.ExtraTraps = &traps;
+    // Without the guests their shotgun's row is hidden, and the traps move up into its place.
+    auto& cast = o.add<RowStack>();
+    cast.rows = {menu.WithGuests->get<Widget>(), menu.ShotgunToggle->get<Widget>(), traps.get<Widget>()};
+    cast.firstY = rowY(0);
+    cast.step = kRowHeight + kGap;
 
     // The picture.
     const float pictureTop = rowY(2) - kRowHeight / 2 - 8;
@@ -471,7 +478,16 @@ void mission(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
     Object& o = board(w, "MissionScreen", page);
     constexpr float kWide = kRowWidth + 10;
     heading(w, "MissionHeading", o, kLeft, say::kMissionHeading, kWide);
-    paragraph(w, "Mission", o, {vec2(0.5f, 1), vec2(kLeft, -96 - 290), vec2(kWide, 580)}, say::kMission);
+    paragraph(w, "Mission", o, {vec2(0.5f, 1), vec2(kLeft, -96 - 145), vec2(kWide, 290)}, say::kMission);
+    auto& hunters = paragraph(w, "WhoHunts", o, {vec2(0.5f, 1), vec2(kLeft, -400 - 130), vec2(kWide, 260)},
+                              say::kHuntedByBrothers)
+                        .object()
+                        .add<WhoHunts>();
+    hunters.words = hunters.get<Text>();
+    hunters.brothers = say::kHuntedByBrothers;
+    hunters.brothersAndGuests = say::kHuntedByAll;
+    hunters.guestsAlone = say::kHuntedByGuests;
+    hunters.nobody = say::kHuntedByNobody;
     heading(w, "ControlsHeading", o, kRight, say::kControlsHeading, kWide);
     paragraph(w, "Controls", o, {vec2(0.5f, 1), vec2(kRight, -96 - 230), vec2(kWide, 460)}, say::kControls);
     const Ref<MenuController> m(&menu);

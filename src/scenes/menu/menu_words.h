@@ -2,6 +2,8 @@
 // What the front screen says. Short plain words for someone who has never played: what each choice
 // changes, what the night asks of him and how he moves.
 
+#include <string>
+
 #include "shared/prefs_keys.h"
 
 namespace nl::scenes {
@@ -40,7 +42,7 @@ inline constexpr DifficultyWords kDifficulties[] = {
     {"Extreme", "Extreme",
      "Fast, sharp-eyed and quick to get up, and every trap in the house is armed. Half your life goes "
      "with each catch."},
-    {"Practice", "Practice", "Bob and Buck stay away. Learn the house, its locks and its ways out in peace."},
+    {"Practice", "Practice", "Bob and Buck stay away. Learn the house, its locks and its ways out."},
     {"Impossible", "Impossible",
      "One catch ends the night. Every trap is armed, the roof door leads out onto the roof, and they "
      "never tire."},
@@ -89,9 +91,28 @@ inline constexpr const char* kMissionHeading = "The night";
 inline constexpr const char* kMission =
     "You are shut in the house. Find its three treasures, the diamond, the gold coin and the painting, "
     "and carry them, in hand or pocket, out by one of the three ways: the front door, the cellar door "
-    "or the roof. Each way out is locked, and what opens it lies hidden in the house.\n\n"
-    "Bob and Buck hunt you by sight and sound: keep out of their light, hide in lockers and under "
-    "beds. A catch costs some of your life and starts a new day; when it is all gone, so is the night.";
+    "or the roof. Each way out is locked, and what opens it lies hidden in the house.";
+// Who hunts him tonight, under the mission: it follows the difficulty and the guests.
+inline constexpr const char* kCaught =
+    " A catch costs some of your life and starts a new day; when it is all gone, so is the night.";
+inline const std::string kHuntedByBrothers =
+    std::string(
+        "Bob and Buck hunt you by sight and sound: keep out of their light, hide in lockers and "
+        "under beds.") +
+    kCaught;
+inline const std::string kHuntedByAll =
+    std::string(
+        "Bob and Buck hunt you by sight and sound, and Morva and Grandpa with them: keep out of "
+        "their light, hide in lockers and under beds.") +
+    kCaught;
+inline const std::string kHuntedByGuests =
+    std::string(
+        "Bob and Buck stay away tonight, but Morva and Grandpa hunt you by sight and sound: keep "
+        "out of their way, hide in lockers and under beds.") +
+    kCaught;
+inline const std::string kHuntedByNobody =
+    "Bob and Buck stay away tonight, and unless the extras let something else in, nobody hunts you: "
+    "learn the house, its locks and its ways out in peace.";
 inline constexpr const char* kControlsHeading = "How you move";
 inline constexpr const char* kControls =
     "Left thumb: the stick walks.\n"
