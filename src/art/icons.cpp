@@ -78,7 +78,7 @@ vec4 draw(Icon which, vec2 uv, float pixel) {
     switch (which) {
         case Icon::StickBase: {
             const float ground = cover(circle(p, 0.96f), pixel) * 0.25f;
-            const float rim = cover(ring(p, 0.93f, 0.02f), pixel) * 0.7f;
+            const float rim = cover(ring(p, kStickRimAt, 0.02f), pixel) * 0.7f;
             float ticks = 0;
             for (vec2 t : {vec2(0, 0.78f), vec2(0, -0.78f), vec2(0.78f, 0), vec2(-0.78f, 0)})
                 ticks = std::max(ticks, cover(circle(p - t, 0.035f), pixel) * 0.6f);

@@ -6,6 +6,9 @@
 
 namespace nl::art {
 
+/// Where the stick base's rim runs, as a share of the picture's half size.
+inline constexpr float kStickRimAt = 0.93f;
+
 enum class Icon {
     StickBase,  // the joystick's ring
     StickKnob,

@@ -70,9 +70,13 @@ Button& button(World& w, const char* name, Object& parent, const Layout& l, art:
 
 void addStick(World& w, Hud& hud, Object& canvas) {
     hud.joystickParent = &group(w, "JoystickParent", canvas);
-    Image& base = image(w, "Joystick", *hud.joystickParent, {{0, 0}, {215, 200}, vec2(kStickBase)},
-                        &art::icon(art::Icon::StickBase));
+    // The base is where a thumb leans the stick; its ring is drawn wider than that, through the
+    // knob's middle at a full lean, so that the knob never leaves its ring for the glass around it.
+    Image& base = image(w, "Joystick", *hud.joystickParent, {{0, 0}, {215, 200}, vec2(kStickBase)}, nullptr);
+    base.color = vec4(0);
     base.raycastTarget = true;
+    constexpr float kRing = 2 * kStickBase * JoystickHolder::kKnobReach / art::kStickRimAt;
+    image(w, "Ring", base.object(), {{0.5f, 0.5f}, {0, 0}, vec2(kRing)}, &art::icon(art::Icon::StickBase));
     Image& knob = image(w, "Knob", base.object(), {{0.5f, 0.5f}, {0, 0}, vec2(kStickKnob)},
                         &art::icon(art::Icon::StickKnob));
     auto& stick = base.object().add<JoystickHolder>();
