@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <string>
 
 #include "gameflow/randomized_start.h"
 #include "house/door_control.h"
@@ -14,6 +16,7 @@
 #include "platform/animation/animation.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
+#include "platform/preferences/preferences.h"
 #include "player/interact_inventory.h"
 #include "scenes/house/layouts.h"
 #include "shared/doors.h"
@@ -160,6 +163,48 @@ TEST_F(Things, EachIsInTheHandsReachFromTheWalkingMeshOnceItsDrawerOrCupboardIsO
             const vec3 p = thing->transform().position();
             EXPECT_TRUE(inReach(*thing)) << itemInfo(kind).stem << " at " << p.x << " " << p.y << " " << p.z;
         }
+}
+
+// A thing a layout lays in a drawer lies wholly inside it, clear of its boards. One laid too long
+// for it pokes through the shut front, where the hand reaching to pull the drawer meets the thing;
+// at rest it ends pressed hard against the front and the back.
+TEST(LayoutThings, ThoseInDrawersLieWhollyInsideThem) {
+    using scenes::house::OpenSpot;
+    for (int n = 0; n < scenes::house::kLayouts; ++n) {
+        SCOPED_TRACE("layout " + std::to_string(n + 1));
+        Preferences prefs;
+        prefs.setInt(prefkey::Intro, 1);
+        prefs.setInt(prefkey::RandomNR, n);
+        World world{WorldSetup{.seed = 1, .prefs = &prefs}};
+        scenes::registerScenes(world);
+        world.loadScene("Scene");
+        for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);
+        for (const scenes::house::LayoutRow& row : scenes::house::layout(n)) {
+            const OpenSpot* spot = scenes::house::openSpot(row.place);
+            if (!spot || spot->where != OpenSpot::Where::Drawer) continue;
+            const std::string stem = itemInfo(row.kind).stem;
+            const Object* drawer =
+                world.findAny(std::string(spot->furniture) + "/Drawer" + std::to_string(spot->drawer));
+            const Object* thing = world.findAny("Preset" + std::to_string(n + 1) + "/" + stem);
+            ASSERT_TRUE(drawer && thing) << stem << " in " << row.place;
+            vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+            for (const Collider* c : drawer->getAllInChildren<Collider>())
+                if (!c->isTrigger()) {
+                    lo = glm::min(lo, c->bounds().min);
+                    hi = glm::max(hi, c->bounds().max);
+                }
+            // Inside the drawer's sides, back and front, each a board thick, with a little room.
+            constexpr float kBoard = 0.04f + 0.01f;
+            const auto laid = thing->get<BoxCollider>()->bounds();
+            for (int axis : {0, 2}) {
+                EXPECT_GE(laid.min[axis], lo[axis] + kBoard)
+                    << stem << " is pressed against a board, axis " << axis;
+                EXPECT_LE(laid.max[axis], hi[axis] - kBoard)
+                    << stem << " is pressed against a board, axis " << axis;
+            }
+            EXPECT_LE(laid.max.y, hi.y) << stem << " stands up out of the drawer";
+        }
+    }
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ struct Rig::Solving {
             for (int attempt = 0; attempt < kTries && thing; ++attempt) {
                 try {
                     openAround(*thing);
+                    // A tap meant for a front can land on what lies behind it.
+                    if (holds(k)) return;
+                    if (!thing) break;
                     useThing(*thing);
                     wait(0.5f);
                     if (!holds(k))

@@ -597,6 +597,10 @@ std::vector<Barrier> Rig::openLeaves() const {
         if (g->isActiveAndEnabled() &&
             g->object().compareTag(nl::doors::model(nl::doors::Kind::Grate).openTag))
             add(*g);
+    // So can a cupboard's or a locker's door swung wide, and a drawer left pulled out into the
+    // room: a person steps round them.
+    for (const ClosetSystem* c : world_->componentsOf<ClosetSystem>())
+        if (c->isActiveAndEnabled() && c->Opened && !c->isMoving) add(*c);
     return out;
 }
 

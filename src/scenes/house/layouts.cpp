@@ -19,7 +19,7 @@ namespace p = places;
 
 // clang-format off
 constexpr OpenSpot kSpots[] = {
-    {"HallChest",       "Hall/ChestOfDrawers",           W::Drawer, 1, -0.30f, 0.00f,  40, S::Ground},
+    {"HallChest",       "Hall/ChestOfDrawers",           W::Drawer, 1, -0.30f, 0.00f,  90, S::Ground},
     {"WineTable",       "WineCellar/table",              W::On,     0, -0.35f, 0.00f, 120, S::Cellar},
     {"GuestDrawer",     "GuestRoom/GuestDrawers",        W::Drawer, 1, -0.25f, 0.00f,  60, S::First},
     {"Washstand",       "Bathroom/washstand",            W::On,     0, -0.35f, 0.05f,  30, S::First},

@@ -3,10 +3,12 @@
 // banisters have given way in places; a fall from the top landing into the well is two storeys.
 // A workman's ladder stands in the well against the first landing, where its rail is gone.
 
+#include <algorithm>
 #include <cmath>
 
 #include "scenes/house/floor1/ground_floor.h"
 #include "scenes/house/house.h"
+#include "scenes/house/plan.h"
 #include "scenes/kit/zones.h"
 
 namespace nl::scenes::house {
@@ -24,6 +26,28 @@ constexpr float kBack = 0.15f;
 constexpr float kWellWest = 3 - kBack, kWellEast = 5 - kBack;
 constexpr float kFlightFoot = 2.5f, kFlightTop = 12.5f;
 constexpr float kWide = 8 - kBack, kDeep = 16 - kBack;
+
+// The first flight is boarded in underneath on its well side, from its foot to the cupboard under
+// the landing: left open, it was a wedge that a crouching body could creep into beside the stair
+// and wedge itself where the treads come down. The panel stands just inside the stringer.
+void boardUnderFirstFlight(Room& room) {
+    constexpr float kFrom = kWellEast + 0.05f, kTo = kWellEast + 0.15f;
+    const float cupboard =
+        plan::kUnderstairCupboard.z0 - room.world(vec3(0)).z;  // its front, on the well floor
+    const float climb = kStorey / (kFlightTop - kFlightFoot);
+    const float top = (cupboard - kFlightFoot) * climb;
+    room.surface(Surface::Wainscot)
+        .extrude({{-kFlightFoot, 0}, {-cupboard, top}, {-cupboard, 0}}, room.world({kFrom, 0, 0}),
+                 room.world({kTo, 0, 0}));
+    // A stair of boxes under the slope, each just below the treads over its start.
+    constexpr float kStep = 0.5f;
+    for (float z = kFlightFoot + kStep; z < cupboard; z += kStep) {
+        const float h = (z - kFlightFoot) * climb - 0.1f;
+        const float len = std::min(kStep, cupboard - z);
+        room.collider("UnderFlight", room.world({(kFrom + kTo) / 2, h / 2, z + len / 2}),
+                      {kTo - kFrom, h, len});
+    }
+}
 
 }  // namespace
 
@@ -55,6 +79,7 @@ void stairwell(World& w, Piece& piece) {
                  .width = 3,
                  .rise = kStorey,
                  .run = 10});
+    boardUnderFirstFlight(room);
     room.block("Landing2", {0, kStorey * 2 - 0.3f, 0}, {kWide, kStorey * 2, kFlightFoot}, Surface::Boards);
 
     // Banisters on the well side, each broken somewhere.
