@@ -52,13 +52,16 @@ TEST_P(Solve, TheNightIsWonByTouchAndTheMenuFollows) {
 INSTANTIATE_TEST_SUITE_P(Nights, Solve,
                          testing::Values(Night{1, "front", 0}, Night{1, "cellar", 0}, Night{1, "roof", 0},  //
                                          Night{1, "roof", 1},                                               //
-                                         Night{2, "front", 0}, Night{2, "cellar", 0},                       //
+                                         Night{2, "front", 0}, Night{2, "cellar", 0}, Night{2, "roof", 0},  //
+                                         Night{2, "roof", 1},                                               //
                                          Night{3, "front", 0}, Night{3, "cellar", 0}, Night{3, "roof", 0},  //
                                          Night{3, "roof", 1},                                               //
                                          Night{4, "front", 0}, Night{4, "cellar", 0}, Night{4, "roof", 0},  //
                                          Night{4, "roof", 1},                                               //
                                          Night{5, "front", 0}, Night{5, "cellar", 0}, Night{5, "roof", 0},  //
-                                         Night{5, "roof", 1}),
+                                         Night{5, "roof", 1},                                               //
+                                         Night{6, "front", 0}, Night{6, "cellar", 0}, Night{6, "roof", 0},  //
+                                         Night{6, "roof", 1}),
                          nameOf);
 
 }  // namespace
