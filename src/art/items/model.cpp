@@ -204,7 +204,8 @@ const Recipe& recipe(Finish f) {
         {"clean_cloth", rgb(0xf4f2ec), {}, 1, vec3(0.04f)},
         {"item_stone", rgb(0x8a857c)},
         {"fletching", rgb(0xd02a20)},
-        {"skin", rgb(0xc89478), {}, 1, vec3(0.07f, 0.04f, 0.025f)},  // warm in the dark, as a hand is to its owner
+        {"skin", rgb(0xc89478), {}, 1, vec3(0.07f, 0.04f, 0.025f)},  // warm in the dark, as a hand is to its
+                                                                     // owner
         {"sleeve", rgb(0x3a3630), {}, 1, {}, static_cast<int>(S::Cloth), 0.4f},
         {"forged", rgb(0x5a5550), {}, 1, {}, static_cast<int>(S::Rust), 0.3f},
         {"worn_paint", rgb(0x8a3020), {}, 1, {}, static_cast<int>(S::Rust), 0.25f},
