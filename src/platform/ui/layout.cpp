@@ -93,4 +93,11 @@ void Widget::copyLayout(const Widget& other) {
     anchoredPosition = other.anchoredPosition;
 }
 
+void Widget::fillParent() {
+    anchorMin = vec2(0);
+    anchorMax = vec2(1);
+    anchoredPosition = vec2(0);
+    sizeDelta = vec2(0);
+}
+
 }  // namespace nl

@@ -86,6 +86,8 @@ public:
     Canvas* canvas() const;
     /// Anchors, pivot and position copied from another rectangle.
     void copyLayout(const Widget& other);
+    /// Stretched over the whole of its parent rectangle: a backdrop, a black, a touch field.
+    void fillParent();
 
     void onCreate() override;
     void onDestroy() override;

@@ -189,9 +189,7 @@ void teachTheEndings(World& w, const Cast& cast, ExitCheck& exit, Object& front)
 Image& blackOver(World& w, Object& canvas) {
     Object& o = w.create(endings::EndingBlack, &canvas);
     auto& img = o.add<Image>();
-    img.anchorMin = vec2(0);
-    img.anchorMax = vec2(1);
-    img.sizeDelta = vec2(0);
+    img.fillParent();
     img.color = vec4(0, 0, 0, 1);
     img.raycastTarget = false;
     o.setActive(false);
@@ -248,9 +246,7 @@ Image& closingWords(World& w, Object& canvas, ExitCheck& exit) {
 Object& pauseTouch(World& w, Object& canvas) {
     Object& o = w.create(endings::PauseTouch, &canvas);
     auto& glass = o.add<Image>();
-    glass.anchorMin = vec2(0);
-    glass.anchorMax = vec2(1);
-    glass.sizeDelta = vec2(0);
+    glass.fillParent();
     glass.color = vec4(0);
     o.add<Button>();
     o.setActive(false);

@@ -157,9 +157,7 @@ Panel buildPanel(World& w, Object& canvas) {
 
     // The house stays in view behind, darkened; nothing behind the panel is touched.
     Image& dim = plate(w, "OptionsPanel", canvas, {}, vec4(0, 0, 0, 0.55f));
-    dim.anchorMin = vec2(0);
-    dim.anchorMax = vec2(1);
-    dim.sizeDelta = vec2(0);
+    dim.fillParent();
     out.panel = &dim.object();
     Object& board = plate(w, "Board", dim.object(), {{0.5f, 0.5f}, {0, 0}, {600, 704}}, kBoard).object();
     words(w, "Title", board, {{0.5f, 0.5f}, {0, 306}, {560, 60}}, "Paused", lettering::kTitle, "serif");
@@ -185,9 +183,7 @@ Panel buildPanel(World& w, Object& canvas) {
     out.panel->setActive(false);
 
     Image& ask = plate(w, "AreYouSure", canvas, {}, vec4(0, 0, 0, 0.7f));
-    ask.anchorMin = vec2(0);
-    ask.anchorMax = vec2(1);
-    ask.sizeDelta = vec2(0);
+    ask.fillParent();
     out.question = &ask.object();
     Object& card = plate(w, "Card", ask.object(), {{0.5f, 0.5f}, {0, 0}, {680, 380}}, kBoard).object();
     words(w, "Question", card, {{0.5f, 0.5f}, {0, 120}, {640, 60}}, "Leave the house?",

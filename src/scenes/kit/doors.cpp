@@ -393,9 +393,7 @@ ElectricSystem& houseElectrics(World& w) {
     canvas.add<Canvas>().sortOrder = -1;
     Object& dark = w.create("Dark", &canvas);
     auto& image = dark.add<Image>();
-    image.anchorMin = vec2(0);
-    image.anchorMax = vec2(1);
-    image.sizeDelta = vec2(0);
+    image.fillParent();
     image.color = vec4(0, 0, 0, 1);
     image.raycastTarget = false;
     image.crossFadeAlpha(0, 0);

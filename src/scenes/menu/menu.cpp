@@ -197,9 +197,7 @@ constexpr Place footButton(float column, int which) {
 Object& group(World& w, const std::string& name, Object& parent) {
     Object& o = w.create(name, &parent);
     auto& r = o.add<Widget>();
-    r.anchorMin = vec2(0);
-    r.anchorMax = vec2(1);
-    r.sizeDelta = vec2(0);
+    r.fillParent();
     return o;
 }
 
@@ -514,8 +512,7 @@ void tips(World& w, MenuController& menu, Object& page, const Ticks& ticks) {
 
 void loading(World& w, MenuController& menu, Object& page) {
     Image& black = panel(w, "LoadingScreen", page, {vec2(0.5f), vec2(0), vec2(0)}, vec4(0, 0, 0, 1));
-    black.anchorMin = vec2(0);
-    black.anchorMax = vec2(1);
+    black.fillParent();
     black.raycastTarget = true;  // nothing behind it can be pressed any more
     Object& o = black.object();
     words(w, "Loading", o, {vec2(0.5f), vec2(-50, 0), vec2(600, 64)}, say::kLoading, lettering::kHeading,

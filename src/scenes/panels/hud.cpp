@@ -44,9 +44,7 @@ struct Layout {
 Object& group(World& w, const char* name, Object& parent) {
     Object& o = w.create(name, &parent);
     auto& r = o.add<Widget>();
-    r.anchorMin = vec2(0);
-    r.anchorMax = vec2(1);
-    r.sizeDelta = vec2(0);
+    r.fillParent();
     r.raycastTarget = false;
     return o;
 }
@@ -240,9 +238,7 @@ void addLifeLineAndDot(World& w, Hud& hud, Object& canvas) {
 Image& wholeScreen(World& w, const char* name, Object& parent, Sprite* sprite, vec4 colour) {
     Object& o = w.create(name, &parent);
     auto& img = o.add<Image>();
-    img.anchorMin = vec2(0);
-    img.anchorMax = vec2(1);
-    img.sizeDelta = vec2(0);
+    img.fillParent();
     img.sprite = sprite;
     img.color = colour;
     o.setActive(false);
